@@ -1,0 +1,73 @@
+#include "app/deployment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <stdexcept>
+
+#include "app/atomic_file.h"
+#include "app/ini_file.h"
+#include "app/password_hash.h"
+#include "data/database.h"
+#include "data/schema.h"
+
+namespace bexil::app {
+namespace {
+
+const QString kSection = QStringLiteral("Deployment");
+
+std::runtime_error failure(const QString& text) { return std::runtime_error(text.toStdString()); }
+
+}  // namespace
+
+QString defaultProgramFolder()
+{
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    if (QFileInfo(exeDir).isWritable())
+        return exeDir;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/bexil";
+}
+
+DeploymentSettings readDeploymentSettings(const Paths& paths)
+{
+    const QString file = paths.deploymentPath();
+    if (!QFileInfo::exists(file))
+        throw failure(QStringLiteral("找不到部署设置文件 %1。请先用 bexil-setup init 建立部署。").arg(file));
+    DeploymentSettings s{ReadIni(file, kSection, "DatabasePassword"), ReadIni(file, kSection, "AdministratorCode"),
+                         ReadIni(file, kSection, "BootstrapPassword")};
+    if (s.databasePassword.isEmpty() || s.administratorCode.isEmpty())
+        throw failure(QStringLiteral("部署设置文件 %1 不完整或无法读取。").arg(file));
+    return s;
+}
+
+void createDeployment(const Paths& paths, const QString& administratorCode, const QString& bootstrapPassword)
+{
+    if (QFileInfo::exists(paths.deploymentPath()))
+        throw failure(QStringLiteral("部署设置已存在，不会覆盖: %1").arg(paths.deploymentPath()));
+    if (QFileInfo::exists(paths.databasePath()))
+        throw failure(QStringLiteral("数据库已存在，不会覆盖: %1").arg(paths.databasePath()));
+    if (!QDir().mkpath(paths.dataFolder()))
+        throw failure(QStringLiteral("无法建立文件夹: %1").arg(paths.dataFolder()));
+
+    const DeploymentSettings s{randomSecret(kDatabasePasswordLength), administratorCode,
+                               hashPassword(bootstrapPassword)};
+    QByteArray ini;
+    ini = iniWithValue(ini, kSection, "DatabasePassword", s.databasePassword);
+    ini = iniWithValue(ini, kSection, "AdministratorCode", s.administratorCode);
+    ini = iniWithValue(ini, kSection, "BootstrapPassword", s.bootstrapPasswordHash);
+
+    try {
+        data::Database db = data::Database::create(paths.databasePath(), s.databasePassword);
+        data::createSchema(db);
+    } catch (const data::DatabaseError& e) {
+        QFile::remove(paths.databasePath());
+        throw failure(QStringLiteral("无法建立数据库: %1").arg(e.description()));
+    }
+    if (!writeFileAtomically(paths.deploymentPath(), ini, 0600)) {
+        QFile::remove(paths.databasePath());
+        throw failure(QStringLiteral("无法写入部署设置: %1").arg(paths.deploymentPath()));
+    }
+}
+
+}  // namespace bexil::app

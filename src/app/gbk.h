@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace bexil::app {
+
+// Code page 936, the ANSI code page of a Simplified-Chinese desktop.
+QString fromGbk(const QByteArray& bytes);
+QByteArray toGbk(const QString& text);
+
+}  // namespace bexil::app

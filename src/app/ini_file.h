@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+namespace bexil::app {
+
+// The value of a key in a section of INI content, with the semantics of the
+// Windows profile functions: names matched without regard to case, the value
+// without surrounding spaces (and one pair of surrounding quotes), "" when absent.
+QString iniValue(const QByteArray& content, const QString& section, const QString& key);
+// The content with the key set to the value; every other line is kept byte for byte.
+QByteArray iniWithValue(const QByteArray& content, const QString& section, const QString& key,
+                        const QString& value);
+
+// One key of an INI file on disk. The file is GBK (a UTF-8 file with a BOM is read
+// and written as UTF-8). A missing or unreadable file reads as empty values.
+QString ReadIni(const QString& file, const QString& section, const QString& key);
+// Stores the value (text, or a number in plain decimal form) atomically; a write
+// that fails changes nothing and is not reported.
+void WriteIni(const QString& file, const QString& section, const QString& key, const QVariant& value);
+
+}  // namespace bexil::app

@@ -1,0 +1,88 @@
+#include "app/startup.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QLockFile>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QWidget>
+#include <stdexcept>
+
+#include "app/app_context.h"
+#include "app/ini_file.h"
+#include "app/splash_window.h"
+#include "build_info.h"
+#include "ui/prompts.h"
+
+namespace bexil::app {
+
+QString defaultLockPath(const QString& programFolder)
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    const QByteArray id = QCryptographicHash::hash(QDir(programFolder).absolutePath().toUtf8(),
+                                                   QCryptographicHash::Sha1).toHex().left(16);
+    return dir + "/bexil-" + QString::fromLatin1(id) + ".lock";
+}
+
+QString databaseErrorText(int code, const QString& description)
+{
+    return QStringLiteral("无法打开数据库，程序不能继续运行。\n\n错误 %1: %2\n\n"
+                          "请确认 Data 文件夹中的数据库文件和部署设置完好，或请系统管理员用 bexil-setup 重新建立部署。")
+        .arg(code)
+        .arg(description);
+}
+
+int Main(const StartupOptions& options)
+{
+    const QString title = QString::fromUtf8(kApplicationTitle);
+
+    QLockFile lock(options.lockPath.isEmpty() ? defaultLockPath(options.programFolder) : options.lockPath);
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(0)) {
+        ui::prompts().message(title + QStringLiteral(" 已运行!"), ui::MessageIcon::None, title);
+        return 1;
+    }
+
+    AppContext ctx;
+    ctx.applicationTitle = title;
+    ctx.paths.programFolder = options.programFolder;
+    WriteIni(ctx.iniPath(), QStringLiteral("系统"), QStringLiteral("版本"), kRevision);
+
+    try {
+        ctx.settings = readDeploymentSettings(ctx.paths);
+        ctx.db.emplace(data::Database::open(ctx.paths.databasePath(), ctx.settings.databasePassword));
+    } catch (const data::DatabaseError& e) {
+        ui::prompts().message(databaseErrorText(e.code(), e.description()), ui::MessageIcon::Critical, title);
+        return 2;
+    } catch (const std::runtime_error& e) {
+        ui::prompts().message(databaseErrorText(-1, QString::fromUtf8(e.what())), ui::MessageIcon::Critical, title);
+        return 2;
+    }
+
+    {
+        SplashWindow splash(title);
+        splash.exec();
+    }
+
+    ctx.loginResult = QStringLiteral("0");
+    if (options.runLogin)
+        options.runLogin(ctx);
+    if (ctx.loginResult.toInt() != 1)
+        return 0;
+
+    QPointer<QWidget> main = options.createMainWindow(ctx);
+    main->setAttribute(Qt::WA_DeleteOnClose);
+    main->show();
+    const bool quitOnLast = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(main.data(), &QObject::destroyed, qApp, &QCoreApplication::quit);
+    const int rc = QApplication::exec();
+    QApplication::setQuitOnLastWindowClosed(quitOnLast);
+    delete main.data();
+    return rc;
+}
+
+}  // namespace bexil::app

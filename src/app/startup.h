@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace bexil::app {
+
+struct AppContext;
+
+struct StartupOptions {
+    QString programFolder;
+    // The single-instance lock; by default one per program folder in the runtime folder.
+    QString lockPath;
+    // Makes the main window after a successful login; it runs the rest of the program.
+    std::function<QWidget*(AppContext&)> createMainWindow;
+    // Shows the login window modally and sets context.loginResult.
+    std::function<void(AppContext&)> runLogin;
+};
+
+// The start-up sequence. Expects a QApplication; returns the process's exit code.
+int Main(const StartupOptions& options);
+
+// The lock file used when StartupOptions::lockPath is empty.
+QString defaultLockPath(const QString& programFolder);
+
+// The message shown when the database cannot be opened.
+QString databaseErrorText(int code, const QString& description);
+
+}  // namespace bexil::app

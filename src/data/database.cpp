@@ -1,0 +1,224 @@
+#define SQLITE_HAS_CODEC 1
+#include "data/database.h"
+
+#include <QFileInfo>
+#include <sqlcipher/sqlite3.h>
+
+namespace bexil::data {
+
+DatabaseError::DatabaseError(int code, const QString& message)
+    : std::runtime_error(message.toStdString()), code_(code)
+{
+}
+
+QVariant Rows::value(int row, const QString& column) const
+{
+    const qsizetype c = columns.indexOf(column);
+    if (c < 0 || row < 0 || row >= rows.size())
+        return {};
+    return rows[row][c];
+}
+
+namespace {
+
+class Statement {
+public:
+    Statement(sqlite3* db, const QString& sql)
+    {
+        const QByteArray text = sql.toUtf8();
+        rc_ = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt_, nullptr);
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    int rc() const { return rc_; }
+    sqlite3_stmt* get() const { return stmt_; }
+
+    int bind(const Values& params)
+    {
+        for (int i = 0; i < params.size(); ++i) {
+            const QVariant& v = params[i];
+            int rc;
+            if (v.isNull() || !v.isValid()) {
+                rc = sqlite3_bind_null(stmt_, i + 1);
+            } else {
+                switch (v.typeId()) {
+                case QMetaType::Bool:
+                case QMetaType::Int:
+                case QMetaType::UInt:
+                case QMetaType::LongLong:
+                case QMetaType::ULongLong:
+                case QMetaType::Long:
+                case QMetaType::ULong:
+                case QMetaType::Short:
+                case QMetaType::UShort:
+                    rc = sqlite3_bind_int64(stmt_, i + 1, v.toLongLong());
+                    break;
+                case QMetaType::Double:
+                case QMetaType::Float:
+                    rc = sqlite3_bind_double(stmt_, i + 1, v.toDouble());
+                    break;
+                default: {
+                    const QByteArray text = v.toString().toUtf8();
+                    rc = sqlite3_bind_text(stmt_, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+                }
+                }
+            }
+            if (rc != SQLITE_OK)
+                return rc;
+        }
+        return SQLITE_OK;
+    }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+    int rc_;
+};
+
+QVariant columnValue(sqlite3_stmt* stmt, int c)
+{
+    switch (sqlite3_column_type(stmt, c)) {
+    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(stmt, c)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, c));
+    case SQLITE_NULL: return QVariant();
+    default:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
+                                          sqlite3_column_bytes(stmt, c)));
+    }
+}
+
+}  // namespace
+
+Database::Database(sqlite3* db, QString path, QString key) : db_(db), path_(std::move(path)), key_(std::move(key)) {}
+
+Database::Database(Database&& other) noexcept
+    : db_(std::exchange(other.db_, nullptr)), path_(std::move(other.path_)), key_(std::move(other.key_))
+{
+}
+
+Database& Database::operator=(Database&& other) noexcept
+{
+    if (this != &other) {
+        sqlite3_close(db_);
+        db_ = std::exchange(other.db_, nullptr);
+        path_ = std::move(other.path_);
+        key_ = std::move(other.key_);
+    }
+    return *this;
+}
+
+Database::~Database() { sqlite3_close(db_); }
+
+Database Database::openWithFlags(const QString& path, const QString& key, int flags)
+{
+    sqlite3* db = nullptr;
+    const QByteArray file = path.toUtf8();
+    int rc = sqlite3_open_v2(file.constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+        sqlite3_close(db);
+        throw DatabaseError(rc, msg);
+    }
+    const QByteArray k = key.toUtf8();
+    sqlite3_key(db, k.constData(), int(k.size()));
+    sqlite3_busy_timeout(db, 5000);
+    return Database(db, path, key);
+}
+
+Database Database::open(const QString& path, const QString& key)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw DatabaseError(SQLITE_CANTOPEN, QStringLiteral("数据库文件不存在: %1").arg(path));
+    // SQLite takes an empty file for an empty database; ours never is.
+    if (info.size() == 0)
+        throw DatabaseError(SQLITE_NOTADB, QStringLiteral("数据库文件为空: %1").arg(path));
+    Database db = openWithFlags(path, key, SQLITE_OPEN_READWRITE);
+    // A wrong key shows only at the first read.
+    try {
+        if (db.scalar("select count(*) from sqlite_master").toLongLong() == 0)
+            throw DatabaseError(SQLITE_NOTADB, QStringLiteral("数据库中没有表: %1").arg(path));
+    } catch (const DatabaseError& e) {
+        if (e.code() == SQLITE_NOTADB)
+            throw DatabaseError(SQLITE_NOTADB,
+                                QStringLiteral("不是本系统的数据库，或数据库密码不对: %1").arg(path));
+        throw;
+    }
+    return db;
+}
+
+Database Database::create(const QString& path, const QString& key)
+{
+    if (QFileInfo::exists(path))
+        throw DatabaseError(SQLITE_CANTOPEN, QStringLiteral("数据库文件已存在: %1").arg(path));
+    return openWithFlags(path, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+void Database::fail(int code) const { throw DatabaseError(code, QString::fromUtf8(sqlite3_errmsg(db_))); }
+
+int Database::execute(const QString& sql, const Values& params)
+{
+    Statement st(db_, sql);
+    if (st.rc() != SQLITE_OK)
+        fail(st.rc());
+    if (int rc = st.bind(params); rc != SQLITE_OK)
+        fail(rc);
+    int rc;
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE)
+        fail(rc);
+    return sqlite3_changes(db_);
+}
+
+Rows Database::query(const QString& sql, const Values& params)
+{
+    Statement st(db_, sql);
+    if (st.rc() != SQLITE_OK)
+        fail(st.rc());
+    if (int rc = st.bind(params); rc != SQLITE_OK)
+        fail(rc);
+    Rows out;
+    const int n = sqlite3_column_count(st.get());
+    for (int c = 0; c < n; ++c)
+        out.columns << QString::fromUtf8(sqlite3_column_name(st.get(), c));
+    int rc;
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+        Values row;
+        row.reserve(n);
+        for (int c = 0; c < n; ++c)
+            row << columnValue(st.get(), c);
+        out.rows << row;
+    }
+    if (rc != SQLITE_DONE)
+        fail(rc);
+    return out;
+}
+
+QVariant Database::scalar(const QString& sql, const Values& params)
+{
+    const Rows r = query(sql, params);
+    return r.rows.isEmpty() || r.rows[0].isEmpty() ? QVariant() : r.rows[0][0];
+}
+
+qint64 Database::lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
+
+void Database::begin() { execute("begin immediate"); }
+void Database::commit() { execute("commit"); }
+void Database::rollback() { execute("rollback"); }
+
+Transaction::~Transaction()
+{
+    if (!done_) {
+        try {
+            db_.rollback();
+        } catch (const DatabaseError&) {
+        }
+    }
+}
+
+void Transaction::commit()
+{
+    db_.commit();
+    done_ = true;
+}
+
+}  // namespace bexil::data

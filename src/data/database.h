@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <stdexcept>
+
+struct sqlite3;
+
+namespace bexil::data {
+
+// A failure of the database engine, with the engine's error number.
+class DatabaseError : public std::runtime_error {
+public:
+    DatabaseError(int code, const QString& message);
+    int code() const { return code_; }
+    QString description() const { return QString::fromUtf8(what()); }
+
+private:
+    int code_;
+};
+
+// Values are null, integer (qint64), real (double) or text (QString).
+using Values = QList<QVariant>;
+
+struct Rows {
+    QStringList columns;
+    QList<Values> rows;
+    bool isEmpty() const { return rows.isEmpty(); }
+    int size() const { return int(rows.size()); }
+    // The value of a named column in a row; an invalid QVariant when the name is unknown.
+    QVariant value(int row, const QString& column) const;
+};
+
+// An encrypted SQLite database file opened with its key. Values always travel
+// as bound parameters.
+class Database {
+public:
+    // Opens an existing file and checks the key at once. Throws DatabaseError.
+    static Database open(const QString& path, const QString& key);
+    // Creates a new file (it must not exist) encrypted with the key.
+    static Database create(const QString& path, const QString& key);
+
+    Database(Database&& other) noexcept;
+    Database& operator=(Database&& other) noexcept;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    ~Database();
+
+    // Runs one statement; returns the number of rows it changed.
+    int execute(const QString& sql, const Values& params = {});
+    Rows query(const QString& sql, const Values& params = {});
+    // The first column of the first row, or a null QVariant.
+    QVariant scalar(const QString& sql, const Values& params = {});
+    qint64 lastInsertId() const;
+
+    void begin();
+    void commit();
+    void rollback();
+
+    const QString& path() const { return path_; }
+    const QString& key() const { return key_; }
+
+private:
+    Database(sqlite3* db, QString path, QString key);
+    static Database openWithFlags(const QString& path, const QString& key, int flags);
+    [[noreturn]] void fail(int code) const;
+
+    sqlite3* db_ = nullptr;
+    QString path_;
+    QString key_;
+};
+
+// Commits on commit(); rolls back when left without it.
+class Transaction {
+public:
+    explicit Transaction(Database& db) : db_(db) { db_.begin(); }
+    ~Transaction();
+    void commit();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+private:
+    Database& db_;
+    bool done_ = false;
+};
+
+}  // namespace bexil::data

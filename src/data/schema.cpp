@@ -1,0 +1,40 @@
+#include "data/schema.h"
+
+#include "data/database.h"
+
+namespace bexil::data {
+
+namespace {
+// The print log and its date-range copy share their columns.
+const char* const kLogColumns =
+    "(id integer primary key autoincrement, 识别代码 text, 标签格式 text, "
+    "打印日期 text, 打印时间 text, 打印数量 numeric)";
+}  // namespace
+
+QString detailTmpColumnsSql() { return QStringLiteral("create table detailtmp ") + kLogColumns; }
+
+void createSchema(Database& db)
+{
+    Transaction t(db);
+    db.execute("create table company (id integer primary key autoincrement, "
+               "识别代码 text, 名称 text, 密码 text)");
+    db.execute("create table 公司信息 (id integer primary key autoincrement, cuuser text)");
+    db.execute("insert into 公司信息 (cuuser) values (null)");
+    // 打印数量 takes numbers only: a save with text in it must fail.
+    db.execute("create table 打印数据 (编号 integer primary key autoincrement, "
+               "货号 text, 品名 text, 类 text, 种 text, 品 text, 产地 text, 规格 text, 单位 text, "
+               "材质 text, 零售价 text, 降价原因 text, "
+               "打印数量 numeric check (打印数量 is null or typeof(打印数量) in ('integer', 'real')))");
+    db.execute(QStringLiteral("create table detail ") + kLogColumns);
+    db.execute(detailTmpColumnsSql());
+    db.execute("create table rptset (id integer primary key autoincrement, 格式 text, 字段 text, "
+               "左 numeric, 上 numeric, 字号 numeric, 宽度 numeric)");
+    db.execute("create unique index rptset_format_field on rptset (格式, 字段)");
+    db.execute("create view ttprn as select 识别代码, 标签格式, 打印数量, 打印日期, 打印时间 from detailtmp");
+    db.execute("create view ttprn1 as select t.识别代码 as 识别代码, c.名称 as 名称, t.打印日期 as 打印日期, "
+               "t.打印时间 as 打印时间, t.标签格式 as 标签格式, t.打印数量 as 打印数量 "
+               "from detailtmp t left join company c on c.识别代码 = t.识别代码");
+    t.commit();
+}
+
+}  // namespace bexil::data

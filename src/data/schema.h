@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace bexil::data {
+
+class Database;
+
+// Creates every table, view and index of a new database, and the one row of 公司信息.
+void createSchema(Database& db);
+
+// The statement that creates the working copy of the print log, with the columns of `detail`.
+QString detailTmpColumnsSql();
+
+}  // namespace bexil::data

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QTemporaryDir>
+
+#include "app/app_context.h"
+
+namespace bexil::test {
+
+// A deployment in a temporary folder: settings, a new database, and an open context
+// as start-up would leave it.
+class TempDeployment {
+public:
+    explicit TempDeployment(const QString& adminCode = "888888", const QString& bootstrapPassword = "1234");
+    app::AppContext& context() { return ctx_; }
+    app::Paths paths() const { return ctx_.paths; }
+    data::Database& db() { return *ctx_.db; }
+    QString folder() const { return dir_.path(); }
+    // Closes and reopens the database, as a new start of the program would.
+    void reopen();
+
+private:
+    QTemporaryDir dir_;
+    app::AppContext ctx_;
+};
+
+}  // namespace bexil::test
