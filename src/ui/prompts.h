@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace bexil::ui {
 
 enum class MessageIcon { None, Information, Exclamation, Warning, Critical };
@@ -23,6 +25,8 @@ public:
     virtual void message(const QString& text, MessageIcon icon, const QString& title) = 0;
     // A message box with Yes and No; true for Yes.
     virtual bool askYesNo(const QString& text, MessageIcon icon, const QString& title) = 0;
+    // The window below whose bottom-right corner the docked notice sits (the main window).
+    virtual void setDockAnchor(QWidget* anchor) { (void)anchor; }
 };
 
 // The prompts in force. Start-up installs the real windows; tests install a recorder.
