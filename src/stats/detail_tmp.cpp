@@ -1,0 +1,21 @@
+#include "stats/detail_tmp.h"
+
+#include "data/database.h"
+#include "data/schema.h"
+
+namespace bexil::stats {
+
+void FillDetailTmp(data::Database& db, const QDate& from, const QDate& to)
+{
+    const QString iso = QStringLiteral("yyyy-MM-dd");
+    data::Transaction t(db);
+    db.execute(QStringLiteral("drop table if exists detailtmp"));
+    db.execute(data::detailTmpColumnsSql());
+    db.execute(QStringLiteral("insert into detailtmp (id, 识别代码, 标签格式, 打印日期, 打印时间, 打印数量) "
+                              "select id, 识别代码, 标签格式, 打印日期, 打印时间, 打印数量 from detail "
+                              "where 打印日期 between ? and ?"),
+               {from.toString(iso), to.toString(iso)});
+    t.commit();
+}
+
+}  // namespace bexil::stats
