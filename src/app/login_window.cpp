@@ -8,22 +8,15 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "app/about.h"
 #include "app/app_context.h"
 #include "app/form_controls.h"
 #include "app/login.h"
-#include "build_info.h"
 #include "ui/fonts.h"
 #include "ui/prompts.h"
 #include "ui/xp_button.h"
 
 namespace bexil::app {
-
-QString makerAddress() { return QStringLiteral("https://bexil.example.com"); }
-
-QString descriptionCaption()
-{
-    return QStringLiteral("bexil 标签打印系统  版本 %1").arg(kRevision);
-}
 
 LoginWindow::LoginWindow(AppContext& context, QWidget* parent)
     : ui::SkinnedWindow(parent), context_(context)

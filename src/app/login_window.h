@@ -34,8 +34,4 @@ private:
 // Start-up's login step: shows the window modally.
 void runLogin(AppContext& context);
 
-// The maker's web address behind Label2, and the one-line caption of lblDescription.
-QString makerAddress();
-QString descriptionCaption();
-
 }  // namespace bexil::app

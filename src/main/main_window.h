@@ -57,11 +57,16 @@ signals:
     // Emitted by unload() just before the database connection is closed.
     void unloading();
 
+public slots:
+    // Escape and other dialog rejections go through the exit question too.
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void runLoadSteps();
+    void runUnloadSteps();
     void applyRoleRule();
     bool confirmExit();
 
