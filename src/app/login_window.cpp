@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QUrl>
 
 #include "app/about.h"
@@ -24,9 +23,6 @@ LoginWindow::LoginWindow(AppContext& context, QWidget* parent)
     setObjectName("frmlogin");
     setCaption(context.applicationTitle);
     setFixedSize(ui::twipsToPixels(5805), ui::twipsToPixels(3780));
-    setStyleSheet("QDialog#frmlogin { background: white; }");
-    if (QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
 
     const QFont caption = formFont(QStringLiteral("宋体"), 12);
     const QFont entry = formFont(QStringLiteral("宋体"), 12, true);
@@ -112,9 +108,14 @@ bool LoginWindow::eventFilter(QObject* watched, QEvent* event)
             logIn();
             return true;
         }
-    } else if (watched->objectName() == "Label2" && event->type() == QEvent::MouseButtonRelease) {
-        QDesktopServices::openUrl(QUrl(makerAddress()));
-        return true;
+    } else if (watched->objectName() == "Label2") {
+        // The press is the link's own, not the start of a window drag.
+        if (event->type() == QEvent::MouseButtonPress)
+            return true;
+        if (event->type() == QEvent::MouseButtonRelease) {
+            QDesktopServices::openUrl(QUrl(makerAddress()));
+            return true;
+        }
     }
     return ui::SkinnedWindow::eventFilter(watched, event);
 }

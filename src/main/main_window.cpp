@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTableView>
 
 #include "app/app_context.h"
@@ -42,9 +41,6 @@ MainWindow::~MainWindow() = default;
 void MainWindow::runLoadSteps()
 {
     setCaption(context_.applicationTitle);
-    setStyleSheet("QDialog#frmMain1 { background: white; }");
-    if (QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
 
     try {
         const QVariant user = context_.database().scalar(QStringLiteral("select cuuser from 公司信息 order by id limit 1"));

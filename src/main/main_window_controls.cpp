@@ -60,7 +60,7 @@ void buildTopRow(QWidget* w)
     progress->setTheme(7);
     progress->setTextStyle(3);
     progress->setTextEffect(5);
-    progress->setFont(app::formFont(QStringLiteral("宋体"), 9));
+    progress->setTextFont(app::formFont(QStringLiteral("宋体"), 9));
 
     addLabel(w, "Label1", QStringLiteral("当前用户:"), 7440, 600, 2775, 495)
         ->setAlignment(Qt::AlignRight | Qt::AlignTop);
