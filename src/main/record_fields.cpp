@@ -1,6 +1,7 @@
 #include "main/record_fields.h"
 
 #include <array>
+#include <climits>
 
 #include "data/numbers.h"
 

@@ -66,7 +66,7 @@ TEST_F(RecordListTest, NewSaveShowsTheListInEditMode)
 
     EXPECT_EQ(records().gridRowCount(), 2);
     EXPECT_EQ(records().cellText(1, 2), longName);
-    EXPECT_EQ(records().cellText(0 + 1, 0).isEmpty(), false);
+    EXPECT_TRUE(records().rowKey(1).isValid());
     EXPECT_TRUE(records().grid()->isColumnHidden(0));
     EXPECT_EQ(records().model()->headerData(1, Qt::Horizontal).toString(), "货号");
     EXPECT_EQ(label("Label12"), "编辑");
