@@ -54,7 +54,7 @@ public:
     void unload();
 
 signals:
-    // Emitted by unload() just before the database connection is closed.
+    // Emitted by the unload steps (unload() or a confirmed close) before the database closes.
     void unloading();
 
 public slots:
