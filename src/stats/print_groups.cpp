@@ -1,6 +1,7 @@
 #include "stats/print_groups.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace bexil::stats {
 
@@ -42,8 +43,10 @@ QList<PrintGroup> groupPrintLog(const data::Rows& rows)
 
 QList<PrintGroup> readPrintGroups(data::Database& db)
 {
-    return groupPrintLog(db.query(QStringLiteral(
-        "select 识别代码, 标签格式, 打印数量 from ttprn order by 识别代码, 打印日期, 打印时间")));
+    // Rows come in log order; only the groups are sorted.
+    QList<PrintGroup> groups = groupPrintLog(db.query(QStringLiteral("select 识别代码, 标签格式, 打印数量 from ttprn")));
+    std::sort(groups.begin(), groups.end(), [](const PrintGroup& a, const PrintGroup& b) { return a.code < b.code; });
+    return groups;
 }
 
 }  // namespace bexil::stats

@@ -25,7 +25,7 @@ struct PrintGroup {
 // in the order the codes first appear, lines in row order.
 QList<PrintGroup> groupPrintLog(const data::Rows& rows);
 
-// The period's log rows from ttprn, grouped, codes in ascending order.
+// The period's log rows from ttprn, grouped, codes in ascending order, lines in log order.
 QList<PrintGroup> readPrintGroups(data::Database& db);
 
 }  // namespace bexil::stats
