@@ -234,3 +234,18 @@ TEST_F(StatsCommandsTest, ExportCancelEmptyPeriodAndFailure)
     EXPECT_FALSE(QFile::exists(chosenPath));
     EXPECT_TRUE(find("ProgressBar1")->isHidden());
 }
+
+TEST_F(StatsCommandsTest, DatabaseFailureIsReportedNotSwallowed)
+{
+    dep.db().execute("drop table detail");
+    setPeriod("2014/6/1", "2014/6/30");
+    for (const char* button : {"XPButton6", "XPButton12"}) {
+        rec.recorded.clear();
+        click(button);
+        ASSERT_EQ(rec.recorded.size(), 1) << button;
+        EXPECT_EQ(rec.recorded[0].kind, test::Prompt::Message);
+        EXPECT_EQ(rec.recorded[0].icon, ui::MessageIcon::Warning);
+        EXPECT_TRUE(rec.recorded[0].text.contains("detail")) << rec.recorded[0].text.toStdString();
+    }
+    EXPECT_TRUE(proposedPaths.isEmpty());
+}
