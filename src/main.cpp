@@ -5,6 +5,7 @@
 #include "app/login_window.h"
 #include "app/startup.h"
 #include "main/main_window.h"
+#include "stats/stats_commands.h"
 #include "ui/fonts.h"
 
 int main(int argc, char** argv)
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     options.createMainWindow = [](bexil::app::AppContext& ctx) -> QWidget* {
         auto* window = new bexil::mainwin::MainWindow(ctx);
         // Each subsystem attaches its commands to the window's controls here.
+        bexil::stats::attachStatsCommands(*window);
         return window;
     };
     return bexil::app::Main(options);
