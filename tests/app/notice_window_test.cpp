@@ -123,6 +123,10 @@ TEST(ShowNotice, WaitingNoticeChimesUntilTheButtonIsClicked)
         w->showNormal();
         EXPECT_TRUE(button(w)->isVisible());
         EXPECT_TRUE(timer(w, "Timer2")->isActive());
+        // One chime has played (silently without a sound device) and the notice still waits.
+        QTest::qWait(800);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(timer(w, "Timer2")->isActive());
         QTest::mouseClick(button(w), Qt::LeftButton, {}, QPoint(20, 10));
         EXPECT_FALSE(timer(w, "Timer2")->isActive());
     });

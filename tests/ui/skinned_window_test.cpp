@@ -122,6 +122,12 @@ TEST_F(SkinnedWindowTest, RightClickOnCloseDoesNotClose)
     EXPECT_EQ(imclose->picture(), Picture::None);
 }
 
+TEST_F(SkinnedWindowTest, EscapeDoesNotClose)
+{
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible());
+}
+
 TEST_F(SkinnedWindowTest, MinimiseImageMinimises)
 {
     QTest::mouseClick(immin, Qt::LeftButton, {}, QPoint(8, 8));
