@@ -135,6 +135,15 @@ TEST(ShowNotice, WaitingNoticeChimesUntilTheButtonIsClicked)
     EXPECT_FALSE(modal.timedOut);
 }
 
+TEST(ShowNotice, NegativeIntervalShowsNothing)
+{
+    WindowPrompts prompts;
+    WhenModal modal([](QWidget* w) { w->close(); });
+    prompts.showNotice(QString(), QStringLiteral("x"), true, -5);
+    QTest::qWait(30);
+    EXPECT_FALSE(modal.seen);
+}
+
 TEST(ShowNotice, EmptyHeadingLeavesTheFirstLineBlankMessageInRed)
 {
     NoticeWindow w;

@@ -157,6 +157,19 @@ TEST_F(ProgressBarTest, ThemeTenWithBlackCustomColours)
     EXPECT_EQ(img.pixel(50, 20), qRgb(0, 0, 0));
 }
 
+TEST_F(ProgressBarTest, UnknownThemeKeepsTheLastColours)
+{
+    ProgressBar fresh;
+    fresh.resize(100, 20);
+    fresh.setTheme(0);
+    EXPECT_EQ(test::renderWidget(fresh).pixel(50, 10), qRgb(0, 0, 0));
+
+    bar.setTheme(7);
+    const QImage seven = test::renderWidget(bar);
+    bar.setTheme(11);
+    EXPECT_EQ(test::renderWidget(bar), seven);
+}
+
 TEST_F(ProgressBarTest, DisabledBarIsAllGrey)
 {
     bar.setTheme(8);
