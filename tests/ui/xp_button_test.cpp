@@ -1,4 +1,6 @@
+#include <QHelpEvent>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -153,6 +155,32 @@ TEST_F(XPButtonTest, CaptionIsCentredInTheForeColour)
     ASSERT_FALSE(box.isNull());
     EXPECT_NEAR(box.center().x(), 40, 3);
     EXPECT_NEAR(box.center().y(), 16, 4);
+}
+
+// The tooltip window shown for the button, if any.
+QWidget* shownToolTip(XPButton* button)
+{
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), button->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(button, &help);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+TEST_F(XPButtonTest, MyToolTipIsYellowWithBlackTextAndEmptyShowsNone)
+{
+    EXPECT_EQ(shownToolTip(button), nullptr);
+    button->setMyToolTip(QStringLiteral("打印当前记录"));
+    QWidget* tip = shownToolTip(button);
+    ASSERT_TRUE(tip);
+    const QImage img = tip->grab().toImage();
+    EXPECT_EQ(img.pixel(img.width() / 2, 2), qRgb(255, 255, 0));
+    bool black = false;
+    for (int x = 0; x < img.width(); ++x)
+        black |= img.pixel(x, img.height() / 2) == qRgb(0, 0, 0);
+    EXPECT_TRUE(black);
+    QToolTip::hideText();
 }
 
 TEST(XPButtonProperties, StoredDesignKeysAndDefaults)
