@@ -181,6 +181,14 @@ TEST_F(XPButtonTest, MyToolTipIsYellowWithBlackTextAndEmptyShowsNone)
         black |= img.pixel(x, img.height() / 2) == qRgb(0, 0, 0);
     EXPECT_TRUE(black);
     QToolTip::hideText();
+
+    // A long text wraps at 80 pixels.
+    button->setMyToolTip(QStringLiteral("打印列表中的全部记录，每条记录按其数量打印"));
+    tip = shownToolTip(button);
+    ASSERT_TRUE(tip);
+    EXPECT_LE(tip->width(), 90);
+    EXPECT_GT(tip->height(), 2 * QFontMetrics(tip->font()).height());
+    QToolTip::hideText();
 }
 
 TEST(XPButtonProperties, StoredDesignKeysAndDefaults)
@@ -208,7 +216,7 @@ TEST(XPButtonProperties, StoredDesignKeysAndDefaults)
     EXPECT_EQ(button.caption(), QStringLiteral("打印全部"));
     EXPECT_TRUE(button.isEnabled());
     EXPECT_EQ(button.buttonStyle(), 1);
-    EXPECT_EQ(button.toolTip(), QStringLiteral("提示"));
+    EXPECT_EQ(button.myToolTip(), QStringLiteral("提示"));
 
     PropertyBag saved;
     button.setEnabled(false);
