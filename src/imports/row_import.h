@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "imports/batch_writer.h"
+#include "sheets/workbook_reader.h"
+
+namespace bexil::imports {
+
+// The last row an import reads: a sheet used beyond it is refused.
+inline constexpr int kMaxImportRow = 32766;
+
+// What an import tells its caller while it runs. Each call comes when every row read
+// so far is stored, so the user interface may run during it.
+struct ImportCallbacks {
+    // The progress in per cent (100 x row / last row, rounded), each time it changes.
+    std::function<void(int percent)> progress;
+    // A notice for the user and how long it stays open (ms).
+    std::function<void(const QString& message, int intervalMs)> notice;
+};
+
+struct ImportOutcome {
+    int stored = 0;
+    int skipped = 0;
+    // Why the import stopped early; empty when it read every row.
+    QString error;
+    bool failed() const { return !error.isEmpty(); }
+};
+
+enum class RowOutcome { Stored, Skipped };
+
+// Hands rows 2 to N of the active sheet (N its last row) to `storeRow`, which writes
+// through the writer. A failure (a sheet beyond kMaxImportRow, a cell that cannot be
+// read, a row the database refuses) stops the loop at that row: the rows before it
+// are stored, that row is not. A skipped row does not advance the progress; it shows
+// `skipNotice` for a second when one is given.
+ImportOutcome importRows(data::Database& db, const sheets::WorkbookReader& sheet, const ImportCallbacks& callbacks,
+                         const std::function<RowOutcome(BatchWriter& writer, int row)>& storeRow,
+                         const QString& skipNotice = {});
+
+}  // namespace bexil::imports
