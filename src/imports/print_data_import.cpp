@@ -16,19 +16,20 @@ double quantity(const sheets::CellValue& cell)
 ImportOutcome ImportPrintData(data::Database& db, const sheets::WorkbookReader& sheet,
                               const ImportCallbacks& callbacks)
 {
-    const auto storeRow = [&](BatchWriter& writer, int r) {
+    BatchWriter writer(db,
+                       "insert into 打印数据 (货号, 品名, 类, 种, 品, 产地, 规格, 单位, 材质, 零售价, 降价原因, 打印数量) values",
+                       12);
+    const auto storeRow = [&](int r) {
         data::Values values;
         for (int c = 1; c <= 11; ++c)
             values << sheet.cell(r, c).text().trimmed();
         if (values[0].toString().isEmpty())
             return RowOutcome::Skipped;
         values << quantity(sheet.cell(r, 12));
-        writer.execute("insert into 打印数据 (货号, 品名, 类, 种, 品, 产地, 规格, 单位, 材质, 零售价, 降价原因, 打印数量) "
-                       "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                       values);
+        writer.insert(values);
         return RowOutcome::Stored;
     };
-    return importRows(db, sheet, callbacks, storeRow, QStringLiteral("无商品货号，忽略！"));
+    return importRows(writer, sheet, callbacks, storeRow, QStringLiteral("无商品货号，忽略！"));
 }
 
 }  // namespace bexil::imports

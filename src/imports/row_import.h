@@ -21,7 +21,6 @@ struct ImportCallbacks {
 };
 
 struct ImportOutcome {
-    int stored = 0;
     int skipped = 0;
     // Why the import stopped early; empty when it read every row.
     QString error;
@@ -31,12 +30,12 @@ struct ImportOutcome {
 enum class RowOutcome { Stored, Skipped };
 
 // Hands rows 2 to N of the active sheet (N its last row) to `storeRow`, which writes
-// through the writer. A failure (a sheet beyond kMaxImportRow, a cell that cannot be
+// through the writer and commits it. A failure (a sheet beyond kMaxImportRow, a cell that cannot be
 // read, a row the database refuses) stops the loop at that row: the rows before it
 // are stored, that row is not. A skipped row does not advance the progress; it shows
 // `skipNotice` for a second when one is given.
-ImportOutcome importRows(data::Database& db, const sheets::WorkbookReader& sheet, const ImportCallbacks& callbacks,
-                         const std::function<RowOutcome(BatchWriter& writer, int row)>& storeRow,
+ImportOutcome importRows(BatchWriter& writer, const sheets::WorkbookReader& sheet, const ImportCallbacks& callbacks,
+                         const std::function<RowOutcome(int row)>& storeRow,
                          const QString& skipNotice = {});
 
 }  // namespace bexil::imports

@@ -12,7 +12,8 @@ ImportOutcome ImportUsers(data::Database& db, const sheets::WorkbookReader& shee
         if (!row[1].isNull() && !rowOfCode.contains(row[1].toString()))
             rowOfCode.insert(row[1].toString(), row[0].toLongLong());
     }
-    const auto storeRow = [&](BatchWriter& writer, int r) {
+    BatchWriter writer(db);
+    const auto storeRow = [&](int r) {
         const QString code = sheet.cell(r, 1).text();
         const QString name = sheet.cell(r, 2).text();
         if (code.trimmed().isEmpty())
@@ -26,7 +27,7 @@ ImportOutcome ImportUsers(data::Database& db, const sheets::WorkbookReader& shee
         }
         return RowOutcome::Stored;
     };
-    return importRows(db, sheet, callbacks, storeRow);
+    return importRows(writer, sheet, callbacks, storeRow);
 }
 
 }  // namespace bexil::imports

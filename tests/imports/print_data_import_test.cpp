@@ -122,6 +122,17 @@ TEST_P(PrintDataImport, RowTheDatabaseRefusesStopsTheImportAfterTheRowsBefore)
     EXPECT_EQ(rec.texts(), QStringList({"无商品货号，忽略！", "数据格式有误，请检查！", "导入完毕！"}));
 }
 
+TEST_P(PrintDataImport, RefusedRowAmongRowsWrittenTogetherKeepsTheRowsBefore)
+{
+    db().execute("create trigger refuse before insert on 打印数据 when new.货号 = '1005' "
+                 "begin select raise(abort, 'refused'); end");
+    // Without progress or notices nothing is committed before the end: all rows go out together.
+    const auto outcome = imports::ImportPrintData(db(), *sheets::openWorkbook(fixture("items")), {});
+
+    EXPECT_TRUE(outcome.failed());
+    EXPECT_EQ(storedRows(db()), kItemRows.mid(0, 3));
+}
+
 // A workbook whose cells can no longer be read from a given row on.
 class FailingFrom : public sheets::WorkbookReader {
 public:
@@ -157,7 +168,6 @@ TEST_P(PrintDataImport, RowsBeforeAFailureAreStoredAndVisibleWhileTheImportRuns)
     EXPECT_TRUE(outcome.failed());
     EXPECT_EQ(seenAtNotice, kItemRows.mid(0, 2));
     EXPECT_EQ(storedRows(db()), kItemRows.mid(0, 3));
-    EXPECT_EQ(outcome.stored, 3);
     EXPECT_EQ(outcome.skipped, 1);
 }
 
