@@ -35,8 +35,8 @@ void importSheet(benchmark::State& state, const char* extension)
 
     for (auto _ : state) {
         const auto workbook = sheets::openWorkbook(path);
-        // As the command runs it: the rows are committed at each step of the progress.
-        const auto outcome = imports::ImportPrintData(db, *workbook, {[](int) {}, {}});
+        // As the command runs it: the rows are committed at each report of the progress.
+        const auto outcome = imports::ImportPrintData(db, *workbook, {[](int) {}, {}, imports::kProgressIntervalMs});
         state.PauseTiming();
         if (outcome.failed() || db.scalar("select count(*) from 打印数据").toInt() != imports::kMaxImportRow - 1)
             state.SkipWithError("import failed");

@@ -1,5 +1,7 @@
 #include "imports/row_import.h"
 
+#include <QElapsedTimer>
+
 #include "data/numbers.h"
 
 namespace bexil::imports {
@@ -13,6 +15,8 @@ ImportOutcome importRows(BatchWriter& writer, const sheets::WorkbookReader& shee
         if (last > kMaxImportRow)
             throw std::runtime_error("the sheet uses more than 32766 rows");
         int shown = 0;
+        QElapsedTimer sinceReport;
+        sinceReport.start();
         for (int r = 2; r <= last; ++r) {
             if (storeRow(r) == RowOutcome::Skipped) {
                 ++outcome.skipped;
@@ -23,12 +27,12 @@ ImportOutcome importRows(BatchWriter& writer, const sheets::WorkbookReader& shee
                 continue;
             }
             const int percent = int(data::roundHalfEven(100.0 * r / last));
-            if (percent != shown) {
+            if (callbacks.progress && percent != shown
+                && (percent == 100 || sinceReport.elapsed() >= callbacks.progressIntervalMs)) {
                 shown = percent;
-                if (callbacks.progress) {
-                    writer.commit();
-                    callbacks.progress(percent);
-                }
+                writer.commit();
+                callbacks.progress(percent);
+                sinceReport.restart();
             }
         }
         writer.commit();

@@ -11,6 +11,9 @@ namespace bexil::imports {
 // The last row an import reads: a sheet used beyond it is refused.
 inline constexpr int kMaxImportRow = 32766;
 
+// How often the commands let the progress bar repaint during an import (ms).
+inline constexpr int kProgressIntervalMs = 40;
+
 // What an import tells its caller while it runs. Each call comes when every row read
 // so far is stored, so the user interface may run during it.
 struct ImportCallbacks {
@@ -18,6 +21,8 @@ struct ImportCallbacks {
     std::function<void(int percent)> progress;
     // A notice for the user and how long it stays open (ms).
     std::function<void(const QString& message, int intervalMs)> notice;
+    // The least time between two progress reports (each one commits); 100 % always comes.
+    int progressIntervalMs = 0;
 };
 
 struct ImportOutcome {

@@ -5,7 +5,7 @@
 namespace bexil::imports {
 
 ImportOutcome ImportWorkbookFile(const QString& path, Importer importer, data::Database& db,
-                                 const std::function<void(int percent)>& progress)
+                                 const std::function<void(int percent)>& progress, int progressIntervalMs)
 {
     const auto notice = [&](const QString& message, int intervalMs) {
         ui::prompts().showNotice(path, message, true, intervalMs);
@@ -13,7 +13,7 @@ ImportOutcome ImportWorkbookFile(const QString& path, Importer importer, data::D
     ImportOutcome outcome;
     try {
         const auto workbook = sheets::openWorkbook(path);
-        outcome = importer(db, *workbook, {progress, notice});
+        outcome = importer(db, *workbook, {progress, notice, progressIntervalMs});
     } catch (const std::exception& e) {
         outcome.error = QString::fromUtf8(e.what());
     }

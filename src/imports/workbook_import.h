@@ -14,6 +14,7 @@ using Importer = ImportOutcome (*)(data::Database&, const sheets::WorkbookReader
 // notices headed by the path: each skipped row, "数据格式有误，请检查！" when the
 // workbook could not be read or a row not stored, then "导入完毕！" in every case.
 ImportOutcome ImportWorkbookFile(const QString& path, Importer importer, data::Database& db,
-                                 const std::function<void(int percent)>& progress);
+                                 const std::function<void(int percent)>& progress,
+                                 int progressIntervalMs = kProgressIntervalMs);
 
 }  // namespace bexil::imports

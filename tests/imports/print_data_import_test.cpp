@@ -66,7 +66,7 @@ TEST_P(PrintDataImport, StoresTheActiveSheetAndSkipsRowsWithoutItemNumber)
     const QByteArray before = digest(path);
     const QDateTime modified = QFileInfo(path).lastModified();
 
-    const auto outcome = imports::ImportWorkbookFile(path, imports::ImportPrintData, db(), onProgress);
+    const auto outcome = imports::ImportWorkbookFile(path, imports::ImportPrintData, db(), onProgress, 0);
 
     EXPECT_FALSE(outcome.failed()) << outcome.error.toStdString();
     QStringList expected = kItemRows;
