@@ -1,9 +1,11 @@
 #include <QApplication>
 
+#include "admin/admin_commands.h"
 #include "app/app_context.h"
 #include "app/deployment.h"
 #include "app/login_window.h"
 #include "app/startup.h"
+#include "imports/import_commands.h"
 #include "main/main_window.h"
 #include "ui/fonts.h"
 
@@ -19,6 +21,8 @@ int main(int argc, char** argv)
     options.createMainWindow = [](bexil::app::AppContext& ctx) -> QWidget* {
         auto* window = new bexil::mainwin::MainWindow(ctx);
         // Each subsystem attaches its commands to the window's controls here.
+        bexil::admin::attachAdminCommands(*window);
+        bexil::imports::attachImportCommands(*window);
         return window;
     };
     return bexil::app::Main(options);
