@@ -111,8 +111,11 @@ private:
     {
         auto& records = w_.records();
         QStringList codes;
-        for (int row : records.markedRows())
-            codes << records.cellText(row, 1);
+        // Marks on label records (the list may show them while the panel is open) name no user.
+        if (records.content() == mainwin::GridContent::Users) {
+            for (int row : records.markedRows())
+                codes << records.cellText(row, 1);
+        }
         try {
             DeleteUsers(db(), codes);
         } catch (const data::DatabaseError& e) {

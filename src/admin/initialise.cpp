@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "admin/users.h"
+#include "app/password_hash.h"
 #include "data/clear_table.h"
 
 namespace bexil::admin {
@@ -21,8 +22,13 @@ std::optional<QString> InitialiseSystem(app::AppContext& ctx)
         {QStringLiteral("清空用户"), clear(QStringLiteral("company"))},
         {QStringLiteral("添加管理员"),
          [&] {
-             ctx.database().execute("insert into company (识别代码, 名称, 密码) values (?, ?, null)",
-                                    {ctx.settings.administratorCode, kAdministratorName});
+             // The row takes the deployment's bootstrap password, never none: an empty
+             // password would let anyone in as the administrator.
+             const QString& hash = ctx.settings.bootstrapPasswordHash;
+             if (!app::isPasswordHash(hash))
+                 throw std::runtime_error("the deployment settings hold no bootstrap password");
+             ctx.database().execute("insert into company (识别代码, 名称, 密码) values (?, ?, ?)",
+                                    {ctx.settings.administratorCode, kAdministratorName, hash});
          }},
     };
     for (const auto& step : steps) {

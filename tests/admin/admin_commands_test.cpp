@@ -209,7 +209,7 @@ TEST_F(AdminCommands, InitialisationEndsTheProgram)
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(dep.context().db.has_value());
     dep.reopen();
-    EXPECT_EQ(users(), QStringList({"888888|管理员|none"}));
+    EXPECT_EQ(users(), QStringList({"888888|管理员|set"}));
     EXPECT_TRUE(storedItemNumbers().isEmpty());
 }
 

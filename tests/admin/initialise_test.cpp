@@ -3,6 +3,7 @@
 
 #include "admin/initialise.h"
 #include "app/ini_file.h"
+#include "app/login.h"
 #include "support/temp_deployment.h"
 
 using namespace bexil;
@@ -41,6 +42,7 @@ TEST_F(Initialise, LeavesOnlyTheAdministratorAndKeepsSettings)
     const QByteArray ini = fileBytes(dep.paths().iniPath());
 
     EXPECT_EQ(admin::InitialiseSystem(dep.context()), std::nullopt);
+    EXPECT_EQ(rows("公司信息").rows, info);
 
     EXPECT_EQ(count("detail"), 0);
     EXPECT_EQ(count("打印数据"), 0);
@@ -48,9 +50,10 @@ TEST_F(Initialise, LeavesOnlyTheAdministratorAndKeepsSettings)
     ASSERT_EQ(users.size(), 1);
     EXPECT_EQ(users.rows[0][0].toString(), "888888");
     EXPECT_EQ(users.rows[0][1].toString(), "管理员");
-    EXPECT_TRUE(users.rows[0][2].isNull());
+    // The administrator logs in with the bootstrap password, and only with it.
+    EXPECT_EQ(app::attemptLogin(dep.context(), "888888", "1234").kind, app::LoginOutcome::Accepted);
+    EXPECT_EQ(app::attemptLogin(dep.context(), "888888", "").kind, app::LoginOutcome::WrongPassword);
     EXPECT_EQ(rows("rptset").rows, rptset);
-    EXPECT_EQ(rows("公司信息").rows, info);
     EXPECT_EQ(fileBytes(dep.paths().iniPath()), ini);
 }
 
