@@ -29,9 +29,9 @@ public:
     XlsReader(const QString& path, BiffScan scan) : scan_(std::move(scan))
     {
         const int rc = freexl_open(path.toLocal8Bit().constData(), &handle_);
-        if (rc != FREEXL_OK) {
+        if (rc != FREEXL_OK || !handle_) {
             close();
-            throw WorkbookError::format(path, freexlProblem(rc));
+            throw WorkbookError::format(path, freexlProblem(rc == FREEXL_OK ? FREEXL_BIFF_INVALID_SST : rc));
         }
         unsigned count = 0;
         if (freexl_get_info(handle_, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count == 0) {

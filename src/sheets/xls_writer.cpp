@@ -132,7 +132,10 @@ public:
     {
         QList<QByteArray> records{Bytes().u32(total_).u32(quint32(strings_.size())).b};
         for (const QString& s : strings_) {
-            if (kMaxRecordBody - records.last().size() < 5)
+            // A text that fits into a record of its own is not split.
+            const qsizetype bytes = 3 + 2 * s.size();
+            const qsizetype room = kMaxRecordBody - records.last().size();
+            if (room < 5 || (bytes > room && bytes <= kMaxRecordBody))
                 records.append(QByteArray());
             Bytes header;
             header.u16(quint16(s.size())).u8(1);
@@ -169,6 +172,14 @@ void writeCell(Stream& stream, SharedStrings& strings, quint16 row, quint16 colu
         stream.record(kBlank, Bytes().u16(row).u16(column).u16(xf).b);
 }
 
+// COLINFO holds the width in 1/256 of a character including the cell padding of 5
+// pixels (7 pixels a character), as Excel stores a width it shows as `characters`.
+quint16 storedColumnWidth(double characters)
+{
+    const int pixels = int(characters * 7 + 0.5) + 5;
+    return quint16(std::min(pixels * 256 / 7, 0xFFFF));
+}
+
 QByteArray sheetStream(const SheetTable& sheet, SharedStrings& strings, bool first)
 {
     Stream s;
@@ -179,7 +190,7 @@ QByteArray sheetStream(const SheetTable& sheet, SharedStrings& strings, bool fir
         for (const QList<CellValue>& row : sheet.rows)
             if (c < row.size())
                 values.append(&row[c]);
-        const quint16 width = quint16(fittedColumnWidth(sheet.headings.value(c), values) * 256);
+        const quint16 width = storedColumnWidth(fittedColumnWidth(sheet.headings.value(c), values));
         s.record(kColInfo, Bytes().u16(quint16(c)).u16(quint16(c)).u16(width).u16(kCellXf).u16(0).u16(0).b);
     }
     s.record(kDimensions, Bytes().u32(0).u32(quint32(sheet.rows.size() + 1)).u16(0).u16(quint16(columns)).u16(0).b);
