@@ -80,7 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
                     // inline strings, rows and cells without numbers, error, exponent, formula text
                     SmallBook{"cell_kinds.xlsx", 9,
                               {{1, 1, Text, "货号"}, {2, 1, Text, " A 01"}, {2, 2, Text, "FALSE"},
-                               {2, 3, Text, "#DIV/0!"}, {2, 4, Number, "1500"}, {2, 5, Text, "x"}}}),
+                               {2, 3, Text, "#DIV/0!"}, {2, 4, Number, "1500"}, {2, 5, Text, "x"}}},
+                    // prefixed names, entities, CDATA, phonetic hints left out, a repeated cell
+                    SmallBook{"xml_forms.xlsx", 3,
+                              {{1, 1, Text, "&<中国>"}, {3, 1, Text, "东京"}, {3, 3, Number, "7"}, {2, 1, Empty, ""}}}),
     [](const testing::TestParamInfo<SmallBook>& info) {
         return QString(info.param.file).replace('.', '_').toStdString();
     });
