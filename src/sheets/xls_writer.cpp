@@ -1,15 +1,11 @@
 #include "sheets/xls_writer.h"
 
 #include "sheets/column_width.h"
+#include "sheets/ole2_container.h"
 
 #include <QHash>
-#include <gsf/gsf-outfile-msole.h>
-#include <gsf/gsf-outfile.h>
-#include <gsf/gsf-output-stdio.h>
 
-#include <cerrno>
 #include <cstring>
-#include <memory>
 
 namespace bexil::sheets {
 namespace {
@@ -205,22 +201,6 @@ QByteArray sheetStream(const SheetTable& sheet, SharedStrings& strings, bool fir
     return s.out.b;
 }
 
-struct GObjectDeleter {
-    void operator()(void* object) const { g_object_unref(object); }
-};
-template <class T>
-using GPtr = std::unique_ptr<T, GObjectDeleter>;
-
-[[noreturn]] void throwOutputError(GsfOutput* output, const QString& shownPath)
-{
-    const GError* error = output ? gsf_output_error(output) : nullptr;
-    const int number = errno ? errno : EIO;
-    QString description = QStringLiteral("无法写入 ") + shownPath;
-    if (error && error->message)
-        description += ": " + QString::fromUtf8(error->message);
-    throw WorkbookError(number, description);
-}
-
 }  // namespace
 
 QByteArray biff8WorkbookStream(const QList<SheetTable>& sheets)
@@ -265,30 +245,7 @@ QByteArray biff8WorkbookStream(const QList<SheetTable>& sheets)
 
 void writeXlsFile(const QString& file, const QString& shownPath, const QList<SheetTable>& sheets)
 {
-    const QByteArray stream = biff8WorkbookStream(sheets);
-    errno = 0;
-    GError* error = nullptr;
-    GPtr<GsfOutput> sink(gsf_output_stdio_new(file.toLocal8Bit().constData(), &error));
-    if (!sink) {
-        const int number = errno ? errno : EIO;
-        const QString message = error ? QString::fromUtf8(error->message) : QString();
-        g_clear_error(&error);
-        throw WorkbookError(number, QStringLiteral("无法写入 ") + shownPath + ": " + message);
-    }
-    GPtr<GsfOutfile> ole(gsf_outfile_msole_new(sink.get()));
-    GPtr<GsfOutput> workbook(gsf_outfile_new_child(ole.get(), "Workbook", FALSE));
-    if (!workbook)
-        throwOutputError(GSF_OUTPUT(ole.get()), shownPath);
-    const bool written = gsf_output_write(workbook.get(), size_t(stream.size()),
-                                          reinterpret_cast<const guint8*>(stream.constData()));
-    if (!gsf_output_close(workbook.get()) || !written)
-        throwOutputError(workbook.get(), shownPath);
-    if (!gsf_output_close(GSF_OUTPUT(ole.get())))
-        throwOutputError(GSF_OUTPUT(ole.get()), shownPath);
-    if (!gsf_output_is_closed(sink.get()) && !gsf_output_close(sink.get()))
-        throwOutputError(sink.get(), shownPath);
-    if (gsf_output_error(sink.get()))
-        throwOutputError(sink.get(), shownPath);
+    writeWorkbookContainer(file, shownPath, {"Workbook", biff8WorkbookStream(sheets)});
 }
 
 }  // namespace bexil::sheets

@@ -1,7 +1,11 @@
+#include "sheets/sheet_xml.h"
 #include "sheets/workbook_reader.h"
+#include "sheets/xls_reader.h"
+#include "sheets/xlsx_reader.h"
 
 #include "support/test_paths.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace bexil::sheets {
@@ -103,6 +107,43 @@ TEST_P(BadWorkbook, IsRefusedWithAnError)
 INSTANTIATE_TEST_SUITE_P(Fixtures, BadWorkbook,
                          testing::Values("not_a_workbook.xls", "truncated.xls", "truncated.xlsx",
                                          "absurd_dimensions.xls", "absurd_rows.xlsx", "missing.xls"));
+
+// Inputs that once crashed a reader under the fuzzer (tests/fixtures/fuzz/<target>/):
+// each is read as the fuzz target reads it and may only be refused.
+TEST(FuzzFindings, AreReadOrRefusedWithoutCrashing)
+{
+    const auto readAll = [](const QString& file, auto open) {
+        try {
+            const auto book = open(file);
+            for (int r = 1; r <= std::min(book->lastRow(), 5000) + 1; ++r)
+                for (int c = 1; c <= 12; ++c)
+                    (void)book->cell(r, c).text();
+        } catch (const WorkbookError&) {
+        }
+    };
+    int inputs = 0;
+    for (const char* target : {"fuzz_xls_reader", "fuzz_xlsx_reader", "fuzz_sheet_xml"}) {
+        const QDir dir(fixturePath(QString("fuzz/") + target));
+        for (const QString& name : dir.entryList(QDir::Files)) {
+            const QString file = dir.filePath(name);
+            SCOPED_TRACE(file.toStdString());
+            ++inputs;
+            if (QString(target) == "fuzz_xls_reader") {
+                readAll(file, openXlsWorkbook);
+            } else if (QString(target) == "fuzz_xlsx_reader") {
+                readAll(file, openXlsxWorkbook);
+            } else {
+                QFile f(file);
+                ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+                try {
+                    scanSheetXml(f.readAll(), file, [](SheetXmlCell&) {});
+                } catch (const WorkbookError&) {
+                }
+            }
+        }
+    }
+    EXPECT_GT(inputs, 0);
+}
 
 TEST(CellValue, TextOfNumbersAndTexts)
 {
