@@ -2,13 +2,7 @@
 
 #include "sheets/workbook_error.h"
 
-#include <gsf/gsf-infile-msole.h>
-#include <gsf/gsf-infile.h>
-#include <gsf/gsf-input-stdio.h>
-#include <gsf/gsf-utils.h>
-
 #include <cstring>
-#include <memory>
 
 namespace bexil::sheets {
 namespace {
@@ -28,12 +22,6 @@ enum : quint16 {
 
 // All sheets together may claim no more cells than one full BIFF8 sheet.
 constexpr quint64 kMaxXlsCells = quint64(kMaxXlsRows) * kMaxXlsColumns;
-
-struct GObjectDeleter {
-    void operator()(void* object) const { g_object_unref(object); }
-};
-template <class T>
-using GPtr = std::unique_ptr<T, GObjectDeleter>;
 
 quint16 u16(const uchar* p) { return quint16(p[0] | p[1] << 8); }
 quint32 u32(const uchar* p) { return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24; }
@@ -289,47 +277,8 @@ private:
     bool biff8_ = true;
 };
 
-QByteArray readStream(GsfInput* input)
-{
-    const gsf_off_t size = gsf_input_size(input);
-    if (size < 0 || size > (gsf_off_t(1) << 30))
-        return {};
-    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
-    if (size > 0 && !gsf_input_read(input, size_t(size), reinterpret_cast<guint8*>(bytes.data())))
-        return {};
-    return bytes;
-}
-
 }  // namespace
 
 BiffScan scanBiffStream(const QByteArray& stream, const QString& path) { return Scanner(stream, path).run(); }
-
-BiffScan scanBiffWorkbook(const QString& path)
-{
-    GError* error = nullptr;
-    GPtr<GsfInput> file(gsf_input_stdio_new(path.toLocal8Bit().constData(), &error));
-    if (!file) {
-        g_clear_error(&error);
-        throw WorkbookError::format(path, QStringLiteral("无法打开"));
-    }
-    GPtr<GsfInfile> ole(gsf_infile_msole_new(file.get(), &error));
-    if (!ole) {
-        g_clear_error(&error);
-        throw WorkbookError::format(path, QStringLiteral("文件已损坏"));
-    }
-    // libfreexl reads "Workbook" or, from older files, "Book": both must be sound.
-    BiffScan result;
-    bool found = false;
-    for (const char* name : {"Book", "Workbook"}) {
-        GPtr<GsfInput> stream(gsf_infile_child_by_name(ole.get(), name));
-        if (!stream)
-            continue;
-        result = scanBiffStream(readStream(stream.get()), path);
-        found = true;
-    }
-    if (!found)
-        throw WorkbookError::format(path, QStringLiteral("不是 Excel 工作簿"));
-    return result;
-}
 
 }  // namespace bexil::sheets

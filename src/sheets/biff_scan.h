@@ -28,10 +28,8 @@ struct BiffScan {
 constexpr quint32 kMaxXlsRows = 65536;
 constexpr quint32 kMaxXlsColumns = 256;
 
-// Reads the OLE2 container at `path`. Throws WorkbookError when it is damaged or a
+// Scans the records of a workbook stream. Throws WorkbookError naming `path` when a
 // sheet claims more than kMaxXlsRows x kMaxXlsColumns cells.
-BiffScan scanBiffWorkbook(const QString& path);
-// The same over the bytes of a workbook stream (the container already opened).
 BiffScan scanBiffStream(const QByteArray& stream, const QString& path);
 
 }  // namespace bexil::sheets

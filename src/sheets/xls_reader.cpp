@@ -1,7 +1,11 @@
 #include "sheets/xls_reader.h"
 
 #include "sheets/biff_scan.h"
+#include "sheets/ole2_container.h"
 
+#include <QDir>
+#include <cerrno>
+#include <QTemporaryFile>
 #include <freexl.h>
 
 namespace bexil::sheets {
@@ -26,12 +30,13 @@ QString freexlProblem(int code)
 
 class XlsReader : public WorkbookReader {
 public:
-    XlsReader(const QString& path, BiffScan scan) : scan_(std::move(scan))
+    // Reads `clean`, the workbook stream of `path` in a container of our own.
+    XlsReader(const QString& path, const QString& clean, BiffScan scan) : scan_(std::move(scan))
     {
-        const int rc = freexl_open(path.toLocal8Bit().constData(), &handle_);
-        if (rc != FREEXL_OK) {
+        const int rc = freexl_open(clean.toLocal8Bit().constData(), &handle_);
+        if (rc != FREEXL_OK || !handle_) {
             close();
-            throw WorkbookError::format(path, freexlProblem(rc));
+            throw WorkbookError::format(path, freexlProblem(rc == FREEXL_OK ? FREEXL_BIFF_INVALID_SST : rc));
         }
         unsigned count = 0;
         if (freexl_get_info(handle_, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count == 0) {
@@ -106,9 +111,17 @@ private:
 
 std::unique_ptr<WorkbookReader> openXlsWorkbook(const QString& path)
 {
-    // The scan checks the claimed sizes before libfreexl allocates rows x columns.
-    BiffScan scan = scanBiffWorkbook(path);
-    return std::make_unique<XlsReader>(path, std::move(scan));
+    // libgsf reads the container and the scan checks the sizes the sheets claim before
+    // libfreexl allocates rows x columns. libfreexl then reads the stream from a new,
+    // well-formed container: its own container code fails on damaged files.
+    const WorkbookStream stream = readWorkbookStream(path);
+    BiffScan scan = scanBiffStream(stream.bytes, path);
+    QTemporaryFile clean(QDir::tempPath() + "/bexil-XXXXXX.xls");
+    if (!clean.open())
+        throw WorkbookError(EIO, QStringLiteral("无法创建临时文件: ") + clean.errorString());
+    clean.close();
+    writeWorkbookContainer(clean.fileName(), path, stream);
+    return std::make_unique<XlsReader>(path, clean.fileName(), std::move(scan));
 }
 
 }  // namespace bexil::sheets

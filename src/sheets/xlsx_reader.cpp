@@ -1,5 +1,6 @@
 #include "sheets/xlsx_reader.h"
 
+#include "sheets/sheet_xml.h"
 #include "sheets/zip_archive.h"
 
 #include <QHash>
@@ -195,52 +196,20 @@ private:
         checkXml(xml, name);
     }
 
-    // "B12" -> column 2, row 12; false when it is no cell reference in range.
-    static bool parseReference(QStringView ref, int& row, int& column)
+    CellValue cellValue(QByteArrayView type, const QString& v, const QString& inlineText) const
     {
-        qsizetype i = 0;
-        qint64 c = 0;
-        for (; i < ref.size() && ref[i].isLetter() && ref[i].unicode() < 128; ++i) {
-            c = c * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
-            if (c > kMaxXlsxColumns)
-                return false;
-        }
-        if (c == 0 || i == ref.size())
-            return false;
-        bool ok = false;
-        const int r = ref.mid(i).toInt(&ok);
-        if (!ok || r < 1 || r > kMaxXlsxRows || !ref[i].isDigit())
-            return false;
-        row = r;
-        column = int(c);
-        return true;
-    }
-
-    int rowNumber(QStringView r, int previous) const
-    {
-        if (r.isEmpty())
-            return previous + 1;
-        bool ok = false;
-        const int row = r.toInt(&ok);
-        if (!ok || row < 1 || row > kMaxXlsxRows)
-            fail(QStringLiteral("行号无效: %1").arg(r));
-        return row;
-    }
-
-    CellValue cellValue(QStringView type, const QString& v, const QString& inlineText) const
-    {
-        if (type == u"s") {
+        if (type == "s") {
             bool ok = false;
             const int index = v.toInt(&ok);
             if (!ok || index < 0 || index >= sharedStrings_.size())
                 fail(QStringLiteral("共享字符串索引无效: %1").arg(v));
             return CellValue(sharedStrings_[index]);
         }
-        if (type == u"inlineStr")
+        if (type == "inlineStr")
             return CellValue(inlineText.isNull() ? v : inlineText);
-        if (type == u"b")
+        if (type == "b")
             return CellValue(v.trimmed() == u"1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
-        if (type == u"str" || type == u"e" || type == u"d")
+        if (type == "str" || type == "e" || type == "d")
             return CellValue(v);
         if (v.isEmpty())
             return {};
@@ -249,54 +218,19 @@ private:
         return ok ? CellValue(number) : CellValue(v);
     }
 
-    void readCell(QXmlStreamReader& xml, int row, int& column)
-    {
-        const QXmlStreamAttributes a = xml.attributes();
-        const QStringView ref = a.value("r");
-        int refRow = row;
-        if (ref.isEmpty()) {
-            ++column;
-            if (column > kMaxXlsxColumns)
-                fail(QStringLiteral("列太多"));
-        } else if (!parseReference(ref, refRow, column)) {
-            fail(QStringLiteral("单元格引用无效: %1").arg(ref));
-        }
-        const QString type = a.value("t").toString();
-        QString v;
-        QString inlineText;
-        while (xml.readNextStartElement()) {
-            if (xml.name() == u"v")
-                v = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            else if (xml.name() == u"is")
-                inlineText = textRuns(xml);
-            else
-                xml.skipCurrentElement();
-        }
-        lastRow_ = qMax(lastRow_, refRow);
-        CellValue value = cellValue(type, v, inlineText);
-        if (!value.isEmpty())
-            cells_.push_back({cellKey(refRow, column), std::move(value)});
-    }
-
     void readSheet(const QString& name)
     {
-        QXmlStreamReader xml(part(name));
-        int row = 0;
-        int column = 0;
-        while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement)
-                continue;
-            if (xml.name() == u"row") {
-                row = rowNumber(xml.attributes().value("r"), row);
-                column = 0;
-                lastRow_ = qMax(lastRow_, row);
-            } else if (xml.name() == u"c") {
-                readCell(xml, qMax(row, 1), column);
-            }
-        }
-        checkXml(xml, name);
-        // Cells in key order; of two cells at one place the later one counts.
-        std::stable_sort(cells_.begin(), cells_.end(), [](const Cell& a, const Cell& b) { return a.key < b.key; });
+        lastRow_ = scanSheetXml(part(name), path_, [this](SheetXmlCell& c) {
+            CellValue value = cellValue(c.type, c.value, c.inlineText);
+            if (!value.isEmpty())
+                cells_.push_back({cellKey(c.row, c.column), std::move(value)});
+        });
+        // Cells in key order (as Excel writes them); of two cells at one place the later one counts.
+        const auto before = [](const Cell& a, const Cell& b) { return a.key < b.key; };
+        if (std::adjacent_find(cells_.begin(), cells_.end(), [](const Cell& a, const Cell& b) { return a.key >= b.key; })
+            == cells_.end())
+            return;
+        std::stable_sort(cells_.begin(), cells_.end(), before);
         auto last = std::unique(cells_.rbegin(), cells_.rend(), [](const Cell& a, const Cell& b) { return a.key == b.key; });
         cells_.erase(cells_.begin(), last.base());
     }
