@@ -46,7 +46,7 @@ const QStringList kItemRows = {
     "A002|衬衫|01|02|04|杭州|L|件|棉|12.5||3",           // price number 12.5, quantity "3件"
     "A004|围巾|02|01|01|苏州|均码|条|丝|88||0",           // quantity "abc"; the row above has no item number
     "1005|手套|02|01|02|北京|M|双|皮|12.5||0",            // number item code, price formula, empty quantity
-    "A006|帽子|03|01|01|广州|S|顶|毛|20||2",              // formula text and formula quantity
+    "A006|Cap-1|03|01|01|广州|S|顶|毛|20||2",             // formula text and formula quantity
 };
 
 class PrintDataImport : public ::testing::TestWithParam<const char*> {
@@ -69,11 +69,7 @@ TEST_P(PrintDataImport, StoresTheActiveSheetAndSkipsRowsWithoutItemNumber)
     const auto outcome = imports::ImportWorkbookFile(path, imports::ImportPrintData, db(), onProgress, 0);
 
     EXPECT_FALSE(outcome.failed()) << outcome.error.toStdString();
-    QStringList expected = kItemRows;
-    // The .xls fixture's writer stores the cached text of a formula byte-swapped: take it as read.
-    if (QString(GetParam()) == "xls")
-        expected[4].replace("帽子", sheets::openWorkbook(path)->cell(7, 2).text());
-    EXPECT_EQ(storedRows(db()), expected);
+    EXPECT_EQ(storedRows(db()), kItemRows);
     EXPECT_EQ(rec.texts(), QStringList({"无商品货号，忽略！", "导入完毕！"}));
     for (const auto& p : rec.recorded)
         EXPECT_EQ(p.heading, path);
