@@ -167,21 +167,27 @@ TEST_P(PrintDataImport, RowsBeforeAFailureAreStoredAndVisibleWhileTheImportRuns)
     EXPECT_EQ(outcome.skipped, 1);
 }
 
-TEST_P(PrintDataImport, SheetLongerThan32766RowsIsRefused)
+TEST_P(PrintDataImport, SheetsUpToRow32766AreReadAndLongerOnesRefused)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QString("long.") + GetParam());
-    sheets::WorkbookWriter writer;
-    auto& sheet = writer.addSheet("商品", {"货号"});
-    for (int i = 0; i < 32766; ++i)  // rows 2 to 32767
-        sheet.rows.append({sheets::CellValue(QString("A%1").arg(i))});
-    writer.save(path);
+    for (const int lastRow : {32766, 32767}) {
+        SCOPED_TRACE(lastRow);
+        db().execute("delete from 打印数据");
+        rec.recorded.clear();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString("long.") + GetParam());
+        sheets::WorkbookWriter writer;
+        auto& sheet = writer.addSheet("商品", {"货号"});
+        for (int r = 2; r <= lastRow; ++r)
+            sheet.rows.append({sheets::CellValue(QString("A%1").arg(r))});
+        writer.save(path);
 
-    const auto outcome = imports::ImportWorkbookFile(path, imports::ImportPrintData, db(), onProgress);
+        const auto outcome = imports::ImportWorkbookFile(path, imports::ImportPrintData, db(), onProgress);
 
-    EXPECT_TRUE(outcome.failed());
-    EXPECT_EQ(db().scalar("select count(*) from 打印数据").toInt(), 0);
-    EXPECT_EQ(rec.texts(), QStringList({"数据格式有误，请检查！", "导入完毕！"}));
+        const bool fits = lastRow <= 32766;
+        EXPECT_EQ(outcome.failed(), !fits);
+        EXPECT_EQ(db().scalar("select count(*) from 打印数据").toInt(), fits ? lastRow - 1 : 0);
+        EXPECT_EQ(rec.texts(), fits ? QStringList({"导入完毕！"}) : QStringList({"数据格式有误，请检查！", "导入完毕！"}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, PrintDataImport, ::testing::Values("xls", "xlsx"));
