@@ -35,10 +35,10 @@ struct ImportOutcome {
 enum class RowOutcome { Stored, Skipped };
 
 // Hands rows 2 to N of the active sheet (N its last row) to `storeRow`, which writes
-// through the writer and commits it. A failure (a sheet beyond kMaxImportRow, a cell that cannot be
-// read, a row the database refuses) stops the loop at that row: the rows before it
-// are stored, that row is not. A skipped row does not advance the progress; it shows
-// `skipNotice` for a second when one is given.
+// through `writer`; commits before each callback and at the end. A failure (a sheet
+// beyond kMaxImportRow, a cell that cannot be read, a row the database refuses) stops
+// the loop at that row: the rows before it are stored, that row is not. A skipped row
+// does not advance the progress; it shows `skipNotice` for a second when one is given.
 ImportOutcome importRows(BatchWriter& writer, const sheets::WorkbookReader& sheet, const ImportCallbacks& callbacks,
                          const std::function<RowOutcome(int row)>& storeRow,
                          const QString& skipNotice = {});

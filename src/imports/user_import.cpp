@@ -19,7 +19,7 @@ ImportOutcome ImportUsers(data::Database& db, const sheets::WorkbookReader& shee
         if (code.trimmed().isEmpty())
             return RowOutcome::Skipped;
         const auto known = rowOfCode.constFind(code);
-        // The row may have gone while the user interface ran between batches.
+        // The row may have been deleted since it was read.
         if (known == rowOfCode.cend()
             || writer.execute("update company set 名称 = ? where id = ?", {name, *known}) == 0) {
             writer.execute("insert into company (识别代码, 名称) values (?, ?)", {code, name});
