@@ -20,6 +20,10 @@ enum : quint16 {
     kEof = 0x000A,
 };
 
+// The longest record bodies of BIFF8 and of the versions before.
+constexpr quint16 kMaxRecordBody = 8224;
+constexpr quint16 kMaxRecordBodyBiff5 = 2080;
+
 // All sheets together may claim no more cells than one full BIFF8 sheet.
 constexpr quint64 kMaxXlsCells = quint64(kMaxXlsRows) * kMaxXlsColumns;
 
@@ -35,10 +39,11 @@ struct Record {
 
 class RecordWalker {
 public:
-    explicit RecordWalker(const QByteArray& stream)
-        : data_(reinterpret_cast<const uchar*>(stream.constData())), size_(stream.size())
+    RecordWalker(const QByteArray& stream, const WorkbookError& tooLong)
+        : data_(reinterpret_cast<const uchar*>(stream.constData())), size_(stream.size()), tooLong_(tooLong)
     {
     }
+    qsizetype position() const { return pos_; }
     bool next(Record& r)
     {
         if (pos_ + 4 > size_)
@@ -48,6 +53,8 @@ public:
         r.size = u16(data_ + pos_ + 2);
         if (pos_ + 4 + r.size > size_)
             return false;
+        if (r.size > kMaxRecordBody)
+            throw tooLong_;
         r.body = data_ + pos_ + 4;
         pos_ += 4 + r.size;
         return true;
@@ -65,6 +72,7 @@ public:
 private:
     const uchar* data_;
     qsizetype size_;
+    WorkbookError tooLong_;
     qsizetype pos_ = 0;
 };
 
@@ -128,7 +136,10 @@ QString stringRecordText(const Record& record, RecordWalker& walker, bool biff8)
 
 class Scanner {
 public:
-    Scanner(const QByteArray& stream, const QString& path) : walker_(stream), path_(path) {}
+    Scanner(const QByteArray& stream, const QString& path)
+        : walker_(stream, WorkbookError::format(path, QStringLiteral("文件已损坏 (记录过长)"))), path_(path)
+    {
+    }
 
     BiffScan run()
     {
@@ -138,6 +149,8 @@ public:
         quint32 pendingString = 0;
         bool stringPending = false;
         while (walker_.next(r)) {
+            if (r.size > (biff8_ ? kMaxRecordBody : kMaxRecordBodyBiff5))
+                throw WorkbookError::format(path_, QStringLiteral("文件已损坏 (记录过长)"));
             switch (r.type) {
             case kBof:
                 ++depth;
@@ -179,6 +192,7 @@ public:
         }
         if (scan_.sheets.size() < sheetOffsets_.size())
             scan_.sheets.resize(sheetOffsets_.size());
+        scan_.recordsEnd = walker_.position();
         return std::move(scan_);
     }
 

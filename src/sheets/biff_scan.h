@@ -22,6 +22,7 @@ struct BiffSheetScan {
 struct BiffScan {
     int activeTab = 0;                 // itabCur of WINDOW1
     std::vector<BiffSheetScan> sheets;  // in BOUNDSHEET order
+    qsizetype recordsEnd = 0;          // end of the last complete record in the stream
 };
 
 // Limits of the BIFF8 format; a file claiming more is refused.
@@ -29,7 +30,8 @@ constexpr quint32 kMaxXlsRows = 65536;
 constexpr quint32 kMaxXlsColumns = 256;
 
 // Scans the records of a workbook stream. Throws WorkbookError naming `path` when a
-// sheet claims more than kMaxXlsRows x kMaxXlsColumns cells.
+// sheet claims more than kMaxXlsRows x kMaxXlsColumns cells or a record is longer
+// than the format allows (libfreexl copies records into a buffer of that size).
 BiffScan scanBiffStream(const QByteArray& stream, const QString& path);
 
 }  // namespace bexil::sheets

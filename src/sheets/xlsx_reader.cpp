@@ -1,12 +1,11 @@
 #include "sheets/xlsx_reader.h"
 
+#include "sheets/sheet_cells.h"
 #include "sheets/sheet_xml.h"
 #include "sheets/zip_archive.h"
 
 #include <QHash>
 #include <QXmlStreamReader>
-#include <algorithm>
-#include <vector>
 
 namespace bexil::sheets {
 namespace {
@@ -78,24 +77,9 @@ public:
     int activeSheet() const override { return active_; }
     int lastRow() const override { return lastRow_; }
 
-    CellValue cell(int row, int column) const override
-    {
-        const quint64 key = cellKey(row, column);
-        const auto it = std::lower_bound(cells_.begin(), cells_.end(), key,
-                                         [](const Cell& c, quint64 k) { return c.key < k; });
-        if (it == cells_.end() || it->key != key)
-            return {};
-        return it->value;
-    }
+    CellValue cell(int row, int column) const override { return cells_.at(row, column); }
 
 private:
-    struct Cell {
-        quint64 key;
-        CellValue value;
-    };
-
-    static quint64 cellKey(int row, int column) { return quint64(quint32(row)) << 16 | quint16(column); }
-
     [[noreturn]] void fail(const QString& problem) const { throw WorkbookError::format(path_, problem); }
 
     QByteArray part(const QString& name) const { return zip_.read(name, kMaxPartBytes); }
@@ -221,18 +205,9 @@ private:
     void readSheet(const QString& name)
     {
         lastRow_ = scanSheetXml(part(name), path_, [this](SheetXmlCell& c) {
-            CellValue value = cellValue(c.type, c.value, c.inlineText);
-            if (!value.isEmpty())
-                cells_.push_back({cellKey(c.row, c.column), std::move(value)});
+            cells_.add(c.row, c.column, cellValue(c.type, c.value, c.inlineText));
         });
-        // Cells in key order (as Excel writes them); of two cells at one place the later one counts.
-        const auto before = [](const Cell& a, const Cell& b) { return a.key < b.key; };
-        if (std::adjacent_find(cells_.begin(), cells_.end(), [](const Cell& a, const Cell& b) { return a.key >= b.key; })
-            == cells_.end())
-            return;
-        std::stable_sort(cells_.begin(), cells_.end(), before);
-        auto last = std::unique(cells_.rbegin(), cells_.rend(), [](const Cell& a, const Cell& b) { return a.key == b.key; });
-        cells_.erase(cells_.begin(), last.base());
+        cells_.finish();
     }
 
     QString path_;
@@ -240,7 +215,7 @@ private:
     QStringList names_;
     int active_ = 0;
     QStringList sharedStrings_;
-    std::vector<Cell> cells_;
+    SheetCells cells_;
     int lastRow_ = 0;
 };
 
