@@ -59,14 +59,32 @@ TEST_F(ImportCommands, CancelledChoiceChangesNothing)
     EXPECT_TRUE(bar()->isHidden());
 }
 
+// Notes whether the progress bar showed the workbook while each notice was up.
+class BarWatchingPrompts : public test::RecordingPrompts {
+public:
+    explicit BarWatchingPrompts(ui::ProgressBar* bar) : bar_(bar) {}
+    void showNotice(const QString& heading, const QString& message, bool autoClose, int intervalMs) override
+    {
+        barShown << (bar_->isVisible() ? bar_->text() : QString());
+        RecordingPrompts::showNotice(heading, message, autoClose, intervalMs);
+    }
+    QStringList barShown;
+
+private:
+    ui::ProgressBar* bar_;
+};
+
 TEST_F(ImportCommands, ImportedRecordsAppearInTheList)
 {
+    window->show();
+    BarWatchingPrompts watch(bar());
     chooseFormat();
     chosen = test::fixturePath("items.xlsx");
     click("XPButton14");
 
     EXPECT_EQ(gridItemNumbers(), QStringList({"A001", "A002", "A004", "1005", "A006"}));
-    EXPECT_EQ(rec.texts(), QStringList({"无商品货号，忽略！", "导入完毕！"}));
+    EXPECT_EQ(watch.texts(), QStringList({"无商品货号，忽略！", "导入完毕！"}));
+    EXPECT_EQ(watch.barShown, QStringList({chosen, chosen}));
     EXPECT_TRUE(bar()->isHidden());
     EXPECT_EQ(bar()->text(), chosen);
     EXPECT_EQ(bar()->value(), 100);
