@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kFirstCustomCode = 257;   // after DMPAPER_USER, as drivers number their own papers
 constexpr int kNoSuchForm = 1902;       // ERROR_INVALID_FORM_NAME
+constexpr int kInvalidParameter = 87;   // ERROR_INVALID_PARAMETER
 
 int tenths(int hundredths) { return (hundredths + 5) / 10; }
 
@@ -134,25 +135,25 @@ Paper paperNamed(const QList<Paper>& papers, const QString& name)
     return {};
 }
 
-bool addPaperPreset(const QString& printer, const QString& name, double widthMm, double lengthMm)
+int addPaperPreset(const QString& printer, const QString& name, double widthMm, double lengthMm)
 {
     if (printer.isEmpty() || name.isEmpty() || name.contains('/') || widthMm <= 0 || lengthMm <= 0)
-        return false;
+        return kInvalidParameter;
     cups_dest_t* dests = nullptr;
     int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
     const QByteArray base = printer.toUtf8();
     const QByteArray instance = name.toUtf8();
-    bool ok = cupsGetDest(base.constData(), nullptr, count, dests) != nullptr;
-    if (ok) {
+    int result = kInvalidParameter;
+    if (cupsGetDest(base.constData(), nullptr, count, dests)) {
         count = cupsAddDest(base.constData(), instance.constData(), count, &dests);
         cups_dest_t* dest = cupsGetDest(base.constData(), instance.constData(), count, dests);
         const QByteArray media = "Custom." + data::formatNumber(widthMm).toUtf8() + "x"
             + data::formatNumber(lengthMm).toUtf8() + "mm";
         dest->num_options = cupsAddOption("media", media.constData(), dest->num_options, &dest->options);
-        ok = cupsSetDests2(CUPS_HTTP_DEFAULT, count, dests) == 0;
+        result = cupsSetDests2(CUPS_HTTP_DEFAULT, count, dests) == 0 ? 0 : std::max(1, int(cupsLastError()));
     }
     cupsFreeDests(count, dests);
-    return ok;
+    return result;
 }
 
 int deletePaperPreset(const QString& printer, const QString& name)

@@ -56,7 +56,8 @@ TEST_F(Papers, OfficeQueueGivesTheFamiliarPaperCodes)
 TEST_F(Papers, PresetsAreAddedSelectedAndDeleted)
 {
     ASSERT_TRUE(selectPrinter(tp.labelQueue()));
-    ASSERT_TRUE(addPaperPreset(tp.labelQueue(), "Tag50", 50, 30));
+    ASSERT_EQ(addPaperPreset(tp.labelQueue(), "Tag50", 50, 30), 0);
+    EXPECT_EQ(addPaperPreset("NoSuchPrinter", "Tag50", 50, 30), 87);
     const Paper preset = paperNamed(printerPapers(tp.labelQueue()), "Tag50");
     ASSERT_TRUE(preset.isValid());
     EXPECT_TRUE(preset.preset);
