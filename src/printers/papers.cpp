@@ -137,7 +137,9 @@ Paper paperNamed(const QList<Paper>& papers, const QString& name)
 
 int addPaperPreset(const QString& printer, const QString& name, double widthMm, double lengthMm)
 {
-    if (printer.isEmpty() || name.isEmpty() || name.contains('/') || widthMm <= 0 || lengthMm <= 0)
+    // The options file separates names by spaces and instances by "/".
+    static const QRegularExpression unusable(R"([\s/])");
+    if (printer.isEmpty() || name.isEmpty() || name.contains(unusable) || widthMm <= 0 || lengthMm <= 0)
         return kInvalidParameter;
     cups_dest_t* dests = nullptr;
     int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);

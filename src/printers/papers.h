@@ -27,7 +27,8 @@ Paper paperNamed(const QList<Paper>& papers, const QString& name);
 
 // Named presets are lpoptions instances "printer/name" carrying a media option.
 // Adds or replaces a preset of the given size in millimetres. Returns 0 when added, else
-// an error code: 87 (unknown printer, empty name or size) or the server's error number.
+// an error code: 87 (unknown printer, no size, a name that is empty or holds a space or
+// "/") or the server's error number.
 int addPaperPreset(const QString& printer, const QString& name, double widthMm, double lengthMm);
 // Removes a preset. Returns 0 when removed, else an error code: 1902 (no such form,
 // also for a paper the printer itself defines) or the server's error number.

@@ -234,28 +234,36 @@ TEST_F(SetupWindow, FormCommandsSpeakThroughTheMessages)
     {
         // A preset added through the dialog is listed and selected for the program's prints.
         RecordingPrompts rec;
+        QString name = "Tag - big";
         QTimer answer;
         QObject::connect(&answer, &QTimer::timeout, [&] {
             auto* dialog = qobject_cast<PaperPresetDialog*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
-            dialog->findChild<QLineEdit*>("PresetName")->setText("Tag - big");
+            dialog->findChild<QLineEdit*>("PresetName")->setText(name);
             dialog->findChild<QLineEdit*>("PresetWidth")->setText("50");
             dialog->findChild<QLineEdit*>("PresetLength")->setText("80");
             dialog->accept();
         });
         answer.start(20);
         click(w, "XPButton3");
+        ASSERT_EQ(rec.recorded.size(), 1);
+        EXPECT_EQ(rec.recorded[0].text, "Error: 87");  // presets cannot hold spaces
+        EXPECT_EQ(rec.recorded[0].title, "Error Adding Form");
+        name = "Tag50x80";
+        click(w, "XPButton3");
         answer.stop();
-        EXPECT_TRUE(rec.recorded.isEmpty()) << rec.texts().join("|").toStdString();
-        const int row = rowStarting(list2, "Tag - big -  ");
-        ASSERT_GE(row, 0) << items(list2).join("|").toStdString();
-        EXPECT_EQ(currentPrinter().paper.name, "Tag - big");
-
-        currentPrinter().paper = Paper{};
-        list2->setCurrentRow(row);
+        EXPECT_EQ(rec.recorded.size(), 1) << rec.texts().join("|").toStdString();
+        ASSERT_GE(rowStarting(list2, "Tag50x80 -   50毫米 X  80毫米"), 0) << items(list2).join("|").toStdString();
+        EXPECT_EQ(currentPrinter().paper.name, "Tag50x80");
+    }
+    {
+        // A paper is selected under the part of its text in front of " -".
+        RecordingPrompts rec;
+        list2->setCurrentRow(rowStarting(list2, "100x50mm -"));
         click(w, "XPButton2");
-        EXPECT_EQ(currentPrinter().paper.name, "Tag - big");  // the name in front of " -" is "Tag"
+        EXPECT_EQ(currentPrinter().paper.name, "100x50mm");
+        EXPECT_TRUE(rec.recorded.isEmpty());
     }
 }
 

@@ -100,7 +100,9 @@ TestPrinter::TestPrinter()
 {
     // A child run as another user must reach these folders.
     QFile::setPermissions(clientRoot_.path(), QFileDevice::Permissions(0x7755));
+    // libcups keeps the user's options (default destination, presets) in $HOME/.cups.
     qputenv("CUPS_SERVERROOT", clientRoot_.path().toUtf8());
+    qputenv("HOME", clientRoot_.path().toUtf8());
     QString envFile = qEnvironmentVariable("BEXIL_TEST_PRINTER_INFO");
     if (envFile.isEmpty()) {
         ownState_ = std::make_unique<QTemporaryDir>();
@@ -209,7 +211,7 @@ bool TestPrinter::run(const QString& program, const QStringList& args, QString* 
 
 QStringList TestPrinter::environment() const
 {
-    return {"CUPS_SERVER=" + server_, "CUPS_SERVERROOT=" + clientRoot_.path()};
+    return {"CUPS_SERVER=" + server_, "CUPS_SERVERROOT=" + clientRoot_.path(), "HOME=" + clientRoot_.path()};
 }
 
 }  // namespace bexil::test

@@ -27,8 +27,9 @@ struct ReceivedJob {
 // The print system of the tests (scripts/test-printer): a private cupsd with an office
 // queue (its default destination) and a label queue. Uses the instance named by
 // BEXIL_TEST_PRINTER_INFO (a queues.env), or starts one of its own in a temporary folder.
-// Sets CUPS_SERVER for this process and a private CUPS_SERVERROOT, so the user options
-// (default destination, presets) of one test never reach another. Create it before
+// Sets CUPS_SERVER for this process, and CUPS_SERVERROOT and HOME to a private folder, so
+// the user options (default destination, presets) of one test never reach another test
+// or the real user. Create it before
 // anything talks to CUPS; tests use the one instance of the process.
 class TestPrinter {
 public:
