@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
@@ -122,8 +124,13 @@ TestPrinter::TestPrinter()
 
 TestPrinter::~TestPrinter()
 {
-    for (auto it = queueBase_.cbegin(); it != queueBase_.cend(); ++it)
-        run("lpadmin", {"-x", it.key()});
+    if (!queueBase_.isEmpty()) {
+        QLockFile lock(stateDir() + "/queues.lock");
+        lock.setStaleLockTime(0);
+        lock.lock();
+        for (auto it = queueBase_.cbegin(); it != queueBase_.cend(); ++it)
+            run("lpadmin", {"-x", it.key()});
+    }
     if (ownState_) {
         bool ok = false;
         runTool(kScript, {"stop", ownState_->path()}, &ok);
@@ -155,6 +162,11 @@ bool TestPrinter::load(const QString& envFile)
     return true;
 }
 
+QString TestPrinter::stateDir() const
+{
+    return QFileInfo(server_).absolutePath();
+}
+
 QString TestPrinter::spoolOf(const QString& queue) const
 {
     const QString base = queueBase_.value(queue, queue);
@@ -171,7 +183,13 @@ QString TestPrinter::addQueue(const QString& like)
         return {};
     device = device.mid(at + 2).trimmed();
     const QString name = "T" + QUuid::createUuid().toString(QUuid::Id128).left(12);
-    if (!run("lpadmin", {"-p", name, "-E", "-v", device, "-m", "everywhere"}))
+    // cupsd 2.4.2 can crash when queues are added at the same moment (OpenPrinting/cups#466):
+    // the test processes add and remove theirs one at a time, with the PPD of the queue they copy.
+    QLockFile lock(stateDir() + "/queues.lock");
+    lock.setStaleLockTime(0);
+    if (!lock.lock())
+        return {};
+    if (!run("lpadmin", {"-p", name, "-E", "-v", device, "-P", stateDir() + "/etc/ppd/" + like + ".ppd"}))
         return {};
     queueBase_.insert(name, like);
     return name;

@@ -61,6 +61,7 @@ private:
     TestPrinter();
     bool load(const QString& envFile);
     QString spoolOf(const QString& queue) const;
+    QString stateDir() const;
 
     QString error_;
     QString server_, office_, label_, officeSpool_, labelSpool_;
