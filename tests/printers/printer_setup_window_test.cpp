@@ -39,8 +39,9 @@ protected:
     {
         const QString queue = tp.addQueue(like);
         EXPECT_FALSE(queue.isEmpty());
-        if (!lpadminOptions.isEmpty())
+        if (!lpadminOptions.isEmpty()) {
             EXPECT_TRUE(tp.run("lpadmin", QStringList{"-p", queue} + lpadminOptions));
+        }
         EXPECT_TRUE(SetDefaultPrinter(queue));
         EXPECT_TRUE(selectPrinter(queue));
         return queue;
