@@ -215,7 +215,8 @@ std::optional<ReceivedJob> TestPrinter::waitForJob(const QString& queue, const Q
 
 QString TestPrinter::uniqueTitle(const QString& prefix)
 {
-    return prefix + "-" + QUuid::createUuid().toString(QUuid::Id128).left(10);
+    // Upper case: fonts join "ff" or "fi" into one glyph, and pdftotext gives it back as such.
+    return prefix + "-" + QUuid::createUuid().toString(QUuid::Id128).left(10).toUpper();
 }
 
 bool TestPrinter::run(const QString& program, const QStringList& args, QString* output) const

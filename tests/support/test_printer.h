@@ -49,7 +49,7 @@ public:
 
     // The job of that title, once the device behind the queue has received it.
     std::optional<ReceivedJob> waitForJob(const QString& queue, const QString& title, int timeoutMs = 20000) const;
-    // A title no other job has.
+    // A title no other job has, printable as text that pdftotext reads back unchanged.
     static QString uniqueTitle(const QString& prefix);
 
     // Runs a CUPS command-line tool (lpadmin, cupsdisable, lp, ...) against this server.
