@@ -1,0 +1,37 @@
+#pragma once
+
+#include "sheets/cell_value.h"
+
+#include <QHash>
+#include <QString>
+#include <vector>
+
+namespace bexil::sheets {
+
+// What a pass over the records of an .xls file's workbook stream tells before
+// libfreexl reads it: the active tab, the size each sheet claims, and the cached
+// results of formula cells (libfreexl reads formulas as empty).
+struct BiffSheetScan {
+    quint32 rows = 0;     // largest "last row + 1" of the sheet's DIMENSIONS records
+    quint32 columns = 0;  // largest "last column + 1"
+    QHash<quint32, CellValue> formulaResults;  // key: formulaKey(row, column), 0-based
+
+    static quint32 formulaKey(quint32 row, quint32 column) { return row << 16 | (column & 0xFFFF); }
+};
+
+struct BiffScan {
+    int activeTab = 0;                 // itabCur of WINDOW1
+    std::vector<BiffSheetScan> sheets;  // in BOUNDSHEET order
+};
+
+// Limits of the BIFF8 format; a file claiming more is refused.
+constexpr quint32 kMaxXlsRows = 65536;
+constexpr quint32 kMaxXlsColumns = 256;
+
+// Reads the OLE2 container at `path`. Throws WorkbookError when it is damaged or a
+// sheet claims more than kMaxXlsRows x kMaxXlsColumns cells.
+BiffScan scanBiffWorkbook(const QString& path);
+// The same over the bytes of a workbook stream (the container already opened).
+BiffScan scanBiffStream(const QByteArray& stream, const QString& path);
+
+}  // namespace bexil::sheets

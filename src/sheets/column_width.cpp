@@ -1,0 +1,34 @@
+#include "sheets/column_width.h"
+
+#include <algorithm>
+
+namespace bexil::sheets {
+namespace {
+
+bool isWide(char32_t c)
+{
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) || (c >= 0x3041 && c <= 0x33FF)
+        || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF)
+        || (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F)
+        || (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+}
+
+}  // namespace
+
+int textWidthUnits(const QString& text)
+{
+    int units = 0;
+    for (char32_t c : text.toUcs4())
+        units += isWide(c) ? 2 : 1;
+    return units;
+}
+
+double fittedColumnWidth(const QString& heading, const QList<const CellValue*>& values)
+{
+    double widest = textWidthUnits(heading) * 1.1;
+    for (const CellValue* value : values)
+        widest = std::max(widest, double(textWidthUnits(value->text())));
+    return std::min(widest + 2, 255.0);
+}
+
+}  // namespace bexil::sheets

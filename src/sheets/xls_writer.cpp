@@ -1,0 +1,283 @@
+#include "sheets/xls_writer.h"
+
+#include "sheets/column_width.h"
+
+#include <QHash>
+#include <gsf/gsf-outfile-msole.h>
+#include <gsf/gsf-outfile.h>
+#include <gsf/gsf-output-stdio.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+namespace bexil::sheets {
+namespace {
+
+enum : quint16 {
+    kBof = 0x0809,
+    kEof = 0x000A,
+    kCodepage = 0x0042,
+    kWindow1 = 0x003D,
+    kFont = 0x0031,
+    kXf = 0x00E0,
+    kStyle = 0x0293,
+    kBoundSheet = 0x0085,
+    kSst = 0x00FC,
+    kContinue = 0x003C,
+    kColInfo = 0x007D,
+    kDimensions = 0x0200,
+    kLabelSst = 0x00FD,
+    kNumber = 0x0203,
+    kBlank = 0x0201,
+    kWindow2 = 0x023E,
+};
+
+constexpr qsizetype kMaxRecordBody = 8224;
+constexpr quint16 kCellXf = 15;
+constexpr quint16 kHeadingXf = 16;
+constexpr quint16 kBoldFont = 5;  // font index 4 does not exist in BIFF
+constexpr quint16 kSkyBlue = 40;  // palette entry of colour index 33 (RGB 00CCFF)
+constexpr quint16 kBlack = 8;
+
+class Bytes {
+public:
+    Bytes& u8(quint8 v) { b.append(char(v)); return *this; }
+    Bytes& u16(quint16 v) { return u8(quint8(v)).u8(quint8(v >> 8)); }
+    Bytes& u32(quint32 v) { return u16(quint16(v)).u16(quint16(v >> 16)); }
+    Bytes& f64(double v)
+    {
+        char raw[8];
+        std::memcpy(raw, &v, 8);
+        b.append(raw, 8);
+        return *this;
+    }
+    Bytes& utf16(const QString& s)
+    {
+        for (QChar c : s)
+            u16(c.unicode());
+        return *this;
+    }
+    // A short Unicode string: 8-bit count, flags, UTF-16 characters.
+    Bytes& shortString(const QString& s) { return u8(quint8(s.size())).u8(1).utf16(s); }
+    QByteArray b;
+};
+
+class Stream {
+public:
+    qsizetype record(quint16 type, const QByteArray& body)
+    {
+        const qsizetype at = out.b.size();
+        out.u16(type).u16(quint16(body.size()));
+        out.b.append(body);
+        return at;
+    }
+    qsizetype size() const { return out.b.size(); }
+    void patchU32(qsizetype at, quint32 v)
+    {
+        for (int i = 0; i < 4; ++i)
+            out.b[at + i] = char(v >> (8 * i));
+    }
+    Bytes out;
+};
+
+QByteArray bof(quint16 kind)
+{
+    return Bytes().u16(0x0600).u16(kind).u16(0x0DBB).u16(0x07CC).u32(0).u32(0x06).b;
+}
+
+QByteArray font(bool bold)
+{
+    return Bytes().u16(220).u16(0).u16(0x7FFF).u16(bold ? 700 : 400).u16(0).u8(0).u8(0).u8(134).u8(0)
+        .shortString(QStringLiteral("宋体")).b;
+}
+
+QByteArray styleXf(quint8 usedAttributes)
+{
+    return Bytes().u16(0).u16(0).u16(0xFFF5).u8(0x20).u8(0).u8(0).u8(usedAttributes).u32(0).u32(0).u16(0x20C0).b;
+}
+
+QByteArray cellXf()
+{
+    return Bytes().u16(0).u16(0).u16(0x0001).u8(0x20).u8(0).u8(0).u8(0).u32(0).u32(0).u16(0x20C0).b;
+}
+
+// Bold font, thin black border on all four sides, solid sky-blue fill.
+QByteArray headingXf()
+{
+    const quint32 thinAllSides = 0x1111;
+    const quint32 border1 = thinAllSides | quint32(kBlack) << 16 | quint32(kBlack) << 23;
+    const quint32 border2 = quint32(kBlack) | quint32(kBlack) << 7 | quint32(1) << 26;  // fill pattern 1: solid
+    const quint16 fill = quint16(kSkyBlue | 65 << 7);
+    const quint8 used = 0x08 | 0x20 | 0x40;  // font, border, pattern
+    return Bytes().u16(kBoldFont).u16(0).u16(0x0001).u8(0x20).u8(0).u8(0).u8(used).u32(border1).u32(border2).u16(fill).b;
+}
+
+// The shared string table: every distinct text once, split into CONTINUE records.
+class SharedStrings {
+public:
+    quint32 indexOf(const QString& text)
+    {
+        ++total_;
+        const auto it = index_.constFind(text);
+        if (it != index_.constEnd())
+            return *it;
+        const quint32 i = quint32(strings_.size());
+        index_.insert(text, i);
+        strings_.append(text);
+        return i;
+    }
+
+    void write(Stream& stream) const
+    {
+        QList<QByteArray> records{Bytes().u32(total_).u32(quint32(strings_.size())).b};
+        for (const QString& s : strings_) {
+            if (kMaxRecordBody - records.last().size() < 5)
+                records.append(QByteArray());
+            Bytes header;
+            header.u16(quint16(s.size())).u8(1);
+            records.last().append(header.b);
+            qsizetype done = 0;
+            while (done < s.size()) {
+                qsizetype room = (kMaxRecordBody - records.last().size()) / 2;
+                if (room == 0) {
+                    records.append(QByteArray(1, '\x01'));  // a continued string repeats its flags
+                    room = (kMaxRecordBody - 1) / 2;
+                }
+                const qsizetype n = std::min(room, s.size() - done);
+                records.last().append(Bytes().utf16(s.mid(done, n)).b);
+                done += n;
+            }
+        }
+        for (qsizetype i = 0; i < records.size(); ++i)
+            stream.record(i == 0 ? kSst : kContinue, records[i]);
+    }
+
+private:
+    QHash<QString, quint32> index_;
+    QStringList strings_;
+    quint32 total_ = 0;
+};
+
+void writeCell(Stream& stream, SharedStrings& strings, quint16 row, quint16 column, quint16 xf, const CellValue& value)
+{
+    if (value.isNumber())
+        stream.record(kNumber, Bytes().u16(row).u16(column).u16(xf).f64(value.number()).b);
+    else if (value.isText() && !value.text().isEmpty())
+        stream.record(kLabelSst, Bytes().u16(row).u16(column).u16(xf).u32(strings.indexOf(value.text())).b);
+    else if (xf == kHeadingXf)
+        stream.record(kBlank, Bytes().u16(row).u16(column).u16(xf).b);
+}
+
+QByteArray sheetStream(const SheetTable& sheet, SharedStrings& strings, bool first)
+{
+    Stream s;
+    s.record(kBof, bof(0x0010));
+    const int columns = sheet.columnCount();
+    for (int c = 0; c < columns; ++c) {
+        QList<const CellValue*> values;
+        for (const QList<CellValue>& row : sheet.rows)
+            if (c < row.size())
+                values.append(&row[c]);
+        const quint16 width = quint16(fittedColumnWidth(sheet.headings.value(c), values) * 256);
+        s.record(kColInfo, Bytes().u16(quint16(c)).u16(quint16(c)).u16(width).u16(kCellXf).u16(0).u16(0).b);
+    }
+    s.record(kDimensions, Bytes().u32(0).u32(quint32(sheet.rows.size() + 1)).u16(0).u16(quint16(columns)).u16(0).b);
+    for (int c = 0; c < sheet.headings.size(); ++c)
+        writeCell(s, strings, 0, quint16(c), kHeadingXf, CellValue(sheet.headings[c]));
+    for (qsizetype r = 0; r < sheet.rows.size(); ++r)
+        for (qsizetype c = 0; c < sheet.rows[r].size(); ++c)
+            writeCell(s, strings, quint16(r + 1), quint16(c), kCellXf, sheet.rows[r][c]);
+    const quint16 flags = first ? 0x06B6 : 0x00B6;  // the first sheet selected and shown
+    s.record(kWindow2, Bytes().u16(flags).u16(0).u16(0).u32(64).u16(0).u16(0).u32(0).b);
+    s.record(kEof, {});
+    return s.out.b;
+}
+
+struct GObjectDeleter {
+    void operator()(void* object) const { g_object_unref(object); }
+};
+template <class T>
+using GPtr = std::unique_ptr<T, GObjectDeleter>;
+
+[[noreturn]] void throwOutputError(GsfOutput* output, const QString& shownPath)
+{
+    const GError* error = output ? gsf_output_error(output) : nullptr;
+    const int number = errno ? errno : EIO;
+    QString description = QStringLiteral("无法写入 ") + shownPath;
+    if (error && error->message)
+        description += ": " + QString::fromUtf8(error->message);
+    throw WorkbookError(number, description);
+}
+
+}  // namespace
+
+QByteArray biff8WorkbookStream(const QList<SheetTable>& sheets)
+{
+    SharedStrings strings;
+    QList<QByteArray> sheetStreams;
+    for (qsizetype i = 0; i < sheets.size(); ++i)
+        sheetStreams.append(sheetStream(sheets[i], strings, i == 0));
+
+    Stream g;
+    g.record(kBof, bof(0x0005));
+    g.record(kCodepage, Bytes().u16(1200).b);
+    g.record(kWindow1, Bytes().u16(0).u16(0).u16(0x25BC).u16(0x1572).u16(0x0038).u16(0).u16(0).u16(1).u16(0x0258).b);
+    for (int i = 0; i < 4; ++i)
+        g.record(kFont, font(false));
+    g.record(kFont, font(true));
+    g.record(kXf, styleXf(0));
+    for (int i = 1; i < 15; ++i)
+        g.record(kXf, styleXf(0xF4));
+    g.record(kXf, cellXf());
+    g.record(kXf, headingXf());
+    g.record(kStyle, Bytes().u16(0x8000).u8(0).u8(0xFF).b);
+    QList<qsizetype> sheetOffsetAt;
+    for (const SheetTable& sheet : sheets)
+        sheetOffsetAt.append(g.record(kBoundSheet, Bytes().u32(0).u16(0).shortString(sheet.name).b) + 4);
+    strings.write(g);
+    g.record(kEof, {});
+
+    qsizetype offset = g.size();
+    for (qsizetype i = 0; i < sheets.size(); ++i) {
+        g.patchU32(sheetOffsetAt[i], quint32(offset));
+        offset += sheetStreams[i].size();
+    }
+    QByteArray stream = g.out.b;
+    for (const QByteArray& s : sheetStreams)
+        stream.append(s);
+    // Excel expects a workbook stream of at least 4096 bytes (a regular, not a mini stream).
+    if (stream.size() < 4096)
+        stream.append(QByteArray(4096 - stream.size(), '\0'));
+    return stream;
+}
+
+void writeXlsFile(const QString& file, const QString& shownPath, const QList<SheetTable>& sheets)
+{
+    const QByteArray stream = biff8WorkbookStream(sheets);
+    errno = 0;
+    GError* error = nullptr;
+    GPtr<GsfOutput> sink(gsf_output_stdio_new(file.toLocal8Bit().constData(), &error));
+    if (!sink) {
+        const int number = errno ? errno : EIO;
+        const QString message = error ? QString::fromUtf8(error->message) : QString();
+        g_clear_error(&error);
+        throw WorkbookError(number, QStringLiteral("无法写入 ") + shownPath + ": " + message);
+    }
+    GPtr<GsfOutfile> ole(gsf_outfile_msole_new(sink.get()));
+    GPtr<GsfOutput> workbook(gsf_outfile_new_child(ole.get(), "Workbook", FALSE));
+    if (!workbook)
+        throwOutputError(GSF_OUTPUT(ole.get()), shownPath);
+    const bool written = gsf_output_write(workbook.get(), size_t(stream.size()),
+                                          reinterpret_cast<const guint8*>(stream.constData()));
+    if (!gsf_output_close(workbook.get()) || !written)
+        throwOutputError(workbook.get(), shownPath);
+    if (!gsf_output_close(GSF_OUTPUT(ole.get())))
+        throwOutputError(GSF_OUTPUT(ole.get()), shownPath);
+    if (!gsf_output_is_closed(sink.get()) && !gsf_output_close(sink.get()))
+        throwOutputError(sink.get(), shownPath);
+    if (gsf_output_error(sink.get()))
+        throwOutputError(sink.get(), shownPath);
+}
+
+}  // namespace bexil::sheets

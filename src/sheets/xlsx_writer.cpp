@@ -1,0 +1,96 @@
+#include "sheets/xlsx_writer.h"
+
+#include "sheets/column_width.h"
+
+#include <xlsxwriter.h>
+
+#include <cerrno>
+
+namespace bexil::sheets {
+namespace {
+
+class XlsxBuilder {
+public:
+    XlsxBuilder(const QString& file, const QString& shownPath) : shownPath_(shownPath)
+    {
+        workbook_ = workbook_new(file.toLocal8Bit().constData());
+        if (!workbook_)
+            throw WorkbookError(errno ? errno : EIO, QStringLiteral("无法写入 ") + shownPath);
+        heading_ = workbook_add_format(workbook_);
+        format_set_bold(heading_);
+        format_set_pattern(heading_, LXW_PATTERN_SOLID);
+        format_set_bg_color(heading_, 0x00CCFF);
+        format_set_border(heading_, LXW_BORDER_THIN);
+    }
+    ~XlsxBuilder()
+    {
+        if (workbook_)
+            workbook_close(workbook_);
+    }
+
+    void addSheet(const SheetTable& sheet)
+    {
+        lxw_worksheet* ws = workbook_add_worksheet(workbook_, sheet.name.toUtf8().constData());
+        if (!ws)
+            throw WorkbookError::format(shownPath_, QStringLiteral("工作表名称无效: %1").arg(sheet.name));
+        for (int c = 0; c < sheet.headings.size(); ++c)
+            check(sheet.headings[c].isEmpty() ? worksheet_write_blank(ws, 0, lxw_col_t(c), heading_)
+                                              : worksheet_write_string(ws, 0, lxw_col_t(c),
+                                                                       sheet.headings[c].toUtf8().constData(), heading_));
+        for (qsizetype r = 0; r < sheet.rows.size(); ++r) {
+            const QList<CellValue>& row = sheet.rows[r];
+            for (qsizetype c = 0; c < row.size(); ++c) {
+                const lxw_row_t rowIndex = lxw_row_t(r + 1);
+                if (row[c].isNumber())
+                    check(worksheet_write_number(ws, rowIndex, lxw_col_t(c), row[c].number(), nullptr));
+                else if (row[c].isText() && !row[c].text().isEmpty())
+                    check(worksheet_write_string(ws, rowIndex, lxw_col_t(c), row[c].text().toUtf8().constData(), nullptr));
+            }
+        }
+        for (int c = 0; c < sheet.columnCount(); ++c) {
+            QList<const CellValue*> values;
+            for (const QList<CellValue>& row : sheet.rows)
+                if (c < row.size())
+                    values.append(&row[c]);
+            check(worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), fittedColumnWidth(sheet.headings.value(c), values),
+                                       nullptr));
+        }
+    }
+
+    void close()
+    {
+        errno = 0;
+        const lxw_error error = workbook_close(workbook_);
+        workbook_ = nullptr;
+        if (error != LXW_NO_ERROR)
+            fail(error);
+    }
+
+private:
+    void check(lxw_error error)
+    {
+        if (error != LXW_NO_ERROR)
+            fail(error);
+    }
+    [[noreturn]] void fail(lxw_error error)
+    {
+        const int number = errno ? errno : WorkbookError::kFormatError;
+        throw WorkbookError(number, QStringLiteral("无法写入 ") + shownPath_ + ": " + QString::fromUtf8(lxw_strerror(error)));
+    }
+
+    QString shownPath_;
+    lxw_workbook* workbook_ = nullptr;
+    lxw_format* heading_ = nullptr;
+};
+
+}  // namespace
+
+void writeXlsxFile(const QString& file, const QString& shownPath, const QList<SheetTable>& sheets)
+{
+    XlsxBuilder builder(file, shownPath);
+    for (const SheetTable& sheet : sheets)
+        builder.addSheet(sheet);
+    builder.close();
+}
+
+}  // namespace bexil::sheets
