@@ -29,7 +29,7 @@ public:
             newPage();
         breakPending_ = false;
         add(section, group, row);
-        bodyPlaced_ = true;
+        bodyPlaced_ = bodyPlaced_ || s.height > 0;
         breakPending_ = s.pageBreakAfter;
     }
 

@@ -31,8 +31,8 @@ struct Layout {
 // page 1 starts with the report header, every page then has the page header at its
 // top and the page footer at its bottom margin; per group its header, one detail per
 // row, its footer; the report footer last. A section that does not fit in what is
-// left of the page starts a new page; one that does not fit on an empty page prints
-// there anyway, cut off by the paper. pageBreakBefore / pageBreakAfter force new pages.
+// left of the page starts a new page; one that does not fit on a page that holds no
+// section with a height yet prints there anyway, cut off by the paper. pageBreakBefore / pageBreakAfter force new pages.
 // There is always at least one page.
 Layout layoutReport(const Report& report, const ReportData& data, QSize pageTwips,
                     const QDateTime& printedAt = QDateTime::currentDateTime());

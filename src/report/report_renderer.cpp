@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextLayout>
 #include <QTextOption>
 
 namespace bexil::report {
@@ -11,29 +12,18 @@ namespace {
 
 constexpr int kTwipsPerPoint = 20;
 constexpr int kPenTwips = 15;
+constexpr int kOverflow = 1 << 20;
 
 QFont qfontOf(const FontSpec& spec)
 {
     QFont f(spec.family);
     f.setPixelSize(qMax(1, qRound(spec.pointSize * kTwipsPerPoint)));
+    f.setHintingPreference(QFont::PreferNoHinting);
     f.setWeight(QFont::Weight(qBound(1, spec.weight, 1000)));
     f.setItalic(spec.italic);
     f.setUnderline(spec.underline);
     f.setStrikeOut(spec.strikeOut);
     return f;
-}
-
-Qt::Alignment qtAlignment(Alignment a)
-{
-    switch (a) {
-    case Alignment::Right:
-        return Qt::AlignRight | Qt::AlignTop;
-    case Alignment::Center:
-        return Qt::AlignHCenter | Qt::AlignTop;
-    case Alignment::Left:
-        break;
-    }
-    return Qt::AlignLeft | Qt::AlignTop;
 }
 
 const Record* fieldsFor(const Section& section, const ReportData& data, const Placement& at)
@@ -51,13 +41,28 @@ void drawText(QPainter& painter, const Report& report, const Control& c, const Q
     const FontSpec& font = report.fontOf(c);
     if (text.isEmpty() || box.width() <= 0 || box.height() <= 0 || font.pointSize <= 0)
         return;
+    QTextLayout layout(text, qfontOf(font), painter.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    // Unhinted metrics: the same line breaks at every resolution and zoom.
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid() && y < box.height(); line = layout.createLine()) {
+        line.setLineWidth(box.width());
+        const qreal spare = box.width() - line.naturalTextWidth();
+        const qreal x = c.alignment == Alignment::Right ? spare : c.alignment == Alignment::Center ? spare / 2 : 0;
+        line.setPosition(QPointF(x, y));
+        y += line.height();
+    }
+    layout.endLayout();
     painter.save();
-    painter.setClipRect(box, Qt::IntersectClip);
-    painter.setFont(qfontOf(font));
+    // Cut at the height only: a word wider than the box (a long price) shows whole.
+    painter.setClipRect(QRect(box.left() - kOverflow, box.top(), box.width() + 2 * kOverflow, box.height()),
+                        Qt::IntersectClip);
     painter.setPen(Qt::black);
-    QTextOption option(qtAlignment(c.alignment));
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    painter.drawText(QRectF(box), text, option);
+    layout.draw(&painter, box.topLeft());
     painter.restore();
 }
 

@@ -14,8 +14,9 @@ namespace bexil::report {
 // origin at the top-left corner of the paper (useTwips sets that up).
 //
 // A label or text box draws its text in its font (size in points, 20 twips per point)
-// and alignment, black, wrapped within its width (at word boundaries, or anywhere
-// inside a word too long for a line) and cut off at its height; a control with no
+// and alignment, black, wrapped within its width at word boundaries (between any two
+// Chinese characters) and cut off at its height; a single word wider than the box
+// (a long price) runs past its sides rather than losing characters. A control with no
 // width or height, or a font size of 0 or less, draws no text. A border, line or
 // rectangle is drawn one pixel (15 twips) wide.
 

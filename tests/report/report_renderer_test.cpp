@@ -90,6 +90,14 @@ TEST_F(ReportRenderer, WrapsWithinTheWidthAndCutsAtTheHeight)
     EXPECT_GT(darkPixels(tall, QRect(0, 1500, 1100, 900)), 20);    // further lines when tall enough
     EXPECT_EQ(darkPixels(tall, QRect(1150, 0, 4800, 6000)), 0);    // never beyond the width
 
+    // A word wider than its box is neither broken nor cut at the sides: a right-aligned
+    // price runs out to the left, every digit kept, still on one line.
+    const QImage price = renderPageImage(page({label("P", QRect(3000, 0, 1000, 600), "99999", Alignment::Right)}),
+                                         ReportData::singleRow(), QSize(6000, 6000));
+    price.save(bexil::test::outputPath("report_long_price.png"));
+    EXPECT_GT(darkPixels(price, QRect(2000, 0, 900, 600)), 20);
+    EXPECT_EQ(darkPixels(price, QRect(4050, 0, 1900, 600)), 0);
+
     // No width, no height or no font size: nothing drawn.
     Control sizeless = label("S", QRect(0, 0, 3000, 600), "88");
     sizeless.font.pointSize = 0;
