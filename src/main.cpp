@@ -1,9 +1,10 @@
 #include <QApplication>
-#include <QWidget>
 
 #include "app/app_context.h"
 #include "app/deployment.h"
+#include "app/login_window.h"
 #include "app/startup.h"
+#include "main/main_window.h"
 #include "ui/fonts.h"
 
 int main(int argc, char** argv)
@@ -14,13 +15,11 @@ int main(int argc, char** argv)
 
     bexil::app::StartupOptions options;
     options.programFolder = bexil::app::defaultProgramFolder();
-    options.runLogin = [](bexil::app::AppContext& ctx) { ctx.loginResult = QStringLiteral("1"); };
-    options.createMainWindow = [](bexil::app::AppContext& ctx) {
-        auto* w = new QWidget;
-        w->setObjectName("frmMain1");
-        w->setWindowTitle(ctx.applicationTitle);
-        w->resize(792, 466);
-        return w;
+    options.runLogin = bexil::app::runLogin;
+    options.createMainWindow = [](bexil::app::AppContext& ctx) -> QWidget* {
+        auto* window = new bexil::mainwin::MainWindow(ctx);
+        // Each subsystem attaches its commands to the window's controls here.
+        return window;
     };
     return bexil::app::Main(options);
 }
