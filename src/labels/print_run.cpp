@@ -78,22 +78,26 @@ void PrintCurrentLabel(LabelRun& run, const LabelRequest& request)
     logPrint(run.db, request.logFormat, q);
 }
 
-void waitForIdlePrinter(LabelPrinter& printer)
+bool waitForIdlePrinter(LabelPrinter& printer, const StopRequested& stop)
 {
     for (;;) {
         if (!ui::prompts().isNoticeOpen())
             ui::prompts().showNoticeDocked(kPrinting, QString(), kCaption, false, 3000);
         if (printer.jobCount() == 0 && printer.status() == 0)
-            return;
+            return true;
         QCoreApplication::processEvents();
+        if (stop && stop())
+            return false;
     }
 }
 
-void PrintAllLabels(LabelRun& run, int rowCount, const std::function<LabelRequest(int gridRow)>& showRow)
+void PrintAllLabels(LabelRun& run, int rowCount, const std::function<LabelRequest(int gridRow)>& showRow,
+                    const StopRequested& stop)
 {
     for (int row = 1; row < rowCount; ++row) {
         const LabelRequest request = showRow(row);
-        waitForIdlePrinter(run.printer);
+        if (!waitForIdlePrinter(run.printer, stop))
+            return;
         PrintCurrentLabel(run, request);
     }
     if (ui::prompts().isNoticeOpen())

@@ -44,13 +44,19 @@ report::Report& prepareLabel(LabelRun& run, const LabelRequest& request, QSize p
 // to 1 and one row in the print log. Messages go docked while the notice window is open.
 void PrintCurrentLabel(LabelRun& run, const LabelRequest& request);
 
+// Asked between the user interface's turns: true when the run must end now (the
+// main window is going away).
+using StopRequested = std::function<bool()>;
+
 // Waits until the printer reports no job and status 0, reopening the docked notice
-// whenever it is closed and letting the user interface work meanwhile.
-void waitForIdlePrinter(LabelPrinter& printer);
+// whenever it is closed and letting the user interface work meanwhile. Returns false
+// when stopped before that.
+bool waitForIdlePrinter(LabelPrinter& printer, const StopRequested& stop = {});
 
 // "打印全部": for grid rows 1 to rowCount - 1, showRow(row) makes the row current and
 // returns what the boxes then hold; each is printed after the printer is idle. Ends
-// with "打印完毕", docked (closing 3 s later) or modal.
-void PrintAllLabels(LabelRun& run, int rowCount, const std::function<LabelRequest(int gridRow)>& showRow);
+// with "打印完毕", docked (closing 3 s later) or modal. A stop ends it at once, silently.
+void PrintAllLabels(LabelRun& run, int rowCount, const std::function<LabelRequest(int gridRow)>& showRow,
+                    const StopRequested& stop = {});
 
 }  // namespace bexil::labels
