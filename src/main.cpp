@@ -4,6 +4,7 @@
 #include "app/deployment.h"
 #include "app/login_window.h"
 #include "app/startup.h"
+#include "app/window_prompts.h"
 #include "main/main_window.h"
 #include "ui/fonts.h"
 
@@ -12,12 +13,15 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("bexil"));
     bexil::ui::installFontSubstitutions();
+    bexil::app::WindowPrompts prompts;
+    bexil::ui::setPrompts(&prompts);
 
     bexil::app::StartupOptions options;
     options.programFolder = bexil::app::defaultProgramFolder();
     options.runLogin = bexil::app::runLogin;
-    options.createMainWindow = [](bexil::app::AppContext& ctx) -> QWidget* {
+    options.createMainWindow = [&prompts](bexil::app::AppContext& ctx) -> QWidget* {
         auto* window = new bexil::mainwin::MainWindow(ctx);
+        prompts.setDockAnchor(window);
         // Each subsystem attaches its commands to the window's controls here.
         return window;
     };

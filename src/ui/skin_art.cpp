@@ -1,7 +1,10 @@
 #include "ui/skin_art.h"
 
+#include "ui/regions.h"
+
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 #include <array>
 
 namespace bexil::ui {
@@ -34,53 +37,55 @@ QImage makeSkin()
 {
     QImage img(131, 131, QImage::Format_RGB32);
     img.fill(Qt::white);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, false);
+    // The frame follows the windows' own outline: three large curved corners, a small one
+    // at the bottom right. Outline on the left and top, shadow on the right and bottom.
+    const QRegion outline = skinnedWindowRegion(131, 131);
+    const auto in = [&](int x, int y) { return outline.contains(QPoint(x, y)); };
+    for (int y = 0; y < 131; ++y)
+        for (int x = 0; x < 131; ++x) {
+            if (!in(x, y))
+                continue;
+            QColor c = kBorder;
+            if (!in(x + 3, y) || !in(x, y + 3))
+                c = kShadow;
+            else if (!in(x - 1, y) || !in(x, y - 1))
+                c = kOutline;
+            img.setPixelColor(x, y, c);
+        }
 
-    // Light grey frame with curved outer corners and a darker outline.
-    QPainterPath outer;
-    outer.addRoundedRect(QRectF(0.5, 0.5, 130, 130), 26, 26);
-    p.setPen(kOutline);
-    p.setBrush(kBorder);
-    p.drawPath(outer);
+    QPainter p(&img);
+    p.setClipRegion(outline);
+    p.setRenderHint(QPainter::Antialiasing, false);
 
     // Grey title tab along the top left; its lower edge slopes up towards the right.
     QPainterPath tab;
-    tab.moveTo(1, 26);
+    tab.moveTo(0, 26);
     tab.lineTo(52, 26);
-    tab.lineTo(74, 6);
+    tab.lineTo(74, 4);
     tab.lineTo(74, 1);
-    tab.lineTo(26, 1);
-    tab.quadTo(1, 1, 1, 26);
+    tab.lineTo(0, 1);
     p.setPen(Qt::NoPen);
     p.setBrush(kTab);
     p.drawPath(tab);
 
     // White title area at the top right with the minimise bar and the close cross.
     QPainterPath title;
-    title.moveTo(74, 6);
-    title.lineTo(56, 23);
-    title.lineTo(121, 23);
-    title.lineTo(121, 6);
+    title.moveTo(74, 4);
+    title.lineTo(52, 26);
+    title.lineTo(121, 26);
+    title.lineTo(121, 4);
     p.setBrush(Qt::white);
     p.drawPath(title);
-    p.fillRect(74, 4, 47, 20, Qt::white);
     drawGlyph(p, TitleButton::Minimise, 0, 0, kGlyph);
     drawGlyph(p, TitleButton::Close, 0, 0, kGlyph);
 
     // White interior.
     p.fillRect(QRect(QPoint(9, 28), QPoint(120, 115)), Qt::white);
 
-    // Darker shadow along the right and bottom edges.
-    p.fillRect(127, 30, 3, 80, kShadow);
-    p.fillRect(30, 127, 80, 3, kShadow);
-
     // Yellow-green accent in the bottom-right corner.
-    for (int i = 0; i < 3; ++i) {
-        const int d = 8 + 4 * i;
-        p.setPen(QPen(kAccent, 2));
+    p.setPen(QPen(kAccent, 2));
+    for (int d = 8; d <= 16; d += 4)
         p.drawLine(126 - d, 126, 126, 126 - d);
-    }
     return img;
 }
 

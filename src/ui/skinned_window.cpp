@@ -1,5 +1,6 @@
 #include "ui/skinned_window.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -21,7 +22,7 @@ struct Piece {
 }  // namespace
 
 SkinnedWindow::SkinnedWindow(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint)
 {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -122,6 +123,16 @@ void SkinnedWindow::drawFrame()
 void SkinnedWindow::RMe()
 {
     setMask(skinnedWindowRegion(width(), height()));
+}
+
+void SkinnedWindow::keyPressEvent(QKeyEvent* e)
+{
+    // The windows close only through their close image or their own commands, never on Escape.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void SkinnedWindow::paintEvent(QPaintEvent*)

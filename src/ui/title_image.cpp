@@ -17,11 +17,11 @@ void TitleImage::clearHover()
 {
     if (tag_.isEmpty())
         return;
-    show(Picture::None);
+    showPicture(Picture::None);
     tag_.clear();
 }
 
-void TitleImage::show(Picture p)
+void TitleImage::showPicture(Picture p)
 {
     if (picture_ == p)
         return;
@@ -40,19 +40,19 @@ void TitleImage::paintEvent(QPaintEvent*)
 void TitleImage::mouseMoveEvent(QMouseEvent*)
 {
     if (tag_.isEmpty()) {
-        show(Picture::Hover);
+        showPicture(Picture::Hover);
         tag_ = QStringLiteral("1");
     }
 }
 
 void TitleImage::mousePressEvent(QMouseEvent*)
 {
-    show(Picture::Pressed);
+    showPicture(Picture::Pressed);
 }
 
 void TitleImage::mouseReleaseEvent(QMouseEvent* e)
 {
-    show(Picture::None);
+    showPicture(Picture::None);
     tag_.clear();
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
         emit clicked();

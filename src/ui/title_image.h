@@ -30,7 +30,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-    void show(Picture p);
+    void showPicture(Picture p);
 
     QImage hover_;
     QImage pressed_;

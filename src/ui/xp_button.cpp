@@ -24,7 +24,9 @@ XPButton::XPButton(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setStyleSheet(QStringLiteral("QToolTip { color: black; background-color: #FFFF00; border: 1px solid black; }"));
+    // Tooltips of at most 80 pixels' width, yellow with black text.
+    setStyleSheet(QStringLiteral(
+        "QToolTip { color: black; background-color: #FFFF00; border: 1px solid black; max-width: 80px; }"));
     PrintB(Normal);
 }
 
@@ -55,7 +57,8 @@ void XPButton::setForeColor(const QColor& colour)
 void XPButton::setMyToolTip(const QString& text)
 {
     myToolTip_ = text;
-    setToolTip(text);
+    // As rich text the tip wraps within its maximum width.
+    setToolTip(text.isEmpty() ? QString() : QStringLiteral("<qt>%1</qt>").arg(text.toHtmlEscaped()));
 }
 
 void XPButton::PrintB(int state)
