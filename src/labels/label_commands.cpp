@@ -48,7 +48,6 @@ LabelCommands::LabelCommands(mainwin::MainWindow& window, std::unique_ptr<LabelP
     connect(&window.records(), &mainwin::RecordList::recordBoxClicked, this,
             [this](int i) { guarded([this, i] { chooseField(i); }); });
     connect(&window, &mainwin::MainWindow::unloading, this, [this] { unloading_ = true; });
-    ui::prompts().setDockAnchor(&window);
 }
 
 LabelCommands::~LabelCommands() = default;

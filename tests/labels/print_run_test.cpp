@@ -159,3 +159,14 @@ TEST_F(PrintRun, PrintAllOfAnEmptyListReportsTheEndModally)
     EXPECT_EQ(rec.recorded[0].intervalMs, 3000);
     EXPECT_TRUE(printer.calls.isEmpty());
 }
+
+TEST_F(PrintRun, AStopDuringTheWaitEndsTheRunSilently)
+{
+    printer.busyPolls = 1000000;
+    int asked = 0;
+    PrintAllLabels(
+        run, 4, [&](int row) { return request(QString("R%1").arg(row), "1"); }, [&] { return ++asked > 3; });
+    EXPECT_EQ(printer.calls.filter("print"), QStringList({"print 1"}));
+    EXPECT_EQ(rec.count("打印完毕"), 0);
+    EXPECT_EQ(log().size(), 1);
+}
