@@ -32,7 +32,7 @@ public:
     int status() override { return 0; }
     QSize pageTwips() override { return {4536, 6237}; }  // 80 x 110 mm
     QString deviceName() override { return {}; }
-    void print(const report::Report&, const report::ReportData&, int) override {}
+    void print(const report::Report&, const report::ReportData&, int, const QString&) override {}
 };
 
 // A deployment whose formats each have a format row and a price row, like a shop's.

@@ -39,6 +39,7 @@ report::ReportPreview* PreviewLabel(LabelRun& run, const LabelRequest& request,
     settings.caption = tpl.name;
     settings.printerName = printer.deviceName();
     settings.pageTwips = page;
+    settings.configurePrinter = printer.previewSetup(tpl.name);
     return report::showPreview(tpl, report::ReportData::singleRow(), settings, parent);
 }
 

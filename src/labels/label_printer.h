@@ -2,6 +2,9 @@
 
 #include <QSize>
 #include <QString>
+#include <functional>
+
+class QPrinter;
 
 namespace bexil::report {
 struct Report;
@@ -22,9 +25,17 @@ public:
     // The current printer's paper in its current orientation, twips.
     virtual QSize pageTwips() = 0;
     virtual QString deviceName() = 0;
-    // Sends every page of the report as one job with these copies, portrait and
-    // one-sided, without a dialog; returns when the job is handed to the spooler.
-    virtual void print(const report::Report& report, const report::ReportData& data, int copies) = 0;
+    // Sends every page of the report as one job of that title with these copies,
+    // portrait and one-sided, without a dialog; returns when the spooler has the job.
+    virtual void print(const report::Report& report, const report::ReportData& data, int copies,
+                       const QString& title) = 0;
+    // Sets up the printer of a preview window as a job of this printer would be;
+    // none: the preview uses the device name and the page size.
+    virtual std::function<void(QPrinter&)> previewSetup(const QString& title)
+    {
+        (void)title;
+        return {};
+    }
 };
 
 }  // namespace bexil::labels

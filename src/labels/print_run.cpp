@@ -72,7 +72,7 @@ void PrintCurrentLabel(LabelRun& run, const LabelRequest& request)
         tell(kPrinting + " 你选择的打印机为:" + device, "你选择的打印机为:" + device, kTooNarrow, 3000);
         return;
     }
-    printer.print(tpl, report::ReportData::singleRow(), jobCopies);
+    printer.print(tpl, report::ReportData::singleRow(), jobCopies, tpl.name + " " + itemNumber);
     tell(kPrinting, QString(), "打印" + itemNumber + "完毕! 共" + data::formatNumber(q) + "张", 1000);
     printer.setDefaultCopies(1);
     logPrint(run.db, request.logFormat, q);

@@ -19,11 +19,15 @@ ReportPreview::ReportPreview(const Report& report, const ReportData& data, const
     : QPrintPreviewDialog(parent), report_(report), data_(data), settings_(settings)
 {
     QPrinter* p = printer();
-    if (!settings.printerName.isEmpty())
-        p->setPrinterName(settings.printerName);
+    if (settings.configurePrinter) {
+        settings.configurePrinter(*p);
+    } else {
+        if (!settings.printerName.isEmpty())
+            p->setPrinterName(settings.printerName);
+        if (!settings.pageTwips.isEmpty())
+            p->setPageLayout(QPageLayout(pageSizeFromTwips(settings.pageTwips), QPageLayout::Portrait, QMarginsF()));
+    }
     p->setFullPage(true);
-    if (!settings.pageTwips.isEmpty())
-        p->setPageLayout(QPageLayout(pageSizeFromTwips(settings.pageTwips), QPageLayout::Portrait, QMarginsF()));
     setWindowTitle(settings.caption);
     if (!settings.clientTwips.isEmpty())
         resize(ui::twipsToPixels(settings.clientTwips.width()), ui::twipsToPixels(settings.clientTwips.height()));

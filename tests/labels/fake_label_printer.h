@@ -22,9 +22,10 @@ public:
     int status() override { return 0; }
     QSize pageTwips() override { return page; }
     QString deviceName() override { return "FakeLabel"; }
-    void print(const report::Report& report, const report::ReportData&, int copies) override
+    void print(const report::Report& report, const report::ReportData&, int copies, const QString& title) override
     {
         calls << QString("print %1").arg(copies);
+        titles << title;
         printed << report;
         busyLeft = busyPolls;
     }
@@ -34,6 +35,7 @@ public:
     int busyLeft = 0;
     int polls = 0;
     QStringList calls;
+    QStringList titles;
     QList<report::Report> printed;
 };
 

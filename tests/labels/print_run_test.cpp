@@ -59,6 +59,7 @@ TEST_F(PrintRun, PrintsWithTheRoundedQuantityAndLogsTheQuantityAsTyped)
     EXPECT_EQ(rows.rows[0][4].toDouble(), 2.5);
 
     // The printed label: width = page width - left margin (0 without settings), the record in it.
+    EXPECT_EQ(printer.titles, QStringList({"bq3 A1001"}));
     const report::Report& label = printer.printed.at(0);
     EXPECT_EQ(label.leftMargin, 0);
     EXPECT_EQ(label.width, printer.page.width());
