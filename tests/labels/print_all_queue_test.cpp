@@ -1,5 +1,6 @@
 // Print-all from the main window to the label queue of the test print system.
 #include <QComboBox>
+#include <QFile>
 
 #include "app/ini_file.h"
 #include "labels/label_commands.h"
@@ -7,6 +8,8 @@
 #include "labels/label_templates.h"
 #include "main/main_window_fixture.h"
 #include "printers/current_printer.h"
+#include "printers/papers.h"
+#include "support/test_paths.h"
 #include "support/test_printer.h"
 
 using namespace bexil;
@@ -18,7 +21,17 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(tp.ok()) << tp.error().toStdString();
-        ASSERT_TRUE(printers::selectPrinter(tp.labelQueue()));
+        // A label queue of this test whose paper is 100 x 50 mm, so that a label of
+        // format 3 (79 x 59 mm) shows its price. Every print re-reads the queue's defaults.
+        queue = tp.addQueue(tp.labelQueue());
+        ASSERT_FALSE(queue.isEmpty());
+        QString media;
+        for (const printers::Paper& p : printers::printerPapers(queue))
+            if (p.width == 1000 && p.length == 500)
+                media = p.media;
+        ASSERT_FALSE(media.isEmpty());
+        ASSERT_TRUE(tp.run("lpadmin", {"-p", queue, "-o", "media-default=" + media}));
+        ASSERT_TRUE(printers::selectPrinter(queue));
         // The widths a shipped configuration file carries: those of the design.
         const report::Report design = labels::designedTemplate(2);
         for (int n = 1; n <= 11; ++n)
@@ -28,6 +41,7 @@ protected:
         labels::attachLabelCommands(*window);
     }
     test::TestPrinter& tp = test::TestPrinter::instance();
+    QString queue;
 };
 
 }  // namespace
@@ -58,15 +72,18 @@ TEST_F(PrintAllToQueue, EachRecordArrivesWithItsCopiesAndIsLogged)
     const QList<std::pair<int, QStringList>> expected = {{0, {"12", "50"}}, {2, {"8", "05"}}};
     for (const auto& [index, priceParts] : expected) {
         const Item& item = items[index];
-        const auto job = tp.waitForJob(tp.labelQueue(), "bq3 " + item.number);
+        const auto job = tp.waitForJob(queue, "bq3 " + item.number);
         ASSERT_TRUE(job) << item.number.toStdString();
         EXPECT_EQ(job->copies(), 2);
         EXPECT_EQ(job->attribute("sides"), "one-sided");
+        const QString kept = test::outputPath(QString("label_job_%1.pdf").arg(index + 1));
+        QFile::remove(kept);
+        QFile::copy(job->document, kept);
         const QString text = job->text();
         for (const QString& part : QStringList{item.number, item.name} + priceParts)
             EXPECT_TRUE(text.contains(part)) << part.toStdString() << " in " << text.toStdString();
     }
-    EXPECT_FALSE(tp.waitForJob(tp.labelQueue(), "bq3 " + items[1].number, 500));
+    EXPECT_FALSE(tp.waitForJob(queue, "bq3 " + items[1].number, 500));
 
     const data::Rows log = dep.db().query("select 识别代码, 标签格式, 打印数量 from detail order by id");
     ASSERT_EQ(log.size(), 2);
