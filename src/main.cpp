@@ -5,6 +5,7 @@
 #include "app/login_window.h"
 #include "app/startup.h"
 #include "app/window_prompts.h"
+#include "labels/label_commands.h"
 #include "main/main_window.h"
 #include "ui/fonts.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
         auto* window = new bexil::mainwin::MainWindow(ctx);
         prompts.setDockAnchor(window);
         // Each subsystem attaches its commands to the window's controls here.
+        bexil::labels::attachLabelCommands(*window);
         return window;
     };
     return bexil::app::Main(options);
