@@ -42,11 +42,7 @@ void CupsLabelPrinter::print(const report::Report& report, const report::ReportD
     QString error;
     const bool sent = printers::printPages(
         job,
-        [&](QPainter& painter, QPrinter& printer) {
-            // The report is laid out from the paper's corner, not the printable area's.
-            painter.translate(-printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
-            report::renderAllPages(painter, printer, report, data, page);
-        },
+        [&](QPainter& painter, QPrinter& printer) { report::renderAllPages(painter, printer, report, data, page); },
         &error);
     if (!sent)
         throw std::runtime_error(error.toStdString());

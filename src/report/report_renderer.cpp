@@ -129,6 +129,8 @@ int renderAllPages(QPainter& painter, QPagedPaintDevice& device, const Report& r
 {
     const Layout layout = layoutReport(report, data, pageTwips);
     painter.save();
+    // The painter starts at the printable area; the report is laid out from the paper's corner.
+    painter.translate(-device.pageLayout().paintRectPixels(device.logicalDpiX()).topLeft());
     useTwips(painter);
     for (int i = 0; i < layout.pages.size(); ++i) {
         if (i > 0)

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include "report/report_renderer.h"
 #include "support/test_paths.h"
@@ -157,7 +158,7 @@ TEST_F(ReportRenderer, PdfCarriesTextBoxValuesPlaceholdersAndCaptionsAsText)
         QPdfWriter pdf(path);
         pdf.setResolution(1200);
         pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF());
+        pdf.setPageMargins(QMarginsF(20, 30, 20, 20), QPageLayout::Millimeter);  // the writer's own margins
         QPainter painter(&pdf);
         EXPECT_EQ(renderAllPages(painter, pdf, r, data, QSize(11906, 16838)), 1);
     }
@@ -169,4 +170,14 @@ TEST_F(ReportRenderer, PdfCarriesTextBoxValuesPlaceholdersAndCaptionsAsText)
     EXPECT_TRUE(text.contains("100001"));
     EXPECT_TRUE(text.contains("2.5"));
     EXPECT_TRUE(text.contains("3"));
+
+    // Placed from the paper's corner: report margin 1440 twips = 72 pt, the device's margins ignored.
+    QProcess bbox;
+    bbox.start("pdftotext", {"-bbox", path, "-"});
+    ASSERT_TRUE(bbox.waitForFinished(10000));
+    const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>100001</word>)re");
+    const QRegularExpressionMatch m = word.match(QString::fromUtf8(bbox.readAllStandardOutput()));
+    ASSERT_TRUE(m.hasMatch());
+    EXPECT_NEAR(m.captured(1).toDouble(), 72, 2);
+    EXPECT_NEAR(m.captured(2).toDouble(), 72 + 20, 4);  // top margin + report header
 }
