@@ -12,7 +12,13 @@ namespace bexil::report {
 //   Control  label (fixed caption), text box (a field of the data), line or rectangle
 //
 // Reports are plain values: copy one to keep a snapshot (the preview does).
-// Layout and drawing live in page_layout.h and report_renderer.h.
+// The rest of the runtime:
+//   report_data.h      ReportData: groups of rows for text boxes (singleRow() for a label)
+//   page_layout.h      layoutReport: sections onto pages
+//   report_renderer.h  renderAllPages (printer, PDF), renderPageImage, renderPage
+//   report_preview.h   showPreview: the preview window, modal or modeless
+// Printing: inside printers::printPages, call renderAllPages(painter, printer, report,
+// data, pageTwips) with the current printer's page in twips.
 
 struct FontSpec {
     QString family = QStringLiteral("宋体");
