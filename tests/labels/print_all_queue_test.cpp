@@ -1,6 +1,10 @@
 // Print-all from the main window to the label queue of the test print system.
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
+#include <QTest>
+#include <QTimer>
 
 #include "app/ini_file.h"
 #include "labels/label_commands.h"
@@ -9,6 +13,7 @@
 #include "main/main_window_fixture.h"
 #include "printers/current_printer.h"
 #include "printers/papers.h"
+#include "report/report_preview.h"
 #include "support/test_paths.h"
 #include "support/test_printer.h"
 
@@ -91,4 +96,51 @@ TEST_F(PrintAllToQueue, EachRecordArrivesWithItsCopiesAndIsLogged)
     EXPECT_EQ(log.rows[0][1].toString(), "标签3-79*59");
     EXPECT_EQ(log.rows[0][2].toDouble(), 2);
     EXPECT_EQ(log.rows[1][2].toDouble(), 2.5);
+}
+
+// The operator's road: format 3, a record, the price moved in the panel, preview, print.
+TEST_F(PrintAllToQueue, PanelPreviewAndPrintOfOneRecord)
+{
+    auto* combo = find<QComboBox>("Combo1");
+    combo->setCurrentIndex(2);
+    emit combo->activated(2);
+    const QString item = test::TestPrinter::uniqueTitle("P");
+    typeRecord(item, "羊毛衫", "3");
+    box(6)->setText("99.9");
+
+    QTest::mouseClick(box(6), Qt::LeftButton);
+    click("XPButton3");
+    ASSERT_EQ(find<QGroupBox>("Frame2")->title(), "零售价");
+    find<QLineEdit>("Text3")->setText("600");
+    find<QLineEdit>("Text12")->setText("1500");
+    click("XPButton4");
+
+    // The setup window is modal: close it with its close image as soon as it shows.
+    int closedSetup = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->close();
+            ++closedSetup;
+        }
+    });
+    closer.start(50);
+    click("XPButton2");
+    closer.stop();
+    EXPECT_EQ(closedSetup, 1);
+    auto* preview = window->findChild<report::ReportPreview*>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->report().control("Label7")->left, 600);
+    EXPECT_EQ(preview->report().control("Label7")->width, 1500);
+    EXPECT_EQ(preview->report().control("Label12")->left, 2100);
+    preview->close();
+    EXPECT_EQ(dep.db().scalar("select count(*) from detail").toInt(), 0);
+
+    click("XPButton23");
+    const auto job = tp.waitForJob(queue, "bq3 " + item);
+    ASSERT_TRUE(job);
+    EXPECT_EQ(job->copies(), 3);
+    EXPECT_TRUE(job->text().contains(item));
+    EXPECT_EQ(rec.count("打印" + item + "完毕! 共3张"), 1);
+    EXPECT_EQ(dep.db().scalar("select 打印数量 from detail").toInt(), 3);
 }
