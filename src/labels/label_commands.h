@@ -31,8 +31,6 @@ public:
                   std::function<void()> showSetupWindow);
     ~LabelCommands() override;
 
-    LabelTemplates& templates() { return templates_; }
-
     void selectFormat();
     void togglePanel();
     void chooseField(int recordBox);
