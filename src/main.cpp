@@ -1,10 +1,12 @@
 #include <QApplication>
 
+#include "admin/admin_commands.h"
 #include "app/app_context.h"
 #include "app/deployment.h"
 #include "app/login_window.h"
 #include "app/startup.h"
 #include "app/window_prompts.h"
+#include "imports/import_commands.h"
 #include "labels/label_commands.h"
 #include "main/main_window.h"
 #include "ui/fonts.h"
@@ -24,6 +26,8 @@ int main(int argc, char** argv)
         auto* window = new bexil::mainwin::MainWindow(ctx);
         prompts.setDockAnchor(window);
         // Each subsystem attaches its commands to the window's controls here.
+        bexil::admin::attachAdminCommands(*window);
+        bexil::imports::attachImportCommands(*window);
         bexil::labels::attachLabelCommands(*window);
         return window;
     };

@@ -2,13 +2,7 @@
 
 #include "sheets/workbook_error.h"
 
-#include <gsf/gsf-infile-msole.h>
-#include <gsf/gsf-infile.h>
-#include <gsf/gsf-input-stdio.h>
-#include <gsf/gsf-utils.h>
-
 #include <cstring>
-#include <memory>
 
 namespace bexil::sheets {
 namespace {
@@ -26,14 +20,12 @@ enum : quint16 {
     kEof = 0x000A,
 };
 
+// The longest record bodies of BIFF8 and of the versions before.
+constexpr quint16 kMaxRecordBody = 8224;
+constexpr quint16 kMaxRecordBodyBiff5 = 2080;
+
 // All sheets together may claim no more cells than one full BIFF8 sheet.
 constexpr quint64 kMaxXlsCells = quint64(kMaxXlsRows) * kMaxXlsColumns;
-
-struct GObjectDeleter {
-    void operator()(void* object) const { g_object_unref(object); }
-};
-template <class T>
-using GPtr = std::unique_ptr<T, GObjectDeleter>;
 
 quint16 u16(const uchar* p) { return quint16(p[0] | p[1] << 8); }
 quint32 u32(const uchar* p) { return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24; }
@@ -47,10 +39,11 @@ struct Record {
 
 class RecordWalker {
 public:
-    explicit RecordWalker(const QByteArray& stream)
-        : data_(reinterpret_cast<const uchar*>(stream.constData())), size_(stream.size())
+    RecordWalker(const QByteArray& stream, const WorkbookError& tooLong)
+        : data_(reinterpret_cast<const uchar*>(stream.constData())), size_(stream.size()), tooLong_(tooLong)
     {
     }
+    qsizetype position() const { return pos_; }
     bool next(Record& r)
     {
         if (pos_ + 4 > size_)
@@ -60,6 +53,8 @@ public:
         r.size = u16(data_ + pos_ + 2);
         if (pos_ + 4 + r.size > size_)
             return false;
+        if (r.size > kMaxRecordBody)
+            throw tooLong_;
         r.body = data_ + pos_ + 4;
         pos_ += 4 + r.size;
         return true;
@@ -77,6 +72,7 @@ public:
 private:
     const uchar* data_;
     qsizetype size_;
+    WorkbookError tooLong_;
     qsizetype pos_ = 0;
 };
 
@@ -140,7 +136,10 @@ QString stringRecordText(const Record& record, RecordWalker& walker, bool biff8)
 
 class Scanner {
 public:
-    Scanner(const QByteArray& stream, const QString& path) : walker_(stream), path_(path) {}
+    Scanner(const QByteArray& stream, const QString& path)
+        : walker_(stream, WorkbookError::format(path, QStringLiteral("文件已损坏 (记录过长)"))), path_(path)
+    {
+    }
 
     BiffScan run()
     {
@@ -150,6 +149,8 @@ public:
         quint32 pendingString = 0;
         bool stringPending = false;
         while (walker_.next(r)) {
+            if (r.size > (biff8_ ? kMaxRecordBody : kMaxRecordBodyBiff5))
+                throw WorkbookError::format(path_, QStringLiteral("文件已损坏 (记录过长)"));
             switch (r.type) {
             case kBof:
                 ++depth;
@@ -191,6 +192,7 @@ public:
         }
         if (scan_.sheets.size() < sheetOffsets_.size())
             scan_.sheets.resize(sheetOffsets_.size());
+        scan_.recordsEnd = walker_.position();
         return std::move(scan_);
     }
 
@@ -289,47 +291,8 @@ private:
     bool biff8_ = true;
 };
 
-QByteArray readStream(GsfInput* input)
-{
-    const gsf_off_t size = gsf_input_size(input);
-    if (size < 0 || size > (gsf_off_t(1) << 30))
-        return {};
-    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
-    if (size > 0 && !gsf_input_read(input, size_t(size), reinterpret_cast<guint8*>(bytes.data())))
-        return {};
-    return bytes;
-}
-
 }  // namespace
 
 BiffScan scanBiffStream(const QByteArray& stream, const QString& path) { return Scanner(stream, path).run(); }
-
-BiffScan scanBiffWorkbook(const QString& path)
-{
-    GError* error = nullptr;
-    GPtr<GsfInput> file(gsf_input_stdio_new(path.toLocal8Bit().constData(), &error));
-    if (!file) {
-        g_clear_error(&error);
-        throw WorkbookError::format(path, QStringLiteral("无法打开"));
-    }
-    GPtr<GsfInfile> ole(gsf_infile_msole_new(file.get(), &error));
-    if (!ole) {
-        g_clear_error(&error);
-        throw WorkbookError::format(path, QStringLiteral("文件已损坏"));
-    }
-    // libfreexl reads "Workbook" or, from older files, "Book": both must be sound.
-    BiffScan result;
-    bool found = false;
-    for (const char* name : {"Book", "Workbook"}) {
-        GPtr<GsfInput> stream(gsf_infile_child_by_name(ole.get(), name));
-        if (!stream)
-            continue;
-        result = scanBiffStream(readStream(stream.get()), path);
-        found = true;
-    }
-    if (!found)
-        throw WorkbookError::format(path, QStringLiteral("不是 Excel 工作簿"));
-    return result;
-}
 
 }  // namespace bexil::sheets

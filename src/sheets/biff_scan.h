@@ -22,16 +22,16 @@ struct BiffSheetScan {
 struct BiffScan {
     int activeTab = 0;                 // itabCur of WINDOW1
     std::vector<BiffSheetScan> sheets;  // in BOUNDSHEET order
+    qsizetype recordsEnd = 0;          // end of the last complete record in the stream
 };
 
 // Limits of the BIFF8 format; a file claiming more is refused.
 constexpr quint32 kMaxXlsRows = 65536;
 constexpr quint32 kMaxXlsColumns = 256;
 
-// Reads the OLE2 container at `path`. Throws WorkbookError when it is damaged or a
-// sheet claims more than kMaxXlsRows x kMaxXlsColumns cells.
-BiffScan scanBiffWorkbook(const QString& path);
-// The same over the bytes of a workbook stream (the container already opened).
+// Scans the records of a workbook stream. Throws WorkbookError naming `path` when a
+// sheet claims more than kMaxXlsRows x kMaxXlsColumns cells or a record is longer
+// than the format allows (libfreexl copies records into a buffer of that size).
 BiffScan scanBiffStream(const QByteArray& stream, const QString& path);
 
 }  // namespace bexil::sheets

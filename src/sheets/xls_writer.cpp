@@ -1,15 +1,11 @@
 #include "sheets/xls_writer.h"
 
 #include "sheets/column_width.h"
+#include "sheets/ole2_container.h"
 
 #include <QHash>
-#include <gsf/gsf-outfile-msole.h>
-#include <gsf/gsf-outfile.h>
-#include <gsf/gsf-output-stdio.h>
 
-#include <cerrno>
 #include <cstring>
-#include <memory>
 
 namespace bexil::sheets {
 namespace {
@@ -132,7 +128,10 @@ public:
     {
         QList<QByteArray> records{Bytes().u32(total_).u32(quint32(strings_.size())).b};
         for (const QString& s : strings_) {
-            if (kMaxRecordBody - records.last().size() < 5)
+            // A text that fits into a record of its own is not split.
+            const qsizetype bytes = 3 + 2 * s.size();
+            const qsizetype room = kMaxRecordBody - records.last().size();
+            if (room < 5 || (bytes > room && bytes <= kMaxRecordBody))
                 records.append(QByteArray());
             Bytes header;
             header.u16(quint16(s.size())).u8(1);
@@ -169,6 +168,14 @@ void writeCell(Stream& stream, SharedStrings& strings, quint16 row, quint16 colu
         stream.record(kBlank, Bytes().u16(row).u16(column).u16(xf).b);
 }
 
+// COLINFO holds the width in 1/256 of a character including the cell padding of 5
+// pixels (7 pixels a character), as Excel stores a width it shows as `characters`.
+quint16 storedColumnWidth(double characters)
+{
+    const int pixels = int(characters * 7 + 0.5) + 5;
+    return quint16(std::min(pixels * 256 / 7, 0xFFFF));
+}
+
 QByteArray sheetStream(const SheetTable& sheet, SharedStrings& strings, bool first)
 {
     Stream s;
@@ -179,7 +186,7 @@ QByteArray sheetStream(const SheetTable& sheet, SharedStrings& strings, bool fir
         for (const QList<CellValue>& row : sheet.rows)
             if (c < row.size())
                 values.append(&row[c]);
-        const quint16 width = quint16(fittedColumnWidth(sheet.headings.value(c), values) * 256);
+        const quint16 width = storedColumnWidth(fittedColumnWidth(sheet.headings.value(c), values));
         s.record(kColInfo, Bytes().u16(quint16(c)).u16(quint16(c)).u16(width).u16(kCellXf).u16(0).u16(0).b);
     }
     s.record(kDimensions, Bytes().u32(0).u32(quint32(sheet.rows.size() + 1)).u16(0).u16(quint16(columns)).u16(0).b);
@@ -192,22 +199,6 @@ QByteArray sheetStream(const SheetTable& sheet, SharedStrings& strings, bool fir
     s.record(kWindow2, Bytes().u16(flags).u16(0).u16(0).u32(64).u16(0).u16(0).u32(0).b);
     s.record(kEof, {});
     return s.out.b;
-}
-
-struct GObjectDeleter {
-    void operator()(void* object) const { g_object_unref(object); }
-};
-template <class T>
-using GPtr = std::unique_ptr<T, GObjectDeleter>;
-
-[[noreturn]] void throwOutputError(GsfOutput* output, const QString& shownPath)
-{
-    const GError* error = output ? gsf_output_error(output) : nullptr;
-    const int number = errno ? errno : EIO;
-    QString description = QStringLiteral("无法写入 ") + shownPath;
-    if (error && error->message)
-        description += ": " + QString::fromUtf8(error->message);
-    throw WorkbookError(number, description);
 }
 
 }  // namespace
@@ -254,30 +245,7 @@ QByteArray biff8WorkbookStream(const QList<SheetTable>& sheets)
 
 void writeXlsFile(const QString& file, const QString& shownPath, const QList<SheetTable>& sheets)
 {
-    const QByteArray stream = biff8WorkbookStream(sheets);
-    errno = 0;
-    GError* error = nullptr;
-    GPtr<GsfOutput> sink(gsf_output_stdio_new(file.toLocal8Bit().constData(), &error));
-    if (!sink) {
-        const int number = errno ? errno : EIO;
-        const QString message = error ? QString::fromUtf8(error->message) : QString();
-        g_clear_error(&error);
-        throw WorkbookError(number, QStringLiteral("无法写入 ") + shownPath + ": " + message);
-    }
-    GPtr<GsfOutfile> ole(gsf_outfile_msole_new(sink.get()));
-    GPtr<GsfOutput> workbook(gsf_outfile_new_child(ole.get(), "Workbook", FALSE));
-    if (!workbook)
-        throwOutputError(GSF_OUTPUT(ole.get()), shownPath);
-    const bool written = gsf_output_write(workbook.get(), size_t(stream.size()),
-                                          reinterpret_cast<const guint8*>(stream.constData()));
-    if (!gsf_output_close(workbook.get()) || !written)
-        throwOutputError(workbook.get(), shownPath);
-    if (!gsf_output_close(GSF_OUTPUT(ole.get())))
-        throwOutputError(GSF_OUTPUT(ole.get()), shownPath);
-    if (!gsf_output_is_closed(sink.get()) && !gsf_output_close(sink.get()))
-        throwOutputError(sink.get(), shownPath);
-    if (gsf_output_error(sink.get()))
-        throwOutputError(sink.get(), shownPath);
+    writeWorkbookContainer(file, shownPath, {"Workbook", biff8WorkbookStream(sheets)});
 }
 
 }  // namespace bexil::sheets

@@ -1,11 +1,11 @@
 #include "sheets/xlsx_reader.h"
 
+#include "sheets/sheet_cells.h"
+#include "sheets/sheet_xml.h"
 #include "sheets/zip_archive.h"
 
 #include <QHash>
 #include <QXmlStreamReader>
-#include <algorithm>
-#include <vector>
 
 namespace bexil::sheets {
 namespace {
@@ -77,24 +77,9 @@ public:
     int activeSheet() const override { return active_; }
     int lastRow() const override { return lastRow_; }
 
-    CellValue cell(int row, int column) const override
-    {
-        const quint64 key = cellKey(row, column);
-        const auto it = std::lower_bound(cells_.begin(), cells_.end(), key,
-                                         [](const Cell& c, quint64 k) { return c.key < k; });
-        if (it == cells_.end() || it->key != key)
-            return {};
-        return it->value;
-    }
+    CellValue cell(int row, int column) const override { return cells_.at(row, column); }
 
 private:
-    struct Cell {
-        quint64 key;
-        CellValue value;
-    };
-
-    static quint64 cellKey(int row, int column) { return quint64(quint32(row)) << 16 | quint16(column); }
-
     [[noreturn]] void fail(const QString& problem) const { throw WorkbookError::format(path_, problem); }
 
     QByteArray part(const QString& name) const { return zip_.read(name, kMaxPartBytes); }
@@ -195,52 +180,20 @@ private:
         checkXml(xml, name);
     }
 
-    // "B12" -> column 2, row 12; false when it is no cell reference in range.
-    static bool parseReference(QStringView ref, int& row, int& column)
+    CellValue cellValue(QByteArrayView type, const QString& v, const QString& inlineText) const
     {
-        qsizetype i = 0;
-        qint64 c = 0;
-        for (; i < ref.size() && ref[i].isLetter() && ref[i].unicode() < 128; ++i) {
-            c = c * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
-            if (c > kMaxXlsxColumns)
-                return false;
-        }
-        if (c == 0 || i == ref.size())
-            return false;
-        bool ok = false;
-        const int r = ref.mid(i).toInt(&ok);
-        if (!ok || r < 1 || r > kMaxXlsxRows || !ref[i].isDigit())
-            return false;
-        row = r;
-        column = int(c);
-        return true;
-    }
-
-    int rowNumber(QStringView r, int previous) const
-    {
-        if (r.isEmpty())
-            return previous + 1;
-        bool ok = false;
-        const int row = r.toInt(&ok);
-        if (!ok || row < 1 || row > kMaxXlsxRows)
-            fail(QStringLiteral("行号无效: %1").arg(r));
-        return row;
-    }
-
-    CellValue cellValue(QStringView type, const QString& v, const QString& inlineText) const
-    {
-        if (type == u"s") {
+        if (type == "s") {
             bool ok = false;
             const int index = v.toInt(&ok);
             if (!ok || index < 0 || index >= sharedStrings_.size())
                 fail(QStringLiteral("共享字符串索引无效: %1").arg(v));
             return CellValue(sharedStrings_[index]);
         }
-        if (type == u"inlineStr")
+        if (type == "inlineStr")
             return CellValue(inlineText.isNull() ? v : inlineText);
-        if (type == u"b")
+        if (type == "b")
             return CellValue(v.trimmed() == u"1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
-        if (type == u"str" || type == u"e" || type == u"d")
+        if (type == "str" || type == "e" || type == "d")
             return CellValue(v);
         if (v.isEmpty())
             return {};
@@ -249,56 +202,12 @@ private:
         return ok ? CellValue(number) : CellValue(v);
     }
 
-    void readCell(QXmlStreamReader& xml, int row, int& column)
-    {
-        const QXmlStreamAttributes a = xml.attributes();
-        const QStringView ref = a.value("r");
-        int refRow = row;
-        if (ref.isEmpty()) {
-            ++column;
-            if (column > kMaxXlsxColumns)
-                fail(QStringLiteral("列太多"));
-        } else if (!parseReference(ref, refRow, column)) {
-            fail(QStringLiteral("单元格引用无效: %1").arg(ref));
-        }
-        const QString type = a.value("t").toString();
-        QString v;
-        QString inlineText;
-        while (xml.readNextStartElement()) {
-            if (xml.name() == u"v")
-                v = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            else if (xml.name() == u"is")
-                inlineText = textRuns(xml);
-            else
-                xml.skipCurrentElement();
-        }
-        lastRow_ = qMax(lastRow_, refRow);
-        CellValue value = cellValue(type, v, inlineText);
-        if (!value.isEmpty())
-            cells_.push_back({cellKey(refRow, column), std::move(value)});
-    }
-
     void readSheet(const QString& name)
     {
-        QXmlStreamReader xml(part(name));
-        int row = 0;
-        int column = 0;
-        while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement)
-                continue;
-            if (xml.name() == u"row") {
-                row = rowNumber(xml.attributes().value("r"), row);
-                column = 0;
-                lastRow_ = qMax(lastRow_, row);
-            } else if (xml.name() == u"c") {
-                readCell(xml, qMax(row, 1), column);
-            }
-        }
-        checkXml(xml, name);
-        // Cells in key order; of two cells at one place the later one counts.
-        std::stable_sort(cells_.begin(), cells_.end(), [](const Cell& a, const Cell& b) { return a.key < b.key; });
-        auto last = std::unique(cells_.rbegin(), cells_.rend(), [](const Cell& a, const Cell& b) { return a.key == b.key; });
-        cells_.erase(cells_.begin(), last.base());
+        lastRow_ = scanSheetXml(part(name), path_, [this](SheetXmlCell& c) {
+            cells_.add(c.row, c.column, cellValue(c.type, c.value, c.inlineText));
+        });
+        cells_.finish();
     }
 
     QString path_;
@@ -306,7 +215,7 @@ private:
     QStringList names_;
     int active_ = 0;
     QStringList sharedStrings_;
-    std::vector<Cell> cells_;
+    SheetCells cells_;
     int lastRow_ = 0;
 };
 

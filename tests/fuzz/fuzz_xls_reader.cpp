@@ -1,0 +1,15 @@
+// The .xls reader (OLE2 container, BIFF records, libfreexl) over arbitrary bytes.
+#include "sheets/xls_reader.h"
+#include "workbook_fuzzing.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    bexil::sheets::fuzzing::silenceLibraryLogs();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    bexil::sheets::fuzzing::readInput(data, size, ".xls", bexil::sheets::openXlsWorkbook);
+    return 0;
+}
