@@ -7,6 +7,7 @@
 #include "app/startup.h"
 #include "app/window_prompts.h"
 #include "imports/import_commands.h"
+#include "labels/label_commands.h"
 #include "main/main_window.h"
 #include "stats/stats_commands.h"
 #include "ui/fonts.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
         // Each subsystem attaches its commands to the window's controls here.
         bexil::admin::attachAdminCommands(*window);
         bexil::imports::attachImportCommands(*window);
+        bexil::labels::attachLabelCommands(*window);
         bexil::stats::attachStatsCommands(*window);
         return window;
     };
