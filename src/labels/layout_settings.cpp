@@ -119,4 +119,21 @@ void ApplyLayoutSettings(data::Database& db, const QString& iniPath, report::Rep
     tpl.bottomMargin = 0;
 }
 
+void seedLayoutSettings(data::Database& db)
+{
+    const QString insert = "insert into rptset (格式, 字段, 左, 上, 字号, 宽度) values (?, ?, ?, ?, ?, ?)";
+    data::Transaction t(db);
+    for (int i = 0; i < formatNames().size(); ++i) {
+        const QString& format = formatNames()[i];
+        const report::Report tpl = designedTemplate(templateIndexFor(i));
+        db.execute(insert, {format, kFormatRow, 0, 0, QVariant(), QVariant()});
+        for (int n = 1; n <= fieldNames().size(); ++n) {
+            const report::Control* c = tpl.control(controlName(n));
+            if (c)
+                db.execute(insert, {format, fieldNames()[n - 1], c->left, c->top, tpl.fontOf(*c).pointSize, c->width});
+        }
+    }
+    t.commit();
+}
+
 }  // namespace bexil::labels
