@@ -197,12 +197,15 @@ void StatsCommands::exportPeriod()
     progress_->setValue(0);
     progress_->setText(path);
     progress_->show();
-    SaveAsExcel(detail, summary, path, QStringLiteral("标签打印明细"), QStringLiteral("标签打印合计"), false,
-                window_.context().applicationTitle, [this](int percent) {
-                    progress_->setValue(percent);
-                    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                });
-    ui::prompts().showNotice(path, QStringLiteral("导出完毕！"), true, 2000);
+    // After a failure its message box is the last word: no closing notice that reads as success.
+    const bool saved =
+        SaveAsExcel(detail, summary, path, QStringLiteral("标签打印明细"), QStringLiteral("标签打印合计"), false,
+                    window_.context().applicationTitle, [this](int percent) {
+                        progress_->setValue(percent);
+                        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                    });
+    if (saved)
+        ui::prompts().showNotice(path, QStringLiteral("导出完毕！"), true, 2000);
     progress_->hide();
 }
 

@@ -221,16 +221,15 @@ TEST_F(StatsCommandsTest, ExportCancelEmptyPeriodAndFailure)
     EXPECT_EQ(rec.recorded[0].text, "此期间无打印记录");
     EXPECT_EQ(proposedPaths.size(), 1);
 
-    // An unwritable place: the error box, then the closing notice, and no file.
+    // An unwritable place: the error box alone, and no file.
     rec.recorded.clear();
     setPeriod("2014/6/1", "2014/6/30");
     chosenPath = out.filePath("missing/june.xls");
     click("XPButton12");
-    ASSERT_EQ(rec.recorded.size(), 2);
+    ASSERT_EQ(rec.recorded.size(), 1);
     EXPECT_EQ(rec.recorded[0].kind, test::Prompt::Message);
     EXPECT_TRUE(rec.recorded[0].text.startsWith("未知错误！ \r\n\r\n"));
     EXPECT_EQ(rec.recorded[0].title, dep.context().applicationTitle);
-    EXPECT_EQ(rec.recorded[1].text, "导出完毕！");
     EXPECT_FALSE(QFile::exists(chosenPath));
     EXPECT_TRUE(find("ProgressBar1")->isHidden());
 }
