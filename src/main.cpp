@@ -1,15 +1,9 @@
 #include <QApplication>
+#include <QWidget>
 
-#include "admin/admin_commands.h"
-#include "app/app_context.h"
 #include "app/deployment.h"
-#include "app/login_window.h"
-#include "app/startup.h"
 #include "app/window_prompts.h"
-#include "imports/import_commands.h"
-#include "labels/label_commands.h"
-#include "main/main_window.h"
-#include "stats/stats_commands.h"
+#include "program/program_window.h"
 #include "ui/fonts.h"
 
 int main(int argc, char** argv)
@@ -19,19 +13,5 @@ int main(int argc, char** argv)
     bexil::ui::installFontSubstitutions();
     bexil::app::WindowPrompts prompts;
     bexil::ui::setPrompts(&prompts);
-
-    bexil::app::StartupOptions options;
-    options.programFolder = bexil::app::defaultProgramFolder();
-    options.runLogin = bexil::app::runLogin;
-    options.createMainWindow = [&prompts](bexil::app::AppContext& ctx) -> QWidget* {
-        auto* window = new bexil::mainwin::MainWindow(ctx);
-        prompts.setDockAnchor(window);
-        // Each subsystem attaches its commands to the window's controls here.
-        bexil::admin::attachAdminCommands(*window);
-        bexil::imports::attachImportCommands(*window);
-        bexil::labels::attachLabelCommands(*window);
-        bexil::stats::attachStatsCommands(*window);
-        return window;
-    };
-    return bexil::app::Main(options);
+    return bexil::app::Main(bexil::program::programStartupOptions(bexil::app::defaultProgramFolder()));
 }

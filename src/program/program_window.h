@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/startup.h"
+
+class QWidget;
+
+namespace bexil::app {
+struct AppContext;
+}
+
+namespace bexil::program {
+
+// The main window with every subsystem's commands attached; the docked notice of
+// the current prompts (ui::prompts()) is anchored to it.
+QWidget* createProgramWindow(app::AppContext& context);
+
+// The start-up of the program in `programFolder`: the login window, then createProgramWindow.
+app::StartupOptions programStartupOptions(const QString& programFolder);
+
+}  // namespace bexil::program
