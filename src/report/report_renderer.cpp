@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <QTextOption>
+#include <algorithm>
+#include <cmath>
 
 namespace bexil::report {
 namespace {
@@ -49,17 +51,22 @@ void drawText(QPainter& painter, const Report& report, const Control& c, const Q
     layout.setTextOption(option);
     layout.beginLayout();
     qreal y = 0;
+    qreal firstLine = 0;
     for (QTextLine line = layout.createLine(); line.isValid() && y < box.height(); line = layout.createLine()) {
         line.setLineWidth(box.width());
         const qreal spare = box.width() - line.naturalTextWidth();
         const qreal x = c.alignment == Alignment::Right ? spare : c.alignment == Alignment::Center ? spare / 2 : 0;
         line.setPosition(QPointF(x, y));
         y += line.height();
+        if (firstLine == 0)
+            firstLine = y;
     }
     layout.endLayout();
     painter.save();
-    // Cut at the height only: a word wider than the box (a long price) shows whole.
-    painter.setClipRect(QRect(box.left() - kOverflow, box.top(), box.width() + 2 * kOverflow, box.height()),
+    // Cut at the height only, and never inside the first line: a word wider than the box
+    // (a long price) and a font taller than the box (the price's decimal point) show whole.
+    const int height = std::max(box.height(), int(std::ceil(firstLine)));
+    painter.setClipRect(QRect(box.left() - kOverflow, box.top(), box.width() + 2 * kOverflow, height),
                         Qt::IntersectClip);
     painter.setPen(Qt::black);
     layout.draw(&painter, box.topLeft());

@@ -99,6 +99,13 @@ TEST_F(ReportRenderer, WrapsWithinTheWidthAndCutsAtTheHeight)
     EXPECT_GT(darkPixels(price, QRect(2000, 0, 900, 600)), 20);
     EXPECT_EQ(darkPixels(price, QRect(4050, 0, 1900, 600)), 0);
 
+    // A font taller than its box keeps its first line whole: the price's decimal point
+    // (23 pt in a box 225 twips high) sits below the box's height.
+    Control point = label("Dot", QRect(0, 0, 555, 225), ".");
+    point.font.pointSize = 23;
+    const QImage dot = renderPageImage(page({point}), ReportData::singleRow(), QSize(6000, 6000));
+    EXPECT_GT(darkPixels(dot, QRect(0, 225, 555, 400)), 4);
+
     // No width, no height or no font size: nothing drawn.
     Control sizeless = label("S", QRect(0, 0, 3000, 600), "88");
     sizeless.font.pointSize = 0;

@@ -191,7 +191,9 @@ TEST(StoreDay, FromSetUpToInitialisation)
 {
     TestPrinter& tp = TestPrinter::instance();
     ASSERT_TRUE(tp.ok()) << tp.error().toStdString();
-    const QString labelQueue = tp.addQueue(tp.labelQueue());
+    // The store's label printer: a queue of its own whose paper (A4) holds the whole
+    // 47 x 110 mm label of format 2, which none of the label device's papers does.
+    const QString labelQueue = tp.addQueue(tp.officeQueue());
     ASSERT_FALSE(labelQueue.isEmpty());
     test::RecordingPrompts rec;
     QTemporaryDir store, files;
@@ -299,6 +301,11 @@ TEST(StoreDay, FromSetUpToInitialisation)
         ASSERT_TRUE(job) << item.number.toStdString();
         EXPECT_EQ(job->copies(), item.quantity);
         EXPECT_TRUE(job->text().contains(item.number));
+        if (item.price == "12.5") {
+            // "12", "." and "50": the decimal point is the only full stop on the label.
+            for (const QString part : {"12", ".", "50"})
+                EXPECT_TRUE(job->text().contains(part)) << part.toStdString() << " in " << job->text().toStdString();
+        }
         EXPECT_EQ(rec.count(QStringLiteral("打印%1完毕! 共%2张").arg(item.number).arg(item.quantity)), 1);
     }
 
