@@ -191,7 +191,7 @@ TEST(StoreDay, FromSetUpToInitialisation)
 {
     TestPrinter& tp = TestPrinter::instance();
     ASSERT_TRUE(tp.ok()) << tp.error().toStdString();
-    // The store's label printer: a queue of its own whose paper (A4) holds the whole
+    // The store's label printer: a queue of its own whose office paper holds the whole
     // 47 x 110 mm label of format 2, which none of the label device's papers does.
     const QString labelQueue = tp.addQueue(tp.officeQueue());
     ASSERT_FALSE(labelQueue.isEmpty());
