@@ -1,0 +1,86 @@
+// A process the robustness tests start, kill or run as another user.
+//   robust_child import PROGRAMFOLDER WORKBOOK   imports item rows; prints "stored N" each time N rows are committed
+//   robust_child start PROGRAMFOLDER             runs start-up (login abandoned); prints each prompt, exits with its code
+//   robust_child save PATH ROWS                  writes a workbook of ROWS rows; prints the error when it fails
+#include <QApplication>
+#include <cstdio>
+
+#include "app/app_context.h"
+#include "app/deployment.h"
+#include "app/startup.h"
+#include "imports/print_data_import.h"
+#include "sheets/workbook_writer.h"
+#include "support/recording_prompts.h"
+
+using namespace bexil;
+
+namespace {
+
+void say(const QString& line)
+{
+    std::fputs((line + '\n').toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+int importItems(const QString& folder, const QString& workbook)
+{
+    app::Paths paths{folder};
+    auto db = data::Database::open(paths.databasePath(), app::readDeploymentSettings(paths).databasePassword);
+    const auto sheet = sheets::openWorkbook(workbook);
+    imports::ImportCallbacks callbacks;
+    callbacks.progress = [&db](int) { say("stored " + db.scalar("select count(*) from 打印数据").toString()); };
+    const auto outcome = imports::ImportPrintData(db, *sheet, callbacks);
+    say("done " + outcome.error);
+    return outcome.failed() ? 1 : 0;
+}
+
+int start(const QString& folder)
+{
+    test::RecordingPrompts prompts;
+    app::StartupOptions options;
+    options.programFolder = folder;
+    options.lockPath = folder + "/Data/test.lock";
+    options.runLogin = [](app::AppContext&) {};
+    const int rc = app::Main(options);
+    for (const test::Prompt& p : prompts.recorded)
+        say("prompt " + p.text);
+    return rc;
+}
+
+int save(const QString& path, int rows)
+{
+    sheets::WorkbookWriter book;
+    auto& sheet = book.addSheet("合计", {"货号", "品名"});
+    for (int r = 0; r < rows; ++r)
+        sheet.rows.append({QString("A%1").arg(r), QString(40, QChar(0x4E00 + r % 2000))});
+    try {
+        book.save(path);
+    } catch (const sheets::WorkbookError& e) {
+        say(QString("error %1 %2").arg(e.number()).arg(e.description()));
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const QString command = args.value(1);
+    try {
+        if (command == "import")
+            return importItems(args.value(2), args.value(3));
+        if (command == "start")
+            return start(args.value(2));
+        if (command == "save")
+            return save(args.value(2), args.value(3).toInt());
+    } catch (const std::exception& e) {
+        say(QString("exception ") + e.what());
+        return 3;
+    }
+    return 2;
+}
