@@ -1,6 +1,6 @@
 // A process the robustness tests start, kill or run as another user.
 //   robust_child import PROGRAMFOLDER WORKBOOK   imports item rows; prints "stored N" each time N rows are committed
-//   robust_child start PROGRAMFOLDER             runs start-up (login abandoned); prints each prompt, exits with its code
+//   robust_child start PROGRAMFOLDER             runs start-up (login abandoned); prints each prompt (newlines as \n), exits with its code
 //   robust_child save PATH ROWS                  writes a workbook of ROWS rows; prints the error when it fails
 #include <QApplication>
 #include <cstdio>
@@ -43,7 +43,7 @@ int start(const QString& folder)
     options.runLogin = [](app::AppContext&) {};
     const int rc = app::Main(options);
     for (const test::Prompt& p : prompts.recorded)
-        say("prompt " + p.text);
+        say("prompt " + QString(p.text).replace('\n', "\\n"));
     return rc;
 }
 

@@ -1,0 +1,127 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/startup.h"
+#include "sheets/workbook_writer.h"
+#include "support/temp_deployment.h"
+
+using namespace bexil;
+
+namespace {
+
+struct ChildResult {
+    int exitCode = -1;
+    QStringList lines;
+};
+
+// Runs robust_child; as user nobody when the tests run as root (root ignores permissions).
+ChildResult runChild(const QStringList& args)
+{
+    QProcess child;
+    if (::geteuid() == 0)
+        child.start("runuser", QStringList{"-u", "nobody", "--", QStringLiteral(ROBUST_CHILD)} + args);
+    else
+        child.start(QStringLiteral(ROBUST_CHILD), args);
+    EXPECT_TRUE(child.waitForFinished(30000));
+    ChildResult r{child.exitCode(), {}};
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
+        if (!line.isEmpty())
+            r.lines << QString::fromUtf8(line);
+    return r;
+}
+
+// Hands the folder and everything in it to nobody, so that only the modes set afterwards count.
+void giveToNobody(const QString& folder)
+{
+    if (::geteuid() == 0)
+        ASSERT_EQ(QProcess::execute("chown", {"-R", "nobody", folder}), 0);
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// A folder nobody can reach; what is made inside it decides what nobody may write.
+class Faults : public ::testing::Test {
+protected:
+    void SetUp() override { ::chmod(QFile::encodeName(base.path()).constData(), 0755); }
+    QTemporaryDir base;
+};
+
+TEST_F(Faults, ExportToAReadOnlyFolderFailsAndLeavesNoFile)
+{
+    const QString folder = base.filePath("只读");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ::chmod(QFile::encodeName(folder).constData(), 0555);
+    for (const char* name : {"统计.xls", "统计.xlsx"}) {
+        const QString path = folder + '/' + name;
+        const ChildResult r = runChild({"save", path, "10"});
+        EXPECT_EQ(r.exitCode, 1) << name;
+        ASSERT_EQ(r.lines.size(), 1) << r.lines.join('\n').toStdString();
+        EXPECT_TRUE(r.lines[0].startsWith(QString("error %1 ").arg(EACCES))) << r.lines[0].toStdString();
+        EXPECT_TRUE(r.lines[0].contains(path)) << r.lines[0].toStdString();
+    }
+    EXPECT_EQ(entries(folder), QStringList());
+}
+
+TEST_F(Faults, ExportToAFullDeviceFailsAndLeavesNoFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a small device needs root";
+    const QString folder = base.filePath("full");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QByteArray target = QFile::encodeName(folder);
+    ASSERT_EQ(::mount("tmpfs", target.constData(), "tmpfs", 0, "size=32k"), 0) << std::strerror(errno);
+    for (const char* name : {"统计.xls", "统计.xlsx"}) {
+        sheets::WorkbookWriter book;
+        auto& sheet = book.addSheet("合计", {"货号", "品名"});
+        for (int r = 0; r < 20000; ++r)
+            sheet.rows.append({QString("A%1").arg(r * 7919), QString::number(r * 104729.0 / 7, 'f', 6)});
+        try {
+            book.save(folder + '/' + name);
+            ADD_FAILURE() << name << ": saved";
+        } catch (const sheets::WorkbookError& e) {
+            EXPECT_EQ(e.number(), ENOSPC) << name << ": " << e.what();
+        }
+        EXPECT_EQ(entries(folder), QStringList()) << name;
+    }
+    ::umount(target.constData());
+}
+
+// A program folder that takes no file: the program starts as usual, without a word.
+TEST_F(Faults, AReadOnlyProgramFolderStillStarts)
+{
+    test::TempDeployment dep;
+    dep.context().db.reset();
+    giveToNobody(dep.folder());
+    ::chmod(QFile::encodeName(dep.folder()).constData(), 0555);
+    const ChildResult r = runChild({"start", dep.folder()});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.lines, QStringList());
+    EXPECT_FALSE(QFile::exists(dep.paths().iniPath()));
+    ::chmod(QFile::encodeName(dep.folder()).constData(), 0755);
+}
+
+TEST_F(Faults, AReadOnlyDatabaseFileIsReportedAtStartUp)
+{
+    test::TempDeployment dep;
+    dep.context().db.reset();
+    giveToNobody(dep.folder());
+    ::chmod(QFile::encodeName(dep.folder()).constData(), 0755);
+    ::chmod(QFile::encodeName(dep.paths().databasePath()).constData(), 0444);
+    const ChildResult r = runChild({"start", dep.folder()});
+    EXPECT_EQ(r.exitCode, 2);
+    const QString expected = app::databaseErrorText(
+        8, QStringLiteral("数据库文件是只读的，无法保存数据: %1").arg(dep.paths().databasePath()));
+    EXPECT_EQ(r.lines, QStringList({"prompt " + QString(expected).replace('\n', "\\n")}));
+}
+
+}  // namespace
