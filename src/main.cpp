@@ -7,6 +7,7 @@
 #include "app/startup.h"
 #include "app/window_prompts.h"
 #include "imports/import_commands.h"
+#include "labels/label_commands.h"
 #include "main/main_window.h"
 #include "ui/fonts.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
         // Each subsystem attaches its commands to the window's controls here.
         bexil::admin::attachAdminCommands(*window);
         bexil::imports::attachImportCommands(*window);
+        bexil::labels::attachLabelCommands(*window);
         return window;
     };
     return bexil::app::Main(options);

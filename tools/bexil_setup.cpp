@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include "app/deployment.h"
+#include "data/database.h"
+#include "labels/layout_settings.h"
 
 namespace {
 
@@ -80,6 +82,9 @@ int main(int argc, char** argv)
     bexil::app::Paths paths{QDir(folder.isEmpty() ? bexil::app::defaultProgramFolder() : folder).absolutePath()};
     try {
         bexil::app::createDeployment(paths, code, password.trimmed());
+        const bexil::app::DeploymentSettings settings = bexil::app::readDeploymentSettings(paths);
+        bexil::data::Database db = bexil::data::Database::open(paths.databasePath(), settings.databasePassword);
+        bexil::labels::seedLayoutSettings(db);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bexil-setup: %s\n", e.what());
         return 1;

@@ -1,0 +1,118 @@
+// Preparing one label (layout settings, record) and drawing it onto the page of a
+// label printer, for each format: into a 300 dpi image and into the PDF a job sends.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include "app/deployment.h"
+#include "app/ini_file.h"
+#include "data/database.h"
+#include "labels/label_fields.h"
+#include "labels/label_printer.h"
+#include "labels/label_templates.h"
+#include "labels/layout_settings.h"
+#include "labels/print_run.h"
+#include "report/report_preview.h"
+#include "report/report_renderer.h"
+#include "ui/fonts.h"
+
+using namespace bexil;
+
+namespace {
+
+class NoPrinter : public labels::LabelPrinter {
+public:
+    void setPortrait() override {}
+    void setDefaultCopies(int) override {}
+    int jobCount() override { return 0; }
+    int status() override { return 0; }
+    QSize pageTwips() override { return {4536, 6237}; }  // 80 x 110 mm
+    QString deviceName() override { return {}; }
+    void print(const report::Report&, const report::ReportData&, int, const QString&) override {}
+};
+
+// A deployment whose formats each have a format row and a price row, like a shop's.
+struct Fixture {
+    Fixture()
+    {
+        paths.programFolder = dir.path();
+        app::createDeployment(paths, "888888", "1234");
+        db.emplace(data::Database::open(paths.databasePath(), app::readDeploymentSettings(paths).databasePassword));
+        for (const QString& format : labels::formatNames()) {
+            labels::saveFieldSetting(*db, paths.iniPath(), format, labels::kFormatRow, "0", "0", "", "");
+            labels::saveFieldSetting(*db, paths.iniPath(), format, "零售价", "900", "2200", "24", "1290");
+        }
+        for (const QString& field : labels::fieldNames())
+            if (field != "零售价")
+                app::WriteIni(paths.iniPath(), "格式", field, "1875");
+    }
+    QTemporaryDir dir;
+    app::Paths paths;
+    std::optional<data::Database> db;
+    labels::LabelTemplates templates;
+    NoPrinter printer;
+    const QStringList record = {"A1001", "纯棉针织衫", "广东广州", "XL", "件", "100%棉", "128.5", "换季", "01", "02", "03"};
+};
+
+Fixture& fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+labels::LabelRequest requestFor(int format)
+{
+    return {format, labels::formatNames()[format], labels::formatNames()[format], fixture().record, "1"};
+}
+
+void BM_PrepareAndRenderToImage(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    labels::LabelRun run{*f.db, f.paths.iniPath(), f.templates, f.printer};
+    const QSize page = f.printer.pageTwips();
+    for (auto _ : state) {
+        report::Report& label = labels::prepareLabel(run, requestFor(int(state.range(0))), page);
+        const QImage image = report::renderPageImage(label, report::ReportData::singleRow(), page, 0, 300);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_PrepareAndRenderToImage)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+void BM_PrepareAndRenderToPdf(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    labels::LabelRun run{*f.db, f.paths.iniPath(), f.templates, f.printer};
+    const QSize page = f.printer.pageTwips();
+    for (auto _ : state) {
+        report::Report& label = labels::prepareLabel(run, requestFor(int(state.range(0))), page);
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&out);
+        pdf.setResolution(600);
+        pdf.setPageSize(report::pageSizeFromTwips(page));
+        pdf.setPageMargins(QMarginsF());
+        QPainter painter(&pdf);
+        report::renderAllPages(painter, pdf, label, report::ReportData::singleRow(), page);
+        painter.end();
+        benchmark::DoNotOptimize(out.data().size());
+    }
+}
+BENCHMARK(BM_PrepareAndRenderToPdf)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ui::installFontSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,118 @@
+// "打印全部" of 200 records on the label queue of the test print system: labels per
+// second, and the share of the run spent waiting for the printer to become idle.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include "app/deployment.h"
+#include "app/ini_file.h"
+#include "data/database.h"
+#include "labels/cups_label_printer.h"
+#include "labels/label_fields.h"
+#include "labels/label_templates.h"
+#include "labels/print_run.h"
+#include "printers/current_printer.h"
+#include "support/test_printer.h"
+#include "ui/fonts.h"
+#include "ui/prompts.h"
+
+using namespace bexil;
+
+namespace {
+
+// Shows nothing; the docked notice counts as open until its auto-closing call.
+class SilentPrompts : public ui::Prompts {
+public:
+    void showNotice(const QString&, const QString&, bool, int) override {}
+    void showNoticeDocked(const QString&, const QString&, const QString&, bool autoClose, int) override
+    {
+        open_ = !autoClose;
+    }
+    bool isNoticeOpen() const override { return open_; }
+    void message(const QString&, ui::MessageIcon, const QString&) override {}
+    bool askYesNo(const QString&, ui::MessageIcon, const QString&) override { return true; }
+
+private:
+    bool open_ = false;
+};
+
+// The CUPS printer, timing each wait from its first poll to the poll that finds it idle.
+class TimedPrinter : public labels::CupsLabelPrinter {
+public:
+    TimedPrinter() : CupsLabelPrinter(nullptr) {}
+    int jobCount() override
+    {
+        if (!waiting_.isValid())
+            waiting_.start();
+        jobs_ = CupsLabelPrinter::jobCount();
+        return jobs_;
+    }
+    int status() override
+    {
+        const int s = CupsLabelPrinter::status();
+        if (jobs_ == 0 && s == 0 && waiting_.isValid()) {
+            waitedNs += waiting_.nsecsElapsed();
+            waiting_.invalidate();
+        }
+        return s;
+    }
+    qint64 waitedNs = 0;
+
+private:
+    QElapsedTimer waiting_;
+    int jobs_ = 0;
+};
+
+void BM_PrintAllToTestQueue(benchmark::State& state)
+{
+    test::TestPrinter& tp = test::TestPrinter::instance();
+    if (!tp.ok() || !printers::selectPrinter(tp.labelQueue())) {
+        state.SkipWithError(qPrintable("no test printer: " + tp.error()));
+        return;
+    }
+    QTemporaryDir dir;
+    app::Paths paths;
+    paths.programFolder = dir.path();
+    app::createDeployment(paths, "888888", "1234");
+    data::Database db = data::Database::open(paths.databasePath(), app::readDeploymentSettings(paths).databasePassword);
+    for (const QString& field : labels::fieldNames())
+        app::WriteIni(paths.iniPath(), "格式", field, "1875");
+    labels::LabelTemplates templates;
+    TimedPrinter printer;
+    labels::LabelRun run{db, paths.iniPath(), templates, printer};
+    const int records = int(state.range(0));
+    const QString format = labels::formatNames()[3];
+
+    for (auto _ : state) {
+        QElapsedTimer total;
+        total.start();
+        labels::PrintAllLabels(run, records + 1, [&](int row) {
+            return labels::LabelRequest{3, format, format,
+                                        {QString("A%1").arg(row), "纯棉针织衫", "广东广州", "XL", "件", "100%棉",
+                                         "128.5", "", "01", "02", "03"},
+                                        "1"};
+        });
+        const double seconds = total.nsecsElapsed() / 1e9;
+        state.counters["labels_per_second"] = records / seconds;
+        state.counters["waiting_share"] = printer.waitedNs / 1e9 / seconds;
+    }
+}
+BENCHMARK(BM_PrintAllToTestQueue)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ui::installFontSubstitutions();
+    SilentPrompts prompts;
+    ui::setPrompts(&prompts);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,76 @@
+#include "labels/fill_label.h"
+
+#include <QFile>
+#include <cmath>
+
+#include "app/ini_file.h"
+#include "data/numbers.h"
+#include "labels/label_fields.h"
+#include "labels/label_templates.h"
+#include "labels/label_text.h"
+#include "report/report_model.h"
+
+namespace bexil::labels {
+namespace {
+
+constexpr int kPriceBox = 6;
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+PriceParts splitPrice(double price)
+{
+    double whole = std::floor(price);
+    const qint64 cents = data::roundHalfEven((price - whole) * 100);
+    if (price == whole || cents >= 100)
+        return {data::formatNumber(cents >= 100 ? whole + 1 : whole), QString(), QString()};
+    return {data::formatNumber(whole), QStringLiteral("."), TwoDigits(int(cents))};
+}
+
+void FillLabel(report::Report& tpl, int templateIndex, const QStringList& texts, const QString& iniPath)
+{
+    const QByteArray ini = readFile(iniPath);
+    auto key = [&](const QString& name) { return data::leadingNumber(app::iniValue(ini, "格式", name)); };
+
+    for (int i = 0; i < fieldNames().size(); ++i) {
+        const int n = i + 1;
+        report::Control* c = tpl.control(controlName(n));
+        if (!c)
+            continue;
+        const QString text = texts.value(i);
+        const int designed = designedHeight(templateIndex, n);
+        c->height = AnsiWidth(text) > 12 ? 2 * designed : designed;
+        c->width = int(data::roundHalfEven(key(fieldNames()[i])));
+        if (i != kPriceBox) {
+            c->caption = text;
+            continue;
+        }
+        const PriceParts price = splitPrice(data::leadingNumber(text));
+        c->caption = price.whole;
+        report::Control* point = tpl.control("Label12");
+        report::Control* cents = tpl.control("Label13");
+        if (!point || !cents)
+            continue;
+        if (price.point.isEmpty()) {
+            point->caption.clear();
+            cents->caption.clear();
+            continue;
+        }
+        const double size = tpl.fontOf(*c).pointSize;
+        point->top = c->top;
+        cents->top = c->top;
+        tpl.setFontSize(*point, size - 1);
+        tpl.setFontSize(*cents, size - key("1"));
+        point->left = c->left + c->width;
+        cents->left = point->left + int(data::roundHalfEven(4 * tpl.fontOf(*point).pointSize));
+        point->caption = price.point;
+        cents->caption = price.hundredths;
+    }
+}
+
+}  // namespace bexil::labels

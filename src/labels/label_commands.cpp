@@ -1,0 +1,189 @@
+#include "labels/label_commands.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app/app_context.h"
+#include "labels/label_fields.h"
+#include "labels/label_preview.h"
+#include "labels/label_printer.h"
+#include "main/main_window.h"
+#include "main/record_list.h"
+#include "ui/prompts.h"
+#include "ui/xp_button.h"
+
+namespace bexil::labels {
+namespace {
+
+const QString kChooseFormat = QStringLiteral("请选择打印的标签类型");
+
+}  // namespace
+
+LabelCommands::LabelCommands(mainwin::MainWindow& window, std::unique_ptr<LabelPrinter> printer,
+                             std::function<void()> showSetupWindow)
+    : QObject(&window),
+      window_(window),
+      printer_(std::move(printer)),
+      showSetupWindow_(std::move(showSetupWindow)),
+      formats_(window.control<QComboBox>("Combo1")),
+      commandFrame_(window.control<QGroupBox>("Frame1")),
+      panel_(window.control<QGroupBox>("Frame2")),
+      left_(window.control<QLineEdit>("Text3")),
+      top_(window.control<QLineEdit>("Text4")),
+      size_(window.control<QLineEdit>("Text5")),
+      width_(window.control<QLineEdit>("Text12"))
+{
+    auto onClick = [&](const char* button, void (LabelCommands::*command)()) {
+        connect(window.control<ui::XPButton>(QString::fromLatin1(button)), &ui::XPButton::Click, this,
+                [this, command] { guarded([this, command] { (this->*command)(); }); });
+    };
+    onClick("XPButton3", &LabelCommands::togglePanel);
+    onClick("XPButton4", &LabelCommands::saveSetting);
+    onClick("XPButton23", &LabelCommands::printCurrent);
+    onClick("XPButton1", &LabelCommands::printAll);
+    onClick("XPButton2", &LabelCommands::preview);
+    connect(formats_, &QComboBox::activated, this, [this] { guarded([this] { selectFormat(); }); });
+    connect(&window.records(), &mainwin::RecordList::recordBoxClicked, this,
+            [this](int i) { guarded([this, i] { chooseField(i); }); });
+    connect(&window, &mainwin::MainWindow::unloading, this, [this] { unloading_ = true; });
+}
+
+LabelCommands::~LabelCommands() = default;
+
+void LabelCommands::guarded(const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (const std::exception& e) {
+        ui::prompts().message(QString::fromUtf8(e.what()), ui::MessageIcon::Critical,
+                              window_.context().applicationTitle);
+    }
+}
+
+bool LabelCommands::formatChosen(int intervalMs)
+{
+    if (!formats_->currentText().isEmpty())
+        return true;
+    ui::prompts().showNotice(QString(), kChooseFormat, true, intervalMs);
+    formats_->setFocus();
+    return false;
+}
+
+LabelRequest LabelCommands::request() const
+{
+    LabelRequest r;
+    r.listIndex = formats_->currentIndex();
+    r.formatName = formats_->currentText();
+    r.logFormat = commandFrame_->title();
+    for (int i = 0; i < fieldNames().size(); ++i)
+        r.fields << window_.records().recordBox(i)->text();
+    r.quantity = window_.records().quantityBox()->text();
+    return r;
+}
+
+LabelRun LabelCommands::run()
+{
+    return LabelRun{window_.context().database(), window_.context().iniPath(), templates_, *printer_};
+}
+
+void LabelCommands::showSizeAndWidth(bool visible)
+{
+    for (QWidget* w : {static_cast<QWidget*>(size_), static_cast<QWidget*>(width_),
+                       static_cast<QWidget*>(panel_->findChild<QLabel*>("Label7")),
+                       static_cast<QWidget*>(panel_->findChild<QLabel*>("Label14"))})
+        if (w)
+            w->setVisible(visible);
+}
+
+void LabelCommands::loadFieldSetting()
+{
+    const PanelValues v = LoadFieldSetting(window_.context().database(), commandFrame_->title(), panel_->title(),
+                                           templates_, formats_->currentIndex());
+    const std::pair<QLineEdit*, const std::optional<QString>*> boxes[] = {
+        {left_, &v.left}, {top_, &v.top}, {size_, &v.size}, {width_, &v.width}};
+    for (const auto& [box, value] : boxes)
+        if (*value)
+            box->setText(**value);
+}
+
+void LabelCommands::selectFormat()
+{
+    commandFrame_->setTitle(formats_->currentText());
+    panel_->setTitle(kFormatRow);
+    showSizeAndWidth(false);
+    CacheFieldWidths(window_.context().database(), window_.context().iniPath(), commandFrame_->title());
+    loadFieldSetting();
+}
+
+void LabelCommands::togglePanel()
+{
+    if (formats_->currentText().isEmpty()) {
+        ui::prompts().showNotice(QString(), kChooseFormat, true, 1000);
+        formats_->setFocus();
+        return;
+    }
+    if (!panel_->isHidden()) {
+        panel_->hide();
+        return;
+    }
+    panel_->show();
+    loadFieldSetting();
+}
+
+void LabelCommands::chooseField(int recordBox)
+{
+    if (recordBox < 0 || recordBox >= fieldNames().size())
+        return;
+    window_.records().recordBox(recordBox)->selectAll();
+    panel_->setTitle(fieldNames()[recordBox]);
+    showSizeAndWidth(true);
+    loadFieldSetting();
+}
+
+void LabelCommands::saveSetting()
+{
+    saveFieldSetting(window_.context().database(), window_.context().iniPath(), commandFrame_->title(),
+                     panel_->title(), left_->text(), top_->text(), size_->text(), width_->text());
+}
+
+void LabelCommands::printCurrent()
+{
+    if (!formatChosen(3000))
+        return;
+    LabelRun r = run();
+    PrintCurrentLabel(r, request());
+}
+
+void LabelCommands::printAll()
+{
+    if (!formatChosen(2000))
+        return;
+    LabelRun r = run();
+    mainwin::RecordList& records = window_.records();
+    PrintAllLabels(
+        r, records.gridRowCount(),
+        [&](int row) {
+            records.setCurrentRow(row);
+            records.ShowCurrentRow();
+            return request();
+        },
+        [this] { return unloading_; });
+}
+
+void LabelCommands::preview()
+{
+    if (!formatChosen(3000))
+        return;
+    LabelRun r = run();
+    PreviewLabel(r, request(), showSetupWindow_, &window_);
+}
+
+LabelCommands* attachLabelCommands(mainwin::MainWindow& window, std::unique_ptr<LabelPrinter> printer,
+                                   std::function<void()> showSetupWindow)
+{
+    return new LabelCommands(window, std::move(printer), std::move(showSetupWindow));
+}
+
+}  // namespace bexil::labels

@@ -1,0 +1,139 @@
+#include "labels/layout_settings.h"
+
+#include "app/ini_file.h"
+#include "data/database.h"
+#include "data/numbers.h"
+#include "labels/label_fields.h"
+#include "labels/label_templates.h"
+#include "report/report_model.h"
+
+namespace bexil::labels {
+namespace {
+
+const QString kSection = QStringLiteral("格式");
+
+std::optional<QString> textOf(const QVariant& v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    if (v.typeId() == QMetaType::Double)
+        return data::formatNumber(v.toDouble());
+    return v.toString();
+}
+
+double numberOf(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong)
+        return v.toDouble();
+    return data::leadingNumber(v.toString());
+}
+
+int twipsOf(const QVariant& v) { return int(data::roundHalfEven(numberOf(v))); }
+
+}  // namespace
+
+std::optional<PanelValues> readFieldSetting(data::Database& db, const QString& format, const QString& field)
+{
+    const data::Rows rows =
+        db.query("select 左, 上, 字号, 宽度 from rptset where 格式 = ? and 字段 = ? order by id limit 1", {format, field});
+    if (rows.isEmpty())
+        return std::nullopt;
+    const data::Values& r = rows.rows.first();
+    return PanelValues{textOf(r[0]), textOf(r[1]), textOf(r[2]), textOf(r[3])};
+}
+
+void CacheFieldWidths(data::Database& db, const QString& iniPath, const QString& format)
+{
+    data::Rows rows;
+    try {
+        rows = db.query("select 字段, 宽度 from rptset where 格式 = ? order by id", {format});
+    } catch (const data::DatabaseError&) {
+        return;
+    }
+    for (const data::Values& r : rows.rows) {
+        const std::optional<QString> width = textOf(r[1]);
+        if (!r[0].isNull() && width)
+            app::WriteIni(iniPath, kSection, r[0].toString(), *width);
+    }
+}
+
+PanelValues LoadFieldSetting(data::Database& db, const QString& format, const QString& field, LabelTemplates& templates,
+                             int listIndex)
+{
+    try {
+        if (std::optional<PanelValues> stored = readFieldSetting(db, format, field))
+            return *stored;
+    } catch (const data::DatabaseError&) {
+        return {};
+    }
+    const int n = fieldNumber(field);
+    if (n == 0) {
+        const report::Report& t = templates.forListIndex(listIndex < 0 ? 0 : listIndex);
+        return PanelValues{QString::number(t.leftMargin), QString::number(t.topMargin), QString(), QString()};
+    }
+    if (n < 0 || listIndex < 0)
+        return {};
+    const report::Report& t = templates.forListIndex(listIndex);
+    const report::Control* c = t.control(controlName(n));
+    if (!c)
+        return {};
+    return PanelValues{QString::number(c->left), QString::number(c->top),
+                       data::formatNumber(t.fontOf(*c).pointSize), QString::number(c->width)};
+}
+
+void saveFieldSetting(data::Database& db, const QString& iniPath, const QString& format, const QString& field,
+                      const QString& left, const QString& top, const QString& size, const QString& width)
+{
+    try {
+        const data::Values values = {left, top, size, width, format, field};
+        if (db.execute("update rptset set 左 = ?, 上 = ?, 字号 = ?, 宽度 = ? where 格式 = ? and 字段 = ?", values) == 0)
+            db.execute("insert into rptset (左, 上, 字号, 宽度, 格式, 字段) values (?, ?, ?, ?, ?, ?)", values);
+    } catch (const data::DatabaseError&) {
+    }
+    app::WriteIni(iniPath, kSection, field, width);
+}
+
+void ApplyLayoutSettings(data::Database& db, const QString& iniPath, report::Report& tpl, const QString& format)
+{
+    const data::Rows rows = db.query("select 字段, 左, 上, 字号 from rptset where 格式 = ? order by id", {format});
+    if (rows.isEmpty()) {
+        tpl.leftMargin = 0;
+        tpl.topMargin = 0;
+    } else {
+        const report::Alignment alignment =
+            report::alignmentFromCode(data::leadingWholeNumber(app::ReadIni(iniPath, kSection, "ALI")));
+        for (const data::Values& r : rows.rows) {
+            const int n = fieldNumber(r[0].toString());
+            if (n == 0) {
+                tpl.leftMargin = twipsOf(r[1]);
+                tpl.topMargin = twipsOf(r[2]);
+            } else if (report::Control* c = n > 0 ? tpl.control(controlName(n)) : nullptr) {
+                c->left = twipsOf(r[1]);
+                c->top = twipsOf(r[2]);
+                tpl.setFontSize(*c, numberOf(r[3]));
+                c->alignment = alignment;
+            }
+        }
+    }
+    tpl.rightMargin = 0;
+    tpl.bottomMargin = 0;
+}
+
+void seedLayoutSettings(data::Database& db)
+{
+    const QString insert = "insert into rptset (格式, 字段, 左, 上, 字号, 宽度) values (?, ?, ?, ?, ?, ?)";
+    data::Transaction t(db);
+    for (int i = 0; i < formatNames().size(); ++i) {
+        const QString& format = formatNames()[i];
+        const report::Report tpl = designedTemplate(templateIndexFor(i));
+        db.execute(insert, {format, kFormatRow, 0, 0, QVariant(), QVariant()});
+        for (int n = 1; n <= fieldNames().size(); ++n) {
+            const report::Control* c = tpl.control(controlName(n));
+            if (c)
+                db.execute(insert, {format, fieldNames()[n - 1], c->left, c->top, tpl.fontOf(*c).pointSize, c->width});
+        }
+    }
+    t.commit();
+}
+
+}  // namespace bexil::labels

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace bexil::data {
+class Database;
+}
+namespace bexil::report {
+struct Report;
+}
+
+namespace bexil::labels {
+
+class LabelTemplates;
+
+// The four boxes of the label-settings panel: Text3 (left / left margin),
+// Text4 (top / top margin), Text5 (font size), Text12 (width).
+// An empty optional is a box that keeps what it shows.
+struct PanelValues {
+    std::optional<QString> left;
+    std::optional<QString> top;
+    std::optional<QString> size;
+    std::optional<QString> width;
+};
+
+// The rptset row of a format and field (null columns empty), or none.
+std::optional<PanelValues> readFieldSetting(data::Database& db, const QString& format, const QString& field);
+
+// Copies the widths of the format's rptset rows into section "格式" of the INI file.
+// A database failure leaves the file as it is.
+void CacheFieldWidths(data::Database& db, const QString& iniPath, const QString& format);
+
+// What the panel shows for the format and field: the stored row; else for "标签设置" the
+// margins of the template of the list index (bq1 with no entry selected, -1) and two
+// empty boxes; else the control of the field in that template (nothing with no entry).
+PanelValues LoadFieldSetting(data::Database& db, const QString& format, const QString& field,
+                             LabelTemplates& templates, int listIndex);
+
+// The panel's save: updates or adds the row of the format and field with the four texts
+// as typed, then writes the width under the field's name into section "格式".
+// A database failure skips the row; the INI key is written regardless.
+void saveFieldSetting(data::Database& db, const QString& iniPath, const QString& format, const QString& field,
+                      const QString& left, const QString& top, const QString& size, const QString& width);
+
+// Loads the format's rows into the template, in the order stored: the "标签设置" row
+// sets the left and top margins (whole twips), a field row sets Left, Top and font
+// size of its control and the alignment from key "ALI" of section "格式". With no
+// row at all both margins become 0. Right and bottom margins always become 0.
+// Texts count by their leading number. Throws data::DatabaseError.
+void ApplyLayoutSettings(data::Database& db, const QString& iniPath, report::Report& tpl, const QString& format);
+
+// Gives a new database the designed layout of every format: each field's Left, Top,
+// font size and width as its template was drawn, and margins 0 and 0, so that a new
+// deployment prints complete labels before anyone has adjusted them.
+void seedLayoutSettings(data::Database& db);
+
+}  // namespace bexil::labels

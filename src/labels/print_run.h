@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace bexil::data {
+class Database;
+}
+namespace bexil::report {
+struct Report;
+}
+
+namespace bexil::labels {
+
+class LabelPrinter;
+class LabelTemplates;
+
+// The record in the main window's boxes and the format chosen for it.
+struct LabelRequest {
+    int listIndex = -1;   // Combo1's list index
+    QString formatName;   // Combo1's text: whose layout settings apply
+    QString logFormat;    // Frame1's caption: what the print log records
+    QStringList fields;   // Text1(0) to Text1(10)
+    QString quantity;     // Text2
+};
+
+// What one print or preview works with.
+struct LabelRun {
+    data::Database& db;
+    QString iniPath;
+    LabelTemplates& templates;
+    LabelPrinter& printer;
+};
+
+// The template of the request's format, prepared for a page: layout settings,
+// the record, report width = page width - left margin.
+report::Report& prepareLabel(LabelRun& run, const LabelRequest& request, QSize pageTwips);
+
+// Prints the record: portrait; quantity 0 (or fewer than one copy) skipped with its
+// message; copies = quantity rounded half to even; refused with its message when the
+// paper is narrower than the label; else one job, the completion message, copies back
+// to 1 and one row in the print log. The job is titled with the template's name and the
+// item number. Messages go docked while the notice window is open.
+void PrintCurrentLabel(LabelRun& run, const LabelRequest& request);
+
+// Asked between the user interface's turns: true when the run must end now (the
+// main window is going away).
+using StopRequested = std::function<bool()>;
+
+// Waits until the printer reports no job and status 0, reopening the docked notice
+// whenever it is closed and letting the user interface work meanwhile. Returns false
+// when stopped before that.
+bool waitForIdlePrinter(LabelPrinter& printer, const StopRequested& stop = {});
+
+// "打印全部": for grid rows 1 to rowCount - 1, showRow(row) makes the row current and
+// returns what the boxes then hold; each is printed after the printer is idle. Ends
+// with "打印完毕", docked (closing 3 s later) or modal. A stop ends it at once, silently.
+void PrintAllLabels(LabelRun& run, int rowCount, const std::function<LabelRequest(int gridRow)>& showRow,
+                    const StopRequested& stop = {});
+
+}  // namespace bexil::labels

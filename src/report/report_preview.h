@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QPageSize>
+#include <QPrintPreviewDialog>
+#include <QSize>
+#include <functional>
+
+#include "report/report_data.h"
+#include "report/report_model.h"
+
+class QPrinter;
+
+namespace bexil::report {
+
+struct PreviewSettings {
+    QString caption;          // window title
+    QString printerName;      // the printer the preview prints to; empty: Qt's default
+    QSize pageTwips;          // the paper, in its current orientation
+    QSize clientTwips;        // window size; empty: Qt's default size
+    bool modal = false;
+    // Sets up the preview's printer (queue, paper, job options) in place of printerName
+    // and pageTwips; the pages are then drawn from the paper's top-left corner.
+    std::function<void(QPrinter&)> configurePrinter;
+};
+
+// The runtime's preview window: Qt's print preview (zoom, paging, print) over a copy
+// of the report and its data taken when it opens, so later changes to the report
+// do not alter what it shows.
+class ReportPreview : public QPrintPreviewDialog {
+    Q_OBJECT
+public:
+    ReportPreview(const Report& report, const ReportData& data, const PreviewSettings& settings,
+                  QWidget* parent = nullptr);
+
+    const Report& report() const { return report_; }
+    QSize pageTwips() const { return settings_.pageTwips; }
+
+private:
+    void paint(QPrinter* printer);
+
+    Report report_;
+    ReportData data_;
+    PreviewSettings settings_;
+};
+
+// Opens the preview. Modeless: shown at once, deletes itself when closed, returned.
+// Modal: returns when the window is closed, with nullptr.
+ReportPreview* showPreview(const Report& report, const ReportData& data, const PreviewSettings& settings,
+                           QWidget* parent = nullptr);
+
+// The page size Qt needs for a paper of w x h twips, kept exactly (no snapping to a standard size).
+QPageSize pageSizeFromTwips(QSize pageTwips);
+
+}  // namespace bexil::report

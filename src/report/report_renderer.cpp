@@ -1,0 +1,159 @@
+#include "report/report_renderer.h"
+
+#include <QFont>
+#include <QLocale>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
+
+namespace bexil::report {
+namespace {
+
+constexpr int kTwipsPerPoint = 20;
+constexpr int kPenTwips = 15;
+constexpr int kOverflow = 1 << 20;
+
+QFont qfontOf(const FontSpec& spec)
+{
+    QFont f(spec.family);
+    f.setPixelSize(qMax(1, qRound(spec.pointSize * kTwipsPerPoint)));
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setWeight(QFont::Weight(qBound(1, spec.weight, 1000)));
+    f.setItalic(spec.italic);
+    f.setUnderline(spec.underline);
+    f.setStrikeOut(spec.strikeOut);
+    return f;
+}
+
+const Record* fieldsFor(const Section& section, const ReportData& data, const Placement& at)
+{
+    if (at.group < 0 || at.group >= data.groups.size())
+        return nullptr;
+    const Group& g = data.groups[at.group];
+    if (section.kind == SectionKind::Detail && at.row >= 0 && at.row < g.rows.size())
+        return &g.rows[at.row];
+    return &g.fields;
+}
+
+void drawText(QPainter& painter, const Report& report, const Control& c, const QRect& box, const QString& text)
+{
+    const FontSpec& font = report.fontOf(c);
+    if (text.isEmpty() || box.width() <= 0 || box.height() <= 0 || font.pointSize <= 0)
+        return;
+    QTextLayout layout(text, qfontOf(font), painter.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    // Unhinted metrics: the same line breaks at every resolution and zoom.
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid() && y < box.height(); line = layout.createLine()) {
+        line.setLineWidth(box.width());
+        const qreal spare = box.width() - line.naturalTextWidth();
+        const qreal x = c.alignment == Alignment::Right ? spare : c.alignment == Alignment::Center ? spare / 2 : 0;
+        line.setPosition(QPointF(x, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    painter.save();
+    // Cut at the height only: a word wider than the box (a long price) shows whole.
+    painter.setClipRect(QRect(box.left() - kOverflow, box.top(), box.width() + 2 * kOverflow, box.height()),
+                        Qt::IntersectClip);
+    painter.setPen(Qt::black);
+    layout.draw(&painter, box.topLeft());
+    painter.restore();
+}
+
+void drawControl(QPainter& painter, const Report& report, const Control& c, QPoint origin, const QString& text)
+{
+    const QRect box(origin.x() + c.left, origin.y() + c.top, c.width, c.height);
+    painter.setPen(QPen(Qt::black, kPenTwips));
+    painter.setBrush(Qt::NoBrush);
+    switch (c.kind) {
+    case ControlKind::Line:
+        painter.drawLine(box.topLeft(), QPoint(box.left() + c.width, box.top() + c.height));
+        return;
+    case ControlKind::Rectangle:
+        painter.drawRect(box);
+        return;
+    case ControlKind::Label:
+    case ControlKind::TextBox:
+        drawText(painter, report, c, box, text);
+        if (c.border)
+            painter.drawRect(box);
+        return;
+    }
+}
+
+}  // namespace
+
+void useTwips(QPainter& painter)
+{
+    const QPaintDevice* d = painter.device();
+    painter.scale(d->logicalDpiX() / 1440.0, d->logicalDpiY() / 1440.0);
+}
+
+QString controlText(const Report& report, const Control& control, const ReportData& data, const Layout& layout,
+                    int pageIndex, const Placement& placement)
+{
+    if (control.kind == ControlKind::TextBox) {
+        const Record* fields = fieldsFor(report.sections[placement.section], data, placement);
+        return fields ? fieldText(fields->value(control.dataField)) : QString();
+    }
+    if (control.kind != ControlKind::Label || !control.caption.contains('%'))
+        return control.caption;
+    QString s = control.caption;
+    s.replace(QLatin1String("%D"), QLocale().toString(layout.printedAt.date(), QLocale::LongFormat));
+    s.replace(QLatin1String("%T"), layout.printedAt.time().toString(QStringLiteral("HH:mm:ss")));
+    s.replace(QLatin1String("%p"), QString::number(pageIndex + 1));
+    s.replace(QLatin1String("%P"), QString::number(layout.pages.size()));
+    return s;
+}
+
+void renderPage(QPainter& painter, const Report& report, const ReportData& data, const Layout& layout, int pageIndex)
+{
+    if (pageIndex < 0 || pageIndex >= layout.pages.size())
+        return;
+    for (const Placement& at : layout.pages[pageIndex].placements) {
+        const Section& s = report.sections[at.section];
+        const QPoint origin(report.leftMargin, at.top);
+        for (const Control& c : s.controls)
+            drawControl(painter, report, c, origin, controlText(report, c, data, layout, pageIndex, at));
+    }
+}
+
+int renderAllPages(QPainter& painter, QPagedPaintDevice& device, const Report& report, const ReportData& data,
+                   QSize pageTwips)
+{
+    const Layout layout = layoutReport(report, data, pageTwips);
+    painter.save();
+    // The painter starts at the printable area; the report is laid out from the paper's corner.
+    painter.translate(-device.pageLayout().paintRectPixels(device.logicalDpiX()).topLeft());
+    useTwips(painter);
+    for (int i = 0; i < layout.pages.size(); ++i) {
+        if (i > 0)
+            device.newPage();
+        renderPage(painter, report, data, layout, i);
+    }
+    painter.restore();
+    return int(layout.pages.size());
+}
+
+QImage renderPageImage(const Report& report, const ReportData& data, QSize pageTwips, int pageIndex, int dpi)
+{
+    const QSize px(qMax(1, qRound(pageTwips.width() * dpi / 1440.0)), qMax(1, qRound(pageTwips.height() * dpi / 1440.0)));
+    QImage image(px, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    useTwips(painter);
+    renderPage(painter, report, data, layoutReport(report, data, pageTwips), pageIndex);
+    return image;
+}
+
+}  // namespace bexil::report

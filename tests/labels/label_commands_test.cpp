@@ -1,0 +1,158 @@
+#include <QComboBox>
+#include <QGroupBox>
+#include <QTest>
+
+#include "app/ini_file.h"
+#include "fake_label_printer.h"
+#include "labels/label_commands.h"
+#include "labels/label_fields.h"
+#include "report/report_preview.h"
+#include "main/main_window_fixture.h"
+
+using namespace bexil;
+using namespace bexil::labels;
+
+namespace {
+
+const QString kFormat3 = "标签3-79*59";
+
+class LabelCommandsTest : public test::MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        openWindowFor("888888");
+        auto fake = std::make_unique<test::FakeLabelPrinter>();
+        printer = fake.get();
+        commands = attachLabelCommands(*window, std::move(fake), [this] { ++setupShown; });
+    }
+    void selectFormat(int index)
+    {
+        auto* combo = find<QComboBox>("Combo1");
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+    QString text(const char* name) { return find<QLineEdit>(name)->text(); }
+    QString ini(const QString& key) { return app::ReadIni(dep.paths().iniPath(), "格式", key); }
+    QString panelCaption() { return find<QGroupBox>("Frame2")->title(); }
+    bool sizeAndWidthShown()
+    {
+        const bool shown = !find("Text5")->isHidden();
+        for (const char* w : {"Text12", "Label7", "Label14"})
+            EXPECT_EQ(!find(w)->isHidden(), shown) << w;
+        return shown;
+    }
+
+    test::FakeLabelPrinter* printer = nullptr;
+    LabelCommands* commands = nullptr;
+    int setupShown = 0;
+};
+
+}  // namespace
+
+TEST_F(LabelCommandsTest, SelectingAFormatWithoutSettingsShowsTheTemplatesMarginsAndWritesNothing)
+{
+    QTest::mouseClick(box(1), Qt::LeftButton);  // a field first: the format selection goes back to the format row
+    EXPECT_TRUE(sizeAndWidthShown());
+    selectFormat(2);
+    EXPECT_EQ(find<QGroupBox>("Frame1")->title(), kFormat3);
+    EXPECT_EQ(panelCaption(), kFormatRow);
+    EXPECT_FALSE(sizeAndWidthShown());
+    EXPECT_TRUE(find("Frame2")->isHidden());  // its visibility does not change
+    EXPECT_EQ(text("Text3"), "1440");
+    EXPECT_EQ(text("Text4"), "1440");
+    EXPECT_FALSE(QFile::exists(dep.paths().iniPath()) && !ini("品名").isEmpty());
+}
+
+TEST_F(LabelCommandsTest, PanelTogglesOnlyWithAFormatAndFollowsTheClickedField)
+{
+    click("XPButton3");
+    ASSERT_EQ(rec.recorded.size(), 1);
+    EXPECT_EQ(rec.recorded[0].text, "请选择打印的标签类型");
+    EXPECT_EQ(rec.recorded[0].intervalMs, 1000);
+    EXPECT_TRUE(find("Frame2")->isHidden());
+
+    selectFormat(2);
+    // A click in a record box while the panel is hidden still switches it to that field.
+    QTest::mouseClick(box(6), Qt::LeftButton);
+    EXPECT_EQ(panelCaption(), "零售价");
+    EXPECT_TRUE(sizeAndWidthShown());
+    EXPECT_EQ(QStringList({text("Text3"), text("Text4"), text("Text5"), text("Text12")}),
+              QStringList({"960", "2235", "24", "1290"}));
+    click("XPButton3");
+    EXPECT_FALSE(find("Frame2")->isHidden());
+    EXPECT_EQ(panelCaption(), "零售价");
+    click("XPButton3");
+    EXPECT_TRUE(find("Frame2")->isHidden());
+}
+
+TEST_F(LabelCommandsTest, SavingAFieldWritesItsRowAndWidthAtOnce)
+{
+    selectFormat(2);
+    QTest::mouseClick(box(6), Qt::LeftButton);
+    find<QLineEdit>("Text3")->setText("1000");
+    find<QLineEdit>("Text12")->setText("1500");
+    click("XPButton4");
+    EXPECT_EQ(ini("零售价"), "1500");
+    EXPECT_EQ(dep.db().scalar("select 左 from rptset where 格式 = ? and 字段 = ?", {kFormat3, "零售价"}).toInt(), 1000);
+
+    // Another format, then format 3 again: its widths come back into the INI file.
+    selectFormat(0);
+    app::WriteIni(dep.paths().iniPath(), "格式", "零售价", "1");
+    selectFormat(2);
+    EXPECT_EQ(ini("零售价"), "1500");
+    QTest::mouseClick(box(6), Qt::LeftButton);
+    EXPECT_EQ(text("Text3"), "1000");
+    EXPECT_TRUE(rec.recorded.isEmpty());  // nothing is shown to the user
+}
+
+TEST_F(LabelCommandsTest, PrintAndPreviewCommandsAskForAFormatFirst)
+{
+    const std::pair<const char*, int> commands[] = {{"XPButton23", 3000}, {"XPButton1", 2000}, {"XPButton2", 3000}};
+    for (const auto& [button, interval] : commands) {
+        rec.recorded.clear();
+        click(button);
+        ASSERT_EQ(rec.recorded.size(), 1) << button;
+        EXPECT_EQ(rec.recorded[0].text, "请选择打印的标签类型");
+        EXPECT_EQ(rec.recorded[0].intervalMs, interval) << button;
+    }
+    EXPECT_TRUE(printer->calls.isEmpty());
+    EXPECT_EQ(setupShown, 0);
+}
+
+TEST_F(LabelCommandsTest, PrintCurrentPrintsTheBoxesAndLogsTheFrameCaption)
+{
+    selectFormat(2);
+    typeRecord("A1001", "品名", "2");
+    box(6)->setText("12.5");
+    click("XPButton23");
+    EXPECT_EQ(printer->calls, QStringList({"portrait", "copies 2", "print 2", "copies 1"}));
+    EXPECT_EQ(printer->printed.at(0).control("Label1")->caption, "A1001");
+    EXPECT_EQ(dep.db().scalar("select 标签格式 from detail").toString(), kFormat3);
+    EXPECT_EQ(rec.texts(), QStringList({"打印A1001完毕! 共2张"}));
+}
+
+TEST_F(LabelCommandsTest, PreviewShowsTheSetupWindowThenTheLabel)
+{
+    selectFormat(3);
+    typeRecord("A1001", "品名", "0");
+    click("XPButton2");
+    EXPECT_EQ(setupShown, 1);
+    EXPECT_EQ(printer->calls, QStringList({"copies 1"}));
+    auto* preview = window->findChild<report::ReportPreview*>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->report().name, "bq4");
+    EXPECT_TRUE(rec.recorded.isEmpty());
+    EXPECT_EQ(dep.db().scalar("select count(*) from detail").toInt(), 0);
+    preview->close();
+}
+
+TEST_F(LabelCommandsTest, AFailingCommandEndsWithItsMessage)
+{
+    selectFormat(2);
+    typeRecord("A1001", "品名", "1");
+    dep.db().execute("drop table detail");
+    click("XPButton23");
+    ASSERT_EQ(rec.recorded.size(), 2);
+    EXPECT_EQ(rec.recorded[1].kind, test::Prompt::Message);
+    EXPECT_TRUE(rec.recorded[1].text.contains("detail")) << rec.recorded[1].text.toStdString();
+}

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "app/ini_file.h"
+#include "fake_label_printer.h"
+#include "labels/label_fields.h"
+#include "labels/label_preview.h"
+#include "labels/label_templates.h"
+#include "labels/layout_settings.h"
+#include "labels/print_run.h"
+#include "report/report_preview.h"
+#include "support/recording_prompts.h"
+#include "support/test_paths.h"
+#include "support/temp_deployment.h"
+
+using namespace bexil;
+using namespace bexil::labels;
+
+namespace {
+
+const QString kFormat3 = "标签3-79*59";
+
+class LabelPreview : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const report::Report design = designedTemplate(2);
+        for (int n = 1; n <= 11; ++n)
+            app::WriteIni(dep.paths().iniPath(), "格式", fieldNames()[n - 1], design.control(controlName(n))->width);
+    }
+    report::ReportPreview* preview(const QString& quantity)
+    {
+        const LabelRequest r{2, kFormat3, kFormat3, {"A1001", "品名", "", "", "", "", "9.9", "", "", "", ""}, quantity};
+        return PreviewLabel(run, r, [&] { printer.calls << "setup"; }, nullptr);
+    }
+    int logRows() { return dep.db().scalar("select count(*) from detail").toInt(); }
+
+    test::TempDeployment dep;
+    test::RecordingPrompts rec;
+    test::FakeLabelPrinter printer;
+    LabelTemplates templates;
+    LabelRun run{dep.db(), dep.paths().iniPath(), templates, printer};
+};
+
+}  // namespace
+
+TEST_F(LabelPreview, OpensModelessWithTheDetailAsHighAsThePageAndLogsNothing)
+{
+    for (const auto& [quantity, copies] : QList<QPair<QString, QString>>{{"0", "copies 1"}, {"2.5", "copies 2"}}) {
+        printer.calls.clear();
+        report::ReportPreview* window = preview(quantity);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(printer.calls, QStringList({copies, "setup"}));  // no portrait, copies before the setup window
+        EXPECT_FALSE(window->isModal());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->report().section(3)->height, printer.page.height());
+        EXPECT_EQ(window->report().control("Label1")->caption, "A1001");
+        QApplication::processEvents();
+        window->grab().save(test::outputPath("label_preview.png"));
+        window->close();
+    }
+    // The template instance keeps the preview's detail height.
+    EXPECT_EQ(templates.forListIndex(2).section(3)->height, printer.page.height());
+    EXPECT_TRUE(rec.recorded.isEmpty());
+    EXPECT_EQ(logRows(), 0);
+    QApplication::processEvents();
+}
+
+TEST_F(LabelPreview, NegativeLeftMarginShowsBothWidthsAndNoWindow)
+{
+    saveFieldSetting(dep.db(), dep.paths().iniPath(), kFormat3, kFormatRow, "-15", "0", "", "");
+    EXPECT_EQ(preview("1"), nullptr);
+    ASSERT_EQ(rec.recorded.size(), 1);
+    EXPECT_EQ(rec.recorded[0].kind, test::Prompt::Notice);
+    EXPECT_EQ(rec.recorded[0].heading, "你选择的打印机为:FakeLabel");
+    EXPECT_EQ(rec.recorded[0].text, "纸张宽度4536小于报表宽度4551,请重新选择纸张或打印机");
+    EXPECT_EQ(rec.recorded[0].intervalMs, 3000);
+    EXPECT_EQ(logRows(), 0);
+}

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "app/ini_file.h"
+#include "labels/fill_label.h"
+#include "labels/label_fields.h"
+#include "labels/label_templates.h"
+#include "report/report_renderer.h"
+#include "support/test_paths.h"
+#include "ui/fonts.h"
+
+using namespace bexil;
+using namespace bexil::labels;
+
+namespace {
+
+// Dark pixels in a rectangle given in twips, for an image at 200 dpi.
+int darkPixels(const QImage& image, QRect twips)
+{
+    const double s = 200 / 1440.0;
+    const QRect px(qRound(twips.left() * s), qRound(twips.top() * s), qRound(twips.width() * s),
+                   qRound(twips.height() * s));
+    int n = 0;
+    for (int y = px.top(); y <= px.bottom(); ++y)
+        for (int x = px.left(); x <= px.right(); ++x)
+            if (image.rect().contains(x, y) && qGray(image.pixel(x, y)) < 128)
+                ++n;
+    return n;
+}
+
+}  // namespace
+
+// Every format filled with one record and drawn at the label's size, margins 0 (the
+// state after a format without layout settings). The images stay in the test output.
+TEST(LabelRender, EveryFormatDrawsItsFieldsWhereTheDesignPutsThem)
+{
+    ui::installFontSubstitutions();
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("bexil.ini");
+    const QStringList texts = {"A1001", "纯棉针织衫", "广东广州", "XL", "件", "100%棉", "128.5", "换季", "01", "02", "03"};
+    for (int t = 0; t < 5; ++t) {
+        SCOPED_TRACE(t);
+        const report::Report design = designedTemplate(t);
+        for (int n = 1; n <= 11; ++n)
+            app::WriteIni(ini, "格式", fieldNames()[n - 1], design.control(controlName(n))->width);
+        report::Report label = design;
+        label.leftMargin = label.topMargin = label.rightMargin = label.bottomMargin = 0;
+        FillLabel(label, t, texts, ini);
+        const QSize page(label.width, label.section(3)->height);
+        const QImage image = report::renderPageImage(label, report::ReportData::singleRow(), page, 0, 200);
+        ASSERT_TRUE(image.save(test::outputPath(QString("label_bq%1.png").arg(t + 1))));
+        for (const char* name : {"Label1", "Label2", "Label7", "Label12", "Label13", "Label11"}) {
+            const report::Control& c = *label.control(name);
+            EXPECT_GT(darkPixels(image, QRect(c.left, c.top, c.width, c.height)), 5) << name;
+        }
+    }
+}

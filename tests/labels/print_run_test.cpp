@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <QDate>
+
+#include "app/ini_file.h"
+#include "fake_label_printer.h"
+#include "labels/label_fields.h"
+#include "labels/label_templates.h"
+#include "labels/layout_settings.h"
+#include "labels/print_run.h"
+#include "support/recording_prompts.h"
+#include "support/temp_deployment.h"
+
+using namespace bexil;
+using namespace bexil::labels;
+
+namespace {
+
+const QString kFormat3 = "标签3-79*59";
+
+class PrintRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dep.db().execute("update 公司信息 set cuuser = ?", {"100001"});
+        app::WriteIni(ini(), "格式", "零售价", "1290");
+    }
+    QString ini() const { return dep.paths().iniPath(); }
+    LabelRequest request(const QString& item, const QString& quantity, const QString& price = "12.5")
+    {
+        return LabelRequest{2, kFormat3, kFormat3, {item, "品名", "", "", "", "", price, "", "", "", ""}, quantity};
+    }
+    data::Rows log() { return dep.db().query("select 识别代码, 标签格式, 打印日期, 打印时间, 打印数量 from detail order by id"); }
+
+    test::TempDeployment dep;
+    test::RecordingPrompts rec;
+    test::FakeLabelPrinter printer;
+    LabelTemplates templates;
+    LabelRun run{dep.db(), dep.paths().iniPath(), templates, printer};
+};
+
+}  // namespace
+
+TEST_F(PrintRun, PrintsWithTheRoundedQuantityAndLogsTheQuantityAsTyped)
+{
+    PrintCurrentLabel(run, request("A1001", "2.5"));
+    EXPECT_EQ(printer.calls, QStringList({"portrait", "copies 2", "print 2", "copies 1"}));
+    ASSERT_EQ(rec.recorded.size(), 1);
+    EXPECT_EQ(rec.recorded[0].kind, test::Prompt::Notice);
+    EXPECT_EQ(rec.recorded[0].text, "打印A1001完毕! 共2.5张");
+    EXPECT_TRUE(rec.recorded[0].autoClose);
+    EXPECT_EQ(rec.recorded[0].intervalMs, 1000);
+    const data::Rows rows = log();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.rows[0][0].toString(), "100001");
+    EXPECT_EQ(rows.rows[0][1].toString(), kFormat3);
+    EXPECT_EQ(rows.rows[0][2].toString(), QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_TRUE(QTime::fromString(rows.rows[0][3].toString(), "HH:mm:ss").isValid());
+    EXPECT_EQ(rows.rows[0][4].toDouble(), 2.5);
+
+    // The printed label: width = page width - left margin (0 without settings), the record in it.
+    EXPECT_EQ(printer.titles, QStringList({"bq3 A1001"}));
+    const report::Report& label = printer.printed.at(0);
+    EXPECT_EQ(label.leftMargin, 0);
+    EXPECT_EQ(label.width, printer.page.width());
+    EXPECT_EQ(label.control("Label1")->caption, "A1001");
+    EXPECT_EQ(label.control("Label13")->caption, "50");
+
+    // The log keeps the caption of Frame1, and the user is read again for every row.
+    dep.db().execute("update 公司信息 set cuuser = ?", {"100002"});
+    LabelRequest other = request("A1002", "3");
+    other.logFormat = "功能";
+    PrintCurrentLabel(run, other);
+    EXPECT_EQ(log().rows[1][0].toString(), "100002");
+    EXPECT_EQ(log().rows[1][1].toString(), "功能");
+}
+
+TEST_F(PrintRun, QuantitiesBelowOneCopyAreSkipped)
+{
+    for (const QString& q : {"0", "", "abc", "0.4", "-2"}) {
+        SCOPED_TRACE(q.toStdString());
+        rec.recorded.clear();
+        printer.calls.clear();
+        PrintCurrentLabel(run, request("A1001", q));
+        EXPECT_EQ(printer.calls, QStringList({"portrait", "copies 1"}));
+        ASSERT_EQ(rec.recorded.size(), 1);
+        EXPECT_EQ(rec.recorded[0].text, "打印A1001, 打印数量为零跳过打印！");
+        EXPECT_EQ(rec.recorded[0].intervalMs, 1000);
+    }
+    EXPECT_TRUE(log().isEmpty());
+}
+
+TEST_F(PrintRun, NegativeLeftMarginRefusesEveryRecordOfTheFormat)
+{
+    saveFieldSetting(dep.db(), ini(), kFormat3, kFormatRow, "-15", "0", "", "");
+    PrintCurrentLabel(run, request("A1001", "3"));
+    EXPECT_EQ(printer.calls, QStringList({"portrait", "copies 3"}));  // copy count stays at q
+    ASSERT_EQ(rec.recorded.size(), 1);
+    EXPECT_EQ(rec.recorded[0].heading, "你选择的打印机为:FakeLabel");
+    EXPECT_EQ(rec.recorded[0].text, "纸张宽度小于报表宽度,请重新选择纸张或打印机");
+    EXPECT_EQ(rec.recorded[0].intervalMs, 3000);
+
+    // During print-all the refusals go docked and the run goes on.
+    rec.recorded.clear();
+    printer.calls.clear();
+    PrintAllLabels(run, 3, [&](int row) { return request(QString("R%1").arg(row), "1"); });
+    EXPECT_FALSE(printer.calls.contains("print 1"));
+    EXPECT_EQ(rec.count("纸张宽度小于报表宽度,请重新选择纸张或打印机"), 2);
+    EXPECT_EQ(rec.recorded[1].heading, "打印进行中... 你选择的打印机为:FakeLabel");
+    EXPECT_TRUE(log().isEmpty());
+
+    // Exactly the page width passes.
+    saveFieldSetting(dep.db(), ini(), kFormat3, kFormatRow, "0", "0", "", "");
+    PrintCurrentLabel(run, request("A1001", "1"));
+    EXPECT_EQ(printer.calls.last(), "copies 1");
+    EXPECT_EQ(log().size(), 1);
+}
+
+TEST_F(PrintRun, PrintAllWaitsForTheIdlePrinterAndReportsDocked)
+{
+    printer.busyPolls = 5;
+    const QStringList quantities = {"2", "0", "2.5"};
+    QList<int> shown;
+    PrintAllLabels(run, 4, [&](int row) {
+        shown << row;
+        return request(QString("R%1").arg(row), quantities[row - 1]);
+    });
+    EXPECT_EQ(shown, QList<int>({1, 2, 3}));
+    EXPECT_EQ(printer.calls.filter("print"), QStringList({"print 2", "print 2"}));
+    EXPECT_GE(printer.polls, 5 + 3);  // the busy polls after the first job, one idle poll per record
+
+    // Docked all the way: the wait opens it, each record updates it, the end closes it after 3 s.
+    for (const test::Prompt& p : rec.recorded) {
+        EXPECT_EQ(p.kind, test::Prompt::Docked) << p.text.toStdString();
+        EXPECT_EQ(p.title, "打印提示");
+    }
+    EXPECT_EQ(rec.recorded.first().heading, "打印进行中...");
+    EXPECT_EQ(rec.recorded.first().text, "");
+    EXPECT_EQ(rec.count("打印R2, 打印数量为零跳过打印！"), 1);
+    EXPECT_EQ(rec.count("打印R1完毕! 共2张"), 1);
+    EXPECT_EQ(rec.count("打印R3完毕! 共2.5张"), 1);
+    EXPECT_FALSE(rec.recorded[1].autoClose);
+    EXPECT_EQ(rec.recorded.last().text, "打印完毕");
+    EXPECT_TRUE(rec.recorded.last().autoClose);
+    EXPECT_EQ(rec.recorded.last().intervalMs, 3000);
+    EXPECT_FALSE(rec.dockedOpen);
+
+    const data::Rows rows = log();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows.rows[0][4].toDouble(), 2);
+    EXPECT_EQ(rows.rows[1][4].toDouble(), 2.5);
+}
+
+TEST_F(PrintRun, PrintAllOfAnEmptyListReportsTheEndModally)
+{
+    PrintAllLabels(run, 1, [&](int) -> LabelRequest { ADD_FAILURE(); return {}; });
+    ASSERT_EQ(rec.recorded.size(), 1);
+    EXPECT_EQ(rec.recorded[0].kind, test::Prompt::Notice);
+    EXPECT_EQ(rec.recorded[0].text, "打印完毕");
+    EXPECT_EQ(rec.recorded[0].intervalMs, 3000);
+    EXPECT_TRUE(printer.calls.isEmpty());
+}
+
+TEST_F(PrintRun, AStopDuringTheWaitEndsTheRunSilently)
+{
+    printer.busyPolls = 1000000;
+    int asked = 0;
+    PrintAllLabels(
+        run, 4, [&](int row) { return request(QString("R%1").arg(row), "1"); }, [&] { return ++asked > 3; });
+    EXPECT_EQ(printer.calls.filter("print"), QStringList({"print 1"}));
+    EXPECT_EQ(rec.count("打印完毕"), 0);
+    EXPECT_EQ(log().size(), 1);
+}
