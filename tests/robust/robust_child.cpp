@@ -2,15 +2,23 @@
 //   robust_child import PROGRAMFOLDER WORKBOOK   imports item rows; prints "stored N" each time N rows are committed
 //   robust_child start PROGRAMFOLDER             runs start-up (login abandoned); prints each prompt (newlines as \n), exits with its code
 //   robust_child save PATH ROWS                  writes a workbook of ROWS rows; prints the error when it fails
+//   robust_child print-all PROGRAMFOLDER QUEUE ITEM...   lists the items (item i with quantity i) in the
+//                                                main window and prints them all in format 3 on QUEUE
 #include <QApplication>
+#include <QComboBox>
 #include <cstdio>
 
 #include "app/app_context.h"
 #include "app/deployment.h"
 #include "app/startup.h"
 #include "imports/print_data_import.h"
+#include "labels/label_commands.h"
+#include "main/main_window.h"
+#include "main/record_list.h"
+#include "printers/current_printer.h"
 #include "sheets/workbook_writer.h"
 #include "support/recording_prompts.h"
+#include "ui/xp_button.h"
 
 using namespace bexil;
 
@@ -20,6 +28,12 @@ void say(const QString& line)
 {
     std::fputs((line + '\n').toUtf8().constData(), stdout);
     std::fflush(stdout);
+}
+
+void sayPrompts(const test::RecordingPrompts& prompts)
+{
+    for (const test::Prompt& p : prompts.recorded)
+        say("prompt " + QString(p.text).replace('\n', "\\n"));
 }
 
 int importItems(const QString& folder, const QString& workbook)
@@ -42,8 +56,7 @@ int start(const QString& folder)
     options.lockPath = folder + "/Data/test.lock";
     options.runLogin = [](app::AppContext&) {};
     const int rc = app::Main(options);
-    for (const test::Prompt& p : prompts.recorded)
-        say("prompt " + QString(p.text).replace('\n', "\\n"));
+    sayPrompts(prompts);
     return rc;
 }
 
@@ -62,6 +75,30 @@ int save(const QString& path, int rows)
     return 0;
 }
 
+int printAll(const QString& folder, const QString& queue, const QStringList& items)
+{
+    test::RecordingPrompts prompts;
+    app::AppContext ctx;
+    ctx.paths.programFolder = folder;
+    ctx.settings = app::readDeploymentSettings(ctx.paths);
+    ctx.db.emplace(data::Database::open(ctx.paths.databasePath(), ctx.settings.databasePassword));
+    if (!printers::selectPrinter(queue))
+        return 1;
+    mainwin::MainWindow window(ctx);
+    labels::attachLabelCommands(window);
+    // The window starts with an empty list; record i prints i copies.
+    for (int i = 0; i < items.size(); ++i)
+        ctx.database().execute("insert into 打印数据 (货号, 品名, 零售价, 打印数量) values (?, ?, ?, ?)",
+                               {items[i], "衬衫", "12.5", double(i + 1)});
+    window.records().RefreshPrintDataList();
+    auto* combo = window.findChild<QComboBox*>("Combo1");
+    combo->setCurrentIndex(2);
+    emit combo->activated(2);
+    emit window.findChild<ui::XPButton*>("XPButton1")->Click();
+    sayPrompts(prompts);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -76,6 +113,8 @@ int main(int argc, char** argv)
             return importItems(args.value(2), args.value(3));
         if (command == "start")
             return start(args.value(2));
+        if (command == "print-all")
+            return printAll(args.value(2), args.value(3), args.mid(4));
         if (command == "save")
             return save(args.value(2), args.value(3).toInt());
     } catch (const std::exception& e) {
