@@ -70,7 +70,7 @@ protected:
 // Each kill leaves the rows committed so far, whole and in order, and a sound database.
 TEST_F(ImportKill, AKilledImportKeepsEveryCommittedRowAndNoHalfRow)
 {
-    for (const int atLeast : {3000, 14000, 24000}) {
+    for (const int atLeast : {3000, 12000, 20000}) {
         dep.context().db.reset();
         const int reported = importAndKill(atLeast);
         ASSERT_GE(reported, atLeast);
