@@ -23,8 +23,10 @@ std::runtime_error failure(const QString& text) { return std::runtime_error(text
 
 QString defaultProgramFolder()
 {
+    // A portable copy keeps its files beside it; an installed one (system prefix or a
+    // folder the user cannot write) keeps them in the user's data folder.
     const QString exeDir = QCoreApplication::applicationDirPath();
-    if (QFileInfo(exeDir).isWritable())
+    if (!exeDir.startsWith(QLatin1String("/usr/")) && QFileInfo(exeDir).isWritable())
         return exeDir;
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/bexil";
 }

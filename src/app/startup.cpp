@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QPointer>
 #include <QStandardPaths>
@@ -35,6 +36,14 @@ QString databaseErrorText(int code, const QString& description)
         .arg(description);
 }
 
+QString noDeploymentText(const QString& programFolder)
+{
+    return QStringLiteral("程序文件夹 %1 中还没有部署（数据库和部署设置）。\n\n"
+                          "请先在终端中运行:\n    bexil-setup init --admin-code 六位数字代码\n"
+                          "建立部署后再启动本程序。")
+        .arg(QDir::toNativeSeparators(programFolder));
+}
+
 int Main(const StartupOptions& options)
 {
     const QString title = QString::fromUtf8(kApplicationTitle);
@@ -51,6 +60,10 @@ int Main(const StartupOptions& options)
     ctx.paths.programFolder = options.programFolder;
     WriteIni(ctx.iniPath(), QStringLiteral("系统"), QStringLiteral("版本"), kRevision);
 
+    if (!QFileInfo::exists(ctx.paths.deploymentPath())) {
+        ui::prompts().message(noDeploymentText(ctx.paths.programFolder), ui::MessageIcon::Critical, title);
+        return 2;
+    }
     try {
         ctx.settings = readDeploymentSettings(ctx.paths);
         ctx.db.emplace(data::Database::open(ctx.paths.databasePath(), ctx.settings.databasePassword));

@@ -25,6 +25,8 @@ int Main(const StartupOptions& options);
 // The lock file used when StartupOptions::lockPath is empty.
 QString defaultLockPath(const QString& programFolder);
 
+// The message shown when the program folder holds no deployment yet.
+QString noDeploymentText(const QString& programFolder);
 // The message shown when the database cannot be opened.
 QString databaseErrorText(int code, const QString& description);
 

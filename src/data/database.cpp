@@ -142,6 +142,9 @@ Database Database::open(const QString& path, const QString& key)
                                 QStringLiteral("不是本系统的数据库，或数据库密码不对: %1").arg(path));
         throw;
     }
+    // SQLite falls back to reading only for a write-protected file; every save would fail.
+    if (sqlite3_db_readonly(db.db_, "main") == 1)
+        throw DatabaseError(SQLITE_READONLY, QStringLiteral("数据库文件是只读的，无法保存数据: %1").arg(path));
     return db;
 }
 

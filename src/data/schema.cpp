@@ -23,8 +23,13 @@ void createSchema(Database& db)
     // 打印数量 takes numbers only: a save with text in it must fail.
     db.execute("create table 打印数据 (编号 integer primary key autoincrement, "
                "货号 text, 品名 text, 类 text, 种 text, 品 text, 产地 text, 规格 text, 单位 text, "
-               "材质 text, 零售价 text, 降价原因 text, "
-               "打印数量 numeric check (打印数量 is null or typeof(打印数量) in ('integer', 'real')))");
+               "材质 text, 零售价 text, 降价原因 text, 打印数量 numeric)");
+    // A trigger sees the value after the column's conversion, a check constraint does not.
+    for (const char* event : {"insert", "update"})
+        db.execute(QStringLiteral("create trigger 打印数量_%1 before %1 on 打印数据 begin "
+                                  "select raise(abort, '打印数量 must be a number') "
+                                  "where typeof(new.打印数量) not in ('integer', 'real', 'null'); end")
+                       .arg(QLatin1String(event)));
     db.execute(QStringLiteral("create table detail ") + kLogColumns);
     db.execute(detailTmpColumnsSql());
     db.execute("create table rptset (id integer primary key autoincrement, 格式 text, 字段 text, "

@@ -1,0 +1,182 @@
+#include "admin/admin_commands.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTableView>
+
+#include "admin/initialise.h"
+#include "admin/user_list.h"
+#include "admin/users.h"
+#include "app/app_context.h"
+#include "app/form_controls.h"
+#include "main/main_window.h"
+#include "main/record_list.h"
+#include "ui/prompts.h"
+#include "ui/xp_button.h"
+
+namespace bexil::admin {
+
+namespace {
+
+// Lives as long as the window, as its child.
+class AdminCommands : public QObject {
+public:
+    explicit AdminCommands(mainwin::MainWindow& window) : QObject(&window), w_(window) {}
+
+    void attach()
+    {
+        // The user panel and initialisation are the administrator's only.
+        onClick("XPButton7", [this] { adminOnly(&AdminCommands::toggleUserPanel); });
+        onClick("XPButton8", [this] { adminOnly(&AdminCommands::saveUser); });
+        onClick("XPButton9", [this] { adminOnly(&AdminCommands::deleteUsers); });
+        onClick("XPButton10", [this] { closeUserPanel(); });
+        onClick("XPButton18", [this] { adminOnly(&AdminCommands::initialise); });
+        onClick("XPButton20", [this] { frame("Frame5")->setVisible(frame("Frame5")->isHidden()); });
+        onClick("XPButton21", [this] { closePasswordPanel(); });
+        onClick("XPButton22", [this] { changePassword(); });
+        app::selectAllOnFocusAndClick(box("Text8"));
+        app::selectAllOnFocusAndClick(box("Text9"));
+    }
+
+private:
+    template <class F>
+    void onClick(const char* button, F f)
+    {
+        connect(w_.control<ui::XPButton>(QString::fromLatin1(button)), &ui::XPButton::Click, this, f);
+    }
+    void adminOnly(void (AdminCommands::*command)())
+    {
+        if (w_.isAdministrator())
+            (this->*command)();
+    }
+    QGroupBox* frame(const char* name) const { return w_.control<QGroupBox>(QString::fromLatin1(name)); }
+    QLineEdit* box(const char* name) const { return w_.control<QLineEdit>(QString::fromLatin1(name)); }
+    data::Database& db() { return w_.context().database(); }
+    static void notice(const QString& heading, const QString& message)
+    {
+        ui::prompts().showNotice(heading, message, true, 3000);
+    }
+    // A database failure, shown under the command's caption.
+    static void reportFailure(const QString& command, const std::exception& e)
+    {
+        notice(command, QString::fromUtf8(e.what()));
+    }
+
+    void toggleUserPanel()
+    {
+        if (!frame("Frame4")->isHidden()) {
+            closeUserPanel();
+            return;
+        }
+        frame("Frame4")->show();
+        w_.records().grid()->show();
+        refreshUsers();
+    }
+
+    void closeUserPanel()
+    {
+        frame("Frame4")->hide();
+        w_.records().RefreshPrintDataList();
+    }
+
+    void refreshUsers()
+    {
+        try {
+            RefreshUserList(w_);
+        } catch (const data::DatabaseError& e) {
+            reportFailure(QStringLiteral("用户管理"), e);
+        }
+    }
+
+    void showUsersAgain()
+    {
+        refreshUsers();
+        w_.records().ShowCurrentRow();
+    }
+
+    void saveUser()
+    {
+        const QString code = box("Text8")->text();
+        const QString name = box("Text9")->text();
+        try {
+            if (SaveUser(db(), code, name, box("Text10")->text()) == SaveUserResult::MissingCodeOrName)
+                notice(code + " " + name, QStringLiteral("请输入用户代码名称!"));
+        } catch (const std::exception& e) {
+            reportFailure(QStringLiteral("保存用户"), e);
+        }
+        showUsersAgain();
+    }
+
+    void deleteUsers()
+    {
+        auto& records = w_.records();
+        QStringList codes;
+        // Marks on label records (the list may show them while the panel is open) name no user.
+        if (records.content() == mainwin::GridContent::Users) {
+            for (int row : records.markedRows())
+                codes << records.cellText(row, 1);
+        }
+        try {
+            DeleteUsers(db(), codes);
+        } catch (const data::DatabaseError& e) {
+            reportFailure(QStringLiteral("删除用户"), e);
+        }
+        showUsersAgain();
+    }
+
+    void closePasswordPanel()
+    {
+        box("Text11")->clear();
+        frame("Frame5")->hide();
+    }
+
+    void changePassword()
+    {
+        PasswordChangeResult result;
+        try {
+            result = ChangePassword(db(), w_.currentUser(), w_.context().settings.administratorCode,
+                                    box("Text11")->text());
+        } catch (const std::exception& e) {
+            reportFailure(QStringLiteral("密码修改"), e);
+            return;
+        }
+        switch (result) {
+        case PasswordChangeResult::EmptyPassword:
+            notice(QString(), QStringLiteral("修改密码不能为空"));
+            return;
+        case PasswordChangeResult::NoUserRow:
+            notice(w_.currentUser(), QStringLiteral("没有此用户，密码未修改"));
+            return;
+        case PasswordChangeResult::Changed:
+            closePasswordPanel();
+            return;
+        }
+    }
+
+    void initialise()
+    {
+        const QString heading = QStringLiteral("系统初始化");
+        if (const auto failure = InitialiseSystem(w_.context())) {
+            // The program keeps running, showing what the tables hold now.
+            ui::prompts().showNotice(heading, *failure, false, 0);
+            if (frame("Frame4")->isHidden())
+                w_.records().RefreshPrintDataList();
+            else
+                showUsersAgain();
+            return;
+        }
+        notice(heading, QStringLiteral("初始化完毕！请重新运行程序。"));
+        w_.unload();
+    }
+
+    mainwin::MainWindow& w_;
+};
+
+}  // namespace
+
+void attachAdminCommands(mainwin::MainWindow& window)
+{
+    (new AdminCommands(window))->attach();
+}
+
+}  // namespace bexil::admin

@@ -1,0 +1,44 @@
+#include "admin/initialise.h"
+
+#include <functional>
+
+#include "admin/users.h"
+#include "app/password_hash.h"
+#include "data/clear_table.h"
+
+namespace bexil::admin {
+
+std::optional<QString> InitialiseSystem(app::AppContext& ctx)
+{
+    const QString path = ctx.paths.databasePath();
+    const QString key = ctx.settings.databasePassword;
+    const auto clear = [&](const QString& table) { return [&, table] { data::ClearTable(path, key, table); }; };
+    const struct {
+        QString what;
+        std::function<void()> run;
+    } steps[] = {
+        {QStringLiteral("清空打印记录"), clear(QStringLiteral("detail"))},
+        {QStringLiteral("清空打印数据"), clear(QStringLiteral("打印数据"))},
+        {QStringLiteral("清空用户"), clear(QStringLiteral("company"))},
+        {QStringLiteral("添加管理员"),
+         [&] {
+             // The row takes the deployment's bootstrap password, never none: an empty
+             // password would let anyone in as the administrator.
+             const QString& hash = ctx.settings.bootstrapPasswordHash;
+             if (!app::isPasswordHash(hash))
+                 throw std::runtime_error("the deployment settings hold no bootstrap password");
+             ctx.database().execute("insert into company (识别代码, 名称, 密码) values (?, ?, ?)",
+                                    {ctx.settings.administratorCode, kAdministratorName, hash});
+         }},
+    };
+    for (const auto& step : steps) {
+        try {
+            step.run();
+        } catch (const std::exception& e) {
+            return QStringLiteral("初始化未完成：%1失败。\n%2").arg(step.what, QString::fromUtf8(e.what()));
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace bexil::admin

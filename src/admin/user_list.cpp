@@ -1,0 +1,16 @@
+#include "admin/user_list.h"
+
+#include "app/app_context.h"
+#include "main/main_window.h"
+#include "main/record_list.h"
+
+namespace bexil::admin {
+
+void RefreshUserList(mainwin::MainWindow& window)
+{
+    const data::Rows users = window.context().database().query(
+        "select id, 识别代码, 名称, null as 密码 from company order by id");
+    window.records().showRows(users, mainwin::GridContent::Users, {{0, 0}, {2, 2500}, {3, 0}});
+}
+
+}  // namespace bexil::admin

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace bexil::mainwin {
+class MainWindow;
+}
+
+namespace bexil::admin {
+
+// Shows the users in the main window's grid: the key and password columns hidden, the
+// names 2500 twips wide, every mark cleared. The password itself never reaches the grid.
+void RefreshUserList(mainwin::MainWindow& window);
+
+}  // namespace bexil::admin

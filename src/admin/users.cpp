@@ -1,0 +1,72 @@
+#include "admin/users.h"
+
+#include "app/password_hash.h"
+
+namespace bexil::admin {
+
+namespace {
+
+// The key of the first row with the code, or a null QVariant.
+QVariant firstUserRow(data::Database& db, const QString& code)
+{
+    return db.scalar("select id from company where 识别代码 = ? order by id limit 1", {code});
+}
+
+}  // namespace
+
+SaveUserResult SaveUser(data::Database& db, const QString& code, const QString& name, const QString& password)
+{
+    const QString c = code.trimmed();
+    const QString n = name.trimmed();
+    if (c.isEmpty() || n.isEmpty())
+        return SaveUserResult::MissingCodeOrName;
+    const QString p = password.trimmed();
+    const QVariant hash = p.isEmpty() ? QVariant() : QVariant(app::hashPassword(p));
+
+    data::Transaction t(db);
+    const QVariant id = firstUserRow(db, c);
+    if (id.isNull())
+        db.execute("insert into company (识别代码, 名称, 密码) values (?, ?, ?)", {c, n, hash});
+    else if (hash.isNull())
+        db.execute("update company set 名称 = ? where id = ?", {n, id});
+    else
+        db.execute("update company set 名称 = ?, 密码 = ? where id = ?", {n, hash, id});
+    t.commit();
+    return SaveUserResult::Saved;
+}
+
+int DeleteUsers(data::Database& db, const QStringList& codes)
+{
+    data::Transaction t(db);
+    int deleted = 0;
+    for (const QString& code : codes) {
+        const QVariant id = firstUserRow(db, code);
+        if (!id.isNull())
+            deleted += db.execute("delete from company where id = ?", {id});
+    }
+    t.commit();
+    return deleted;
+}
+
+PasswordChangeResult ChangePassword(data::Database& db, const QString& userCode, const QString& administratorCode,
+                                    const QString& newPassword)
+{
+    const QString p = newPassword.trimmed();
+    if (p.isEmpty())
+        return PasswordChangeResult::EmptyPassword;
+    const QString code = userCode.trimmed();
+    const QString hash = app::hashPassword(p);
+
+    data::Transaction t(db);
+    const QVariant id = firstUserRow(db, code);
+    if (!id.isNull())
+        db.execute("update company set 密码 = ? where id = ?", {hash, id});
+    else if (!code.isEmpty() && code == administratorCode)
+        db.execute("insert into company (识别代码, 名称, 密码) values (?, ?, ?)", {code, kAdministratorName, hash});
+    else
+        return PasswordChangeResult::NoUserRow;
+    t.commit();
+    return PasswordChangeResult::Changed;
+}
+
+}  // namespace bexil::admin

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace bexil::app {
+
+// The maker's web address, shown by the login window.
+QString makerAddress();
+// The one-line caption with the maker and the version (lblDescription).
+QString descriptionCaption();
+
+}  // namespace bexil::app

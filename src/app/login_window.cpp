@@ -1,0 +1,141 @@
+#include "app/login_window.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QUrl>
+
+#include "app/about.h"
+#include "app/app_context.h"
+#include "app/form_controls.h"
+#include "app/login.h"
+#include "ui/fonts.h"
+#include "ui/prompts.h"
+#include "ui/xp_button.h"
+
+namespace bexil::app {
+
+LoginWindow::LoginWindow(AppContext& context, QWidget* parent)
+    : ui::SkinnedWindow(parent), context_(context)
+{
+    setObjectName("frmlogin");
+    setCaption(context.applicationTitle);
+    setFixedSize(ui::twipsToPixels(5805), ui::twipsToPixels(3780));
+
+    const QFont caption = formFont(QStringLiteral("宋体"), 12);
+    const QFont entry = formFont(QStringLiteral("宋体"), 12, true);
+
+    addLabel(this, "Label1", QStringLiteral("客户代码:"), 960, 1140, 1320, 375)->setFont(caption);
+    code_ = addTextBox(this, "Text1", 2280, 1080, 2460, 495);
+    code_->setFont(entry);
+    code_->setAlignment(Qt::AlignCenter);
+
+    addLabel(this, "Label3", QStringLiteral("密    码："), 960, 1740, 1320, 375)->setFont(caption);
+    password_ = addTextBox(this, "Text2", 2280, 1680, 2460, 495);
+    password_->setFont(entry);
+    password_->setAlignment(Qt::AlignCenter);
+    password_->setEchoMode(QLineEdit::Password);
+
+    auto* ok = new ui::XPButton(this);
+    ok->setObjectName("XPButton1");
+    ok->setCaption(QStringLiteral("确定"));
+    placeTwips(ok, 2280, 2400, 1095, 420);
+    connect(ok, &ui::XPButton::Click, this, &LoginWindow::logIn);
+
+    auto* quit = new ui::XPButton(this);
+    quit->setObjectName("XPButton2");
+    quit->setCaption(QStringLiteral("退出"));
+    placeTwips(quit, 3645, 2400, 1095, 420);
+    connect(quit, &ui::XPButton::Click, this, &LoginWindow::leave);
+
+    auto* link = addLabel(this, "Label2", makerAddress(), 240, 3240, 2800, 255);
+    link->setFont(formFont(QStringLiteral("宋体"), 9));
+    link->setStyleSheet("color: blue; text-decoration: underline;");
+    link->setCursor(Qt::PointingHandCursor);
+    link->setToolTip(QStringLiteral("写作者写信"));
+    link->installEventFilter(this);
+
+    auto* description = addLabel(this, "lblDescription", descriptionCaption(), 3000, 3240, 2565, 255);
+    description->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    selectAllOnFocusAndClick(code_);
+    code_->installEventFilter(this);
+    code_->setFocus();
+}
+
+void LoginWindow::logIn()
+{
+    const LoginOutcome outcome = attemptLogin(context_, code_->text(), password_->text());
+    switch (outcome.kind) {
+    case LoginOutcome::Accepted:
+        accept();
+        return;
+    case LoginOutcome::EmptyCode:
+        ui::prompts().showNotice(QString(), QStringLiteral("请输入代码..."), true, 0);
+        code_->setFocus();
+        return;
+    case LoginOutcome::WrongPassword:
+        ui::prompts().showNotice(QString(), QStringLiteral("密码错误,请重新输入..."), true, 0);
+        password_->setFocus();
+        return;
+    case LoginOutcome::UnknownCode:
+        ui::prompts().showNotice(code_->text(), QStringLiteral("请确认代码..."), true, 0);
+        code_->setFocus();
+        return;
+    case LoginOutcome::DatabaseFailed:
+        ui::prompts().showNotice(QStringLiteral("数据库错误"), outcome.detail, true, 0);
+        code_->setFocus();
+        return;
+    }
+}
+
+void LoginWindow::leave()
+{
+    if (!ui::prompts().askYesNo(QStringLiteral("您确认要退出系统吗？"), ui::MessageIcon::Warning,
+                                context_.applicationTitle))
+        return;
+    context_.loginResult = QStringLiteral("0");
+    reject();
+}
+
+bool LoginWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == code_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            logIn();
+            return true;
+        }
+    } else if (watched->objectName() == "Label2") {
+        // The press is the link's own, not the start of a window drag.
+        if (event->type() == QEvent::MouseButtonPress)
+            return true;
+        if (event->type() == QEvent::MouseButtonRelease) {
+            QDesktopServices::openUrl(QUrl(makerAddress()));
+            return true;
+        }
+    }
+    return ui::SkinnedWindow::eventFilter(watched, event);
+}
+
+void LoginWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Enter in the password box and Escape do nothing.
+    const int key = event->key();
+    if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    ui::SkinnedWindow::keyPressEvent(event);
+}
+
+void runLogin(AppContext& context)
+{
+    context.loginResult = QStringLiteral("0");
+    LoginWindow window(context);
+    window.exec();
+}
+
+}  // namespace bexil::app

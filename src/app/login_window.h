@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/skinned_window.h"
+
+class QLineEdit;
+
+namespace bexil::app {
+
+struct AppContext;
+
+// The login window frmlogin: user code Text1, password Text2, XPButton1 "确定"
+// (log in), XPButton2 "退出" (leave). Accepts after a successful login, with
+// context.loginResult "1"; any other way out leaves it "0".
+class LoginWindow : public ui::SkinnedWindow {
+    Q_OBJECT
+public:
+    explicit LoginWindow(AppContext& context, QWidget* parent = nullptr);
+
+    // The log-in command of XPButton1 and of Enter in Text1.
+    void logIn();
+    // The leave command of XPButton2.
+    void leave();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    AppContext& context_;
+    QLineEdit* code_ = nullptr;
+    QLineEdit* password_ = nullptr;
+};
+
+// Start-up's login step: shows the window modally.
+void runLogin(AppContext& context);
+
+}  // namespace bexil::app

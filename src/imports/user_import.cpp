@@ -1,0 +1,33 @@
+#include "imports/user_import.h"
+
+#include <QHash>
+
+namespace bexil::imports {
+
+ImportOutcome ImportUsers(data::Database& db, const sheets::WorkbookReader& sheet, const ImportCallbacks& callbacks)
+{
+    // The first row of each code, as a lookup by code finds it.
+    QHash<QString, qint64> rowOfCode;
+    for (const auto& row : db.query("select id, 识别代码 from company order by id").rows) {
+        if (!row[1].isNull() && !rowOfCode.contains(row[1].toString()))
+            rowOfCode.insert(row[1].toString(), row[0].toLongLong());
+    }
+    BatchWriter writer(db);
+    const auto storeRow = [&](int r) {
+        const QString code = sheet.cell(r, 1).text();
+        const QString name = sheet.cell(r, 2).text();
+        if (code.trimmed().isEmpty())
+            return RowOutcome::Skipped;
+        const auto known = rowOfCode.constFind(code);
+        // The row may have been deleted since it was read.
+        if (known == rowOfCode.cend()
+            || writer.execute("update company set 名称 = ? where id = ?", {name, *known}) == 0) {
+            writer.execute("insert into company (识别代码, 名称) values (?, ?)", {code, name});
+            rowOfCode.insert(code, db.lastInsertId());
+        }
+        return RowOutcome::Stored;
+    };
+    return importRows(writer, sheet, callbacks, storeRow);
+}
+
+}  // namespace bexil::imports

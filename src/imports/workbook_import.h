@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "imports/row_import.h"
+
+namespace bexil::imports {
+
+using Importer = ImportOutcome (*)(data::Database&, const sheets::WorkbookReader&, const ImportCallbacks&);
+
+// One import of the workbook at `path` as the commands run it: opens the workbook
+// (read only, the file is never changed), runs the importer and reports through the
+// notices headed by the path: each skipped row, "数据格式有误，请检查！" when the
+// workbook could not be read or a row not stored, then "导入完毕！" in every case.
+ImportOutcome ImportWorkbookFile(const QString& path, Importer importer, data::Database& db,
+                                 const std::function<void(int percent)>& progress,
+                                 int progressIntervalMs = kProgressIntervalMs);
+
+}  // namespace bexil::imports

@@ -1,0 +1,124 @@
+#include "main/main_window.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+
+#include "app/app_context.h"
+#include "app/about.h"
+#include "main/main_window_controls.h"
+#include "main/record_fields.h"
+#include "main/record_list.h"
+#include "ui/fonts.h"
+#include "ui/progress_bar.h"
+#include "ui/prompts.h"
+#include "ui/xp_button.h"
+
+namespace bexil::mainwin {
+
+MainWindow::MainWindow(app::AppContext& context, QWidget* parent)
+    : ui::SkinnedWindow(parent), context_(context)
+{
+    setObjectName("frmMain1");
+    setFixedSize(ui::twipsToPixels(11880), ui::twipsToPixels(6990));
+    buildMainWindowControls(this);
+    control<QLabel>("lblDescription")->setText(app::descriptionCaption());
+    records_ = new RecordList(*this);
+    connect(control<ui::XPButton>("XPButton19"), &ui::XPButton::Click, this, [this] {
+        if (confirmExit())
+            unload();
+    });
+    runLoadSteps();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::runLoadSteps()
+{
+    setCaption(context_.applicationTitle);
+
+    try {
+        const QVariant user = context_.database().scalar(QStringLiteral("select cuuser from 公司信息 order by id limit 1"));
+        currentUser_ = user.toString();
+        currentUserKnown_ = !user.isNull();
+    } catch (const data::DatabaseError&) {
+        currentUserKnown_ = false;
+    }
+    if (currentUserKnown_)
+        control<QLabel>("Label1")->setText(QStringLiteral("当前用户:") + currentUser_);
+
+    auto* formats = control<QComboBox>("Combo1");
+    formats->clear();
+    for (const char* name : kFormatNames)
+        formats->addItem(QString::fromUtf8(name));
+    formats->setCurrentIndex(-1);
+
+    for (int i = 0; i < kRecordBoxCount; ++i)
+        records_->recordBox(i)->clear();
+
+    for (const char* name : {"Frame2", "Frame3", "Frame4", "Frame5", "Calendar1", "Calendar2", "ProgressBar1"})
+        control<QWidget>(QString::fromLatin1(name))->hide();
+    records_->grid()->show();
+    control<ui::ProgressBar>("ProgressBar1")->setText(QString());
+
+    applyRoleRule();
+    records_->emptyList();
+}
+
+bool MainWindow::isAdministrator() const
+{
+    return currentUserKnown_ && !context_.settings.administratorCode.isEmpty()
+        && currentUser_ == context_.settings.administratorCode;
+}
+
+void MainWindow::applyRoleRule()
+{
+    const bool admin = isAdministrator();
+    for (const char* name : {"XPButton3", "XPButton5", "XPButton7", "XPButton18"})
+        control<QWidget>(QString::fromLatin1(name))->setVisible(admin);
+    control<QWidget>("XPButton2")->show();
+}
+
+bool MainWindow::confirmExit()
+{
+    return ui::prompts().askYesNo(QStringLiteral("您确认要退出系统吗？"), ui::MessageIcon::Warning,
+                                  context_.applicationTitle);
+}
+
+void MainWindow::runUnloadSteps()
+{
+    unloading_ = true;
+    emit unloading();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible())
+            w->close();
+    context_.db.reset();
+}
+
+void MainWindow::unload()
+{
+    if (!unloading_)
+        runUnloadSteps();
+    close();
+}
+
+void MainWindow::reject() { close(); }
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!unloading_) {
+        if (!confirmExit()) {
+            event->ignore();
+            return;
+        }
+        runUnloadSteps();
+    }
+    event->accept();
+}
+
+}  // namespace bexil::mainwin

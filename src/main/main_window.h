@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QString>
+
+#include "ui/skinned_window.h"
+
+class QCloseEvent;
+
+namespace bexil::app {
+struct AppContext;
+}
+
+namespace bexil::mainwin {
+
+class RecordList;
+
+// The main window frmMain1: the record boxes, the record grid MSHFlexGrid2, the
+// format list Combo1, the command panel Frame1 and the panels Frame2 to Frame5.
+//
+// Every control carries its table name as objectName ("XPButton17", "Text1_6",
+// "Frame4", "Calendar1", "ProgressBar1", "Label15", "lblDescription", ...), so
+// other subsystems find it with findChild<T*>(name) (or control<T>(name)) and
+// connect to ui::XPButton::Click. The record commands (new, save, delete, empty,
+// mark range) and the grid behaviour are wired here; the other subsystems keep
+// their commands in their own folders as attach...Commands(MainWindow&)
+// functions, which the executable calls after constructing the window. They do
+// not edit this folder.
+//
+// Control kinds: labels QLabel; text boxes QLineEdit (Text1_0..Text1_10, Text2 to
+// Text13); panels Frame1 to Frame5 QGroupBox (caption = title); Combo1 QComboBox;
+// Calendar1/2 QCalendarWidget; ProgressBar1 ui::ProgressBar; buttons ui::XPButton;
+// the grid MSHFlexGrid2 QTableView (see record_list.h).
+class MainWindow : public ui::SkinnedWindow {
+    Q_OBJECT
+public:
+    // Builds the controls and runs the load steps (the record list starts empty).
+    explicit MainWindow(app::AppContext& context, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    app::AppContext& context() { return context_; }
+    RecordList& records() { return *records_; }
+
+    // A control by its table name, nullptr when there is none.
+    template <class T>
+    T* control(const QString& name) const { return findChild<T*>(name); }
+
+    // The user code read from 公司信息 when the window loaded (empty when unreadable).
+    QString currentUser() const { return currentUser_; }
+    // Whether the current user is the administrator (the role rule).
+    bool isAdministrator() const;
+
+    // The unload steps: closes the other windows and the database connection, then
+    // closes this window without asking. Start-up ends the process when it is gone.
+    void unload();
+
+signals:
+    // Emitted by the unload steps (unload() or a confirmed close) before the database closes.
+    void unloading();
+
+public slots:
+    // Escape and other dialog rejections go through the exit question too.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void runLoadSteps();
+    void runUnloadSteps();
+    void applyRoleRule();
+    bool confirmExit();
+
+    app::AppContext& context_;
+    RecordList* records_ = nullptr;
+    QString currentUser_;
+    bool currentUserKnown_ = false;
+    bool unloading_ = false;
+};
+
+}  // namespace bexil::mainwin

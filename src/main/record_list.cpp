@@ -1,0 +1,263 @@
+#include "main/record_list.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTableView>
+
+#include "app/app_context.h"
+#include "app/form_controls.h"
+#include "data/clear_table.h"
+#include "data/numbers.h"
+#include "main/main_window.h"
+#include "main/query_table_model.h"
+#include "main/record_fields.h"
+#include "main/record_store.h"
+#include "ui/fonts.h"
+#include "ui/prompts.h"
+#include "ui/xp_button.h"
+
+namespace bexil::mainwin {
+
+namespace {
+const QString kNewMode = QStringLiteral("新增");
+const QString kEditMode = QStringLiteral("编辑");
+}  // namespace
+
+RecordList::RecordList(MainWindow& window)
+    : QObject(&window), window_(window)
+{
+    grid_ = window.control<QTableView>("MSHFlexGrid2");
+    model_ = new QueryTableModel(this);
+    grid_->setModel(model_);
+    connectControls();
+}
+
+void RecordList::connectControls()
+{
+    auto onClick = [this](const char* name, auto slot) {
+        connect(window_.control<ui::XPButton>(QString::fromLatin1(name)), &ui::XPButton::Click, this, slot);
+    };
+    onClick("XPButton13", &RecordList::newRecord);
+    onClick("XPButton17", &RecordList::saveRecord);
+    onClick("XPButton15", &RecordList::deleteMarked);
+    onClick("XPButton16", &RecordList::emptyList);
+    onClick("XPButton24", [this] { markRange(window_.control<QLineEdit>("Text13")->text()); });
+
+    for (int i = 0; i < kRecordBoxCount; ++i) {
+        app::selectAllOnFocusAndClick(recordBox(i));
+        recordBox(i)->installEventFilter(this);
+    }
+    app::selectAllOnFocusAndClick(quantityBox());
+    grid_->viewport()->installEventFilter(this);
+}
+
+// Grid operations
+
+void RecordList::showRows(const data::Rows& rows, GridContent content, const QMap<int, int>& columnWidthsTwips)
+{
+    content_ = content;
+    model_->setRows(rows);
+    const int columns = model_->columnCount();
+    for (int c = 0; c < columns; ++c) {
+        const auto width = columnWidthsTwips.find(c);
+        const bool hidden = width != columnWidthsTwips.end() && *width == 0;
+        grid_->setColumnHidden(c, hidden);
+        if (width != columnWidthsTwips.end() && !hidden)
+            grid_->setColumnWidth(c, ui::twipsToPixels(*width));
+        else if (!hidden)
+            grid_->setColumnWidth(c, grid_->horizontalHeader()->defaultSectionSize());
+    }
+    anchorRow_ = 0;
+    setCurrentRow(1);
+}
+
+void RecordList::RefreshPrintDataList()
+{
+    data::Rows rows;
+    try {
+        rows = window_.context().database().query(QStringLiteral("select * from 打印数据 order by 编号"));
+    } catch (const data::DatabaseError&) {
+        // The grid then shows no records.
+    }
+    showRows(rows, GridContent::Records, {{0, 0}});
+    ShowCurrentRow();
+}
+
+void RecordList::ShowCurrentRow()
+{
+    const int r = currentRow();
+    window_.control<QLabel>("Label15")->setText(QStringLiteral("当前行:") + QString::number(r));
+    if (r <= 0)
+        return;
+    if (!window_.control<QGroupBox>("Frame4")->isHidden()) {
+        window_.control<QLineEdit>("Text8")->setText(cellText(r, 1));
+        window_.control<QLineEdit>("Text9")->setText(cellText(r, 2));
+        window_.control<QLineEdit>("Text10")->clear();
+        return;
+    }
+    for (int i = 0; i < kRecordBoxCount; ++i) {
+        const int column = columnOfRecordBox(i);
+        QString text = cellText(r, column);
+        if (column == kPriceColumn)
+            text = data::formatNumber(data::leadingNumber(text));
+        recordBox(i)->setText(text);
+    }
+    quantityBox()->setText(cellText(r, kQuantityColumn));
+    window_.control<QLabel>("Label12")->setText(kEditMode);
+    shownKey_ = rowKey(r);
+}
+
+QList<bool> RecordList::RowMarks() const
+{
+    QList<bool> marks(gridRowCount() + 1, false);
+    for (int r = 1; r < gridRowCount(); ++r)
+        marks[r] = model_->isMarked(r - 1);
+    return marks;
+}
+
+int RecordList::gridRowCount() const { return model_->rowCount() + 1; }
+
+int RecordList::currentRow() const
+{
+    const QModelIndexList selected = grid_->selectionModel()->selectedRows();
+    int last = -1;
+    for (const QModelIndex& index : selected)
+        last = std::max(last, index.row());
+    if (last < 0 && grid_->currentIndex().isValid())
+        last = grid_->currentIndex().row();
+    return last + 1;
+}
+
+void RecordList::setCurrentRow(int gridRow)
+{
+    if (gridRow < 1 || gridRow >= gridRowCount()) {
+        grid_->selectionModel()->clear();
+        return;
+    }
+    const QModelIndex index = model_->index(gridRow - 1, 0);
+    grid_->selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+QString RecordList::cellText(int gridRow, int column) const { return model_->text(gridRow - 1, column); }
+
+QVariant RecordList::rowKey(int gridRow) const { return model_->value(gridRow - 1, 0); }
+
+QList<int> RecordList::markedRows() const
+{
+    QList<int> rows;
+    for (int r = 1; r < gridRowCount(); ++r)
+        if (model_->isMarked(r - 1))
+            rows.append(r);
+    return rows;
+}
+
+void RecordList::toggleRow(int gridRow) { model_->setMarked(gridRow - 1, !model_->isMarked(gridRow - 1)); }
+
+void RecordList::markRange(const QString& rangeText)
+{
+    const std::optional<RowRange> range = parseRowRange(rangeText);
+    if (!range)
+        return;
+    const int last = std::min(range->end, gridRowCount() - 1);
+    for (int r = range->start; r <= last; ++r)
+        toggleRow(r);
+}
+
+// Boxes
+
+QLineEdit* RecordList::recordBox(int index) const
+{
+    return window_.control<QLineEdit>(QStringLiteral("Text1_%1").arg(index));
+}
+
+QLineEdit* RecordList::quantityBox() const { return window_.control<QLineEdit>("Text2"); }
+
+QString RecordList::editMode() const { return window_.control<QLabel>("Label12")->text(); }
+
+// Commands
+
+void RecordList::newRecord() { window_.control<QLabel>("Label12")->setText(kNewMode); }
+
+void RecordList::saveRecord()
+{
+    QStringList texts(kQuantityColumn);
+    for (int i = 0; i < kRecordBoxCount; ++i)
+        texts[columnOfRecordBox(i) - 1] = recordBox(i)->text();
+    texts[kQuantityColumn - 1] = quantityBox()->text();
+    const QVariant key = editMode() == kNewMode ? QVariant() : shownKey_;
+    try {
+        storeRecord(window_.context().database(), key, texts);
+    } catch (const data::DatabaseError&) {
+        ui::prompts().showNotice(QStringLiteral("数据保存"), QStringLiteral("请检查输入的数据"), true, 2000);
+        return;
+    }
+    RefreshPrintDataList();
+}
+
+void RecordList::deleteMarked()
+{
+    // The marks of the user list are not label records.
+    if (content_ != GridContent::Records)
+        return;
+    if (editMode() != kNewMode) {
+        QList<QVariant> keys;
+        for (int r : markedRows())
+            keys.append(rowKey(r));
+        deleteRecords(window_.context().database(), keys);
+    }
+    RefreshPrintDataList();
+}
+
+void RecordList::emptyList()
+{
+    app::AppContext& ctx = window_.context();
+    try {
+        data::ClearTable(ctx.paths.databasePath(), ctx.settings.databasePassword, QStringLiteral("打印数据"));
+    } catch (const data::DatabaseError& e) {
+        ui::prompts().showNotice(QStringLiteral("清空打印数据"), e.description(), true, 3000);
+    }
+    RefreshPrintDataList();
+}
+
+// Mouse on the grid, clicks in the record boxes
+
+bool RecordList::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == grid_->viewport()) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        switch (type) {
+        case QEvent::MouseButtonPress:
+            anchorRow_ = grid_->rowAt(int(mouse->position().y())) + 1;
+            setCurrentRow(anchorRow_);
+            return true;
+        case QEvent::MouseButtonRelease:
+            setCurrentRow(anchorRow_);
+            if (mouse->button() == Qt::RightButton)
+                toggleRow(currentRow());
+            else if (mouse->button() == Qt::LeftButton)
+                ShowCurrentRow();
+            return true;
+        case QEvent::MouseButtonDblClick:
+            toggleRow(currentRow());
+            return true;
+        case QEvent::MouseMove:
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (type == QEvent::MouseButtonRelease) {
+        for (int i = 0; i < kRecordBoxCount; ++i)
+            if (watched == recordBox(i))
+                emit recordBoxClicked(i);
+    }
+    return false;
+}
+
+}  // namespace bexil::mainwin

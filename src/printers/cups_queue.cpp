@@ -1,0 +1,112 @@
+#include "printers/cups_queue.h"
+
+#include <cups/cups.h>
+
+namespace bexil::printers::cups {
+namespace {
+
+QString keyword(ipp_t* response, const char* name)
+{
+    ipp_attribute_t* attr = ippFindAttribute(response, name, IPP_TAG_ZERO);
+    const char* value = attr ? ippGetString(attr, 0, nullptr) : nullptr;
+    return value ? QString::fromUtf8(value) : QString();
+}
+
+int integer(ipp_t* response, const char* name, int fallback)
+{
+    ipp_attribute_t* attr = ippFindAttribute(response, name, IPP_TAG_ZERO);
+    if (!attr)
+        return fallback;
+    const ipp_tag_t tag = ippGetValueTag(attr);
+    return tag == IPP_TAG_INTEGER || tag == IPP_TAG_ENUM ? ippGetInteger(attr, 0) : fallback;
+}
+
+// A refused administrative request must never wait for a password typed on a terminal.
+const char* noPassword(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
+
+}  // namespace
+
+QByteArray queueUri(const QString& queue)
+{
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                     "/printers/%s", queue.toUtf8().constData());
+    return QByteArray(uri);
+}
+
+QueueInfo queueInfo(const QString& queue)
+{
+    static const char* const wanted[] = {
+        "device-uri", "printer-state", "printer-state-reasons", "printer-is-accepting-jobs",
+        "queued-job-count", "copies-default", "orientation-requested-default", "sides-default",
+        "media-default",
+    };
+    QueueInfo info;
+    if (queue.isEmpty())
+        return info;
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, queueUri(queue).constData());
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                  int(std::size(wanted)), nullptr, wanted);
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    if (response && ippGetStatusCode(response) <= IPP_STATUS_OK_EVENTS_COMPLETE) {
+        info.found = true;
+        info.deviceUri = keyword(response, "device-uri");
+        info.state = integer(response, "printer-state", 0);
+        ipp_attribute_t* accepting = ippFindAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+        info.accepting = accepting && ippGetBoolean(accepting, 0);
+        if (ipp_attribute_t* reasons = ippFindAttribute(response, "printer-state-reasons", IPP_TAG_KEYWORD)) {
+            for (int i = 0; i < ippGetCount(reasons); ++i) {
+                const QString reason = QString::fromUtf8(ippGetString(reasons, i, nullptr));
+                if (reason != "none")
+                    info.stateReasons << reason;
+            }
+        }
+        info.queuedJobs = integer(response, "queued-job-count", 0);
+        info.copiesDefault = integer(response, "copies-default", 1);
+        info.orientationDefault = integer(response, "orientation-requested-default", 3);
+        info.sidesDefault = keyword(response, "sides-default");
+        info.mediaDefault = keyword(response, "media-default");
+    }
+    ippDelete(response);
+    return info;
+}
+
+WriteResult writeDefaults(const QString& queue, const QList<DefaultValue>& values)
+{
+    if (queue.isEmpty())
+        return WriteResult::Refused;
+    cupsSetPasswordCB2(noPassword, nullptr);
+    ipp_t* request = ippNewRequest(IPP_OP_CUPS_ADD_MODIFY_PRINTER);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, queueUri(queue).constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    for (const DefaultValue& v : values) {
+        switch (v.type) {
+        case DefaultValue::Integer:
+            ippAddInteger(request, IPP_TAG_PRINTER, IPP_TAG_INTEGER, v.name, v.number);
+            break;
+        case DefaultValue::Enum:
+            ippAddInteger(request, IPP_TAG_PRINTER, IPP_TAG_ENUM, v.name, v.number);
+            break;
+        case DefaultValue::Keyword:
+            ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_KEYWORD, v.name, nullptr, v.keyword.toUtf8().constData());
+            break;
+        }
+    }
+    ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/admin/"));
+    switch (cupsLastError()) {
+    case IPP_STATUS_OK:
+    case IPP_STATUS_OK_IGNORED_OR_SUBSTITUTED:
+    case IPP_STATUS_OK_CONFLICTING:
+        return WriteResult::Written;
+    case IPP_STATUS_ERROR_FORBIDDEN:
+    case IPP_STATUS_ERROR_NOT_AUTHORIZED:
+    case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
+    case IPP_STATUS_ERROR_NOT_FOUND:
+        return WriteResult::Refused;
+    default:
+        return WriteResult::Failed;
+    }
+}
+
+}  // namespace bexil::printers::cups

@@ -1,0 +1,36 @@
+#include "printers/paper_preset_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+
+#include "data/numbers.h"
+
+namespace bexil::printers {
+
+PaperPresetDialog::PaperPresetDialog(QWidget* parent)
+    : QDialog(parent)
+    , name_(new QLineEdit(this))
+    , width_(new QLineEdit(this))
+    , length_(new QLineEdit(this))
+{
+    setObjectName("PaperPresetDialog");
+    setWindowTitle("添加纸张");
+    name_->setObjectName("PresetName");
+    width_->setObjectName("PresetWidth");
+    length_->setObjectName("PresetLength");
+    auto* form = new QFormLayout(this);
+    form->addRow("名称：", name_);
+    form->addRow("宽度（毫米）：", width_);
+    form->addRow("高度（毫米）：", length_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+QString PaperPresetDialog::presetName() const { return name_->text().trimmed(); }
+double PaperPresetDialog::widthMm() const { return data::leadingNumber(width_->text()); }
+double PaperPresetDialog::lengthMm() const { return data::leadingNumber(length_->text()); }
+
+}  // namespace bexil::printers

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+#include "ui/prompts.h"
+
+namespace bexil::ui {
+
+// A modal message box with an OK button only.
+void showMessageBox(const QString& text, MessageIcon icon, const QString& title);
+// A modal message box with Yes and No; true for Yes.
+bool askYesNoBox(const QString& text, MessageIcon icon, const QString& title);
+
+}  // namespace bexil::ui

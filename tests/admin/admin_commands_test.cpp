@@ -1,0 +1,233 @@
+#include <QGroupBox>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+#include "admin/admin_commands.h"
+#include "app/login.h"
+#include "app/password_hash.h"
+#include "main/main_window_fixture.h"
+#include "main/query_table_model.h"
+#include "ui/fonts.h"
+
+using namespace bexil;
+using mainwin::GridContent;
+
+namespace {
+
+class AdminCommands : public test::MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        dep.db().execute("insert into company (识别代码, 名称, 密码) values ('888888', '管理员', null), "
+                         "('1001', '张三', ?), ('1002', '李四', null)",
+                         {app::hashPassword("old")});
+    }
+    void openFor(const QString& user)
+    {
+        openWindowFor(user);
+        admin::attachAdminCommands(*window);
+    }
+    void openUserPanel()
+    {
+        openFor("888888");
+        click("XPButton7");
+    }
+    void typeUser(const QString& code, const QString& name, const QString& password)
+    {
+        find<QLineEdit>("Text8")->setText(code);
+        find<QLineEdit>("Text9")->setText(name);
+        find<QLineEdit>("Text10")->setText(password);
+    }
+    // code|name|password state (none, or the password it takes)
+    QStringList users()
+    {
+        QStringList out;
+        for (const auto& r : dep.db().query("select 识别代码, 名称, 密码 from company order by id").rows)
+            out << r[0].toString() + "|" + r[1].toString() + "|" + (r[2].isNull() ? "none" : "set");
+        return out;
+    }
+    QString storedPassword(const QString& code)
+    {
+        return dep.db().scalar("select 密码 from company where 识别代码 = ?", {code}).toString();
+    }
+    QStringList gridCodes()
+    {
+        QStringList out;
+        for (int r = 1; r < records().gridRowCount(); ++r)
+            out << records().cellText(r, 1);
+        return out;
+    }
+};
+
+TEST_F(AdminCommands, UserPanelShowsTheUsersAndGivesTheListBackToTheRecords)
+{
+    openFor("888888");
+    addRecord("A1", "羊毛衫");
+    click("XPButton7");
+
+    EXPECT_FALSE(find("Frame4")->isHidden());
+    EXPECT_EQ(records().content(), GridContent::Users);
+    EXPECT_EQ(gridCodes(), QStringList({"888888", "1001", "1002"}));
+    auto* grid = records().grid();
+    EXPECT_EQ(grid->columnWidth(0), 0);
+    EXPECT_EQ(grid->columnWidth(3), 0);
+    EXPECT_EQ(grid->columnWidth(2), ui::twipsToPixels(2500));
+    // The stored password never reaches the grid, not even its hidden column.
+    EXPECT_EQ(records().cellText(2, 3), "");
+    EXPECT_EQ(records().model()->value(1, 3), QVariant());
+
+    // A click on a user row fills the boxes, never the password.
+    find<QLineEdit>("Text10")->setText("typed");
+    records().setCurrentRow(2);
+    records().ShowCurrentRow();
+    EXPECT_EQ(find<QLineEdit>("Text8")->text(), "1001");
+    EXPECT_EQ(find<QLineEdit>("Text9")->text(), "张三");
+    EXPECT_EQ(find<QLineEdit>("Text10")->text(), "");
+
+    click("XPButton7");  // the second press closes the panel
+    EXPECT_TRUE(find("Frame4")->isHidden());
+    EXPECT_EQ(records().content(), GridContent::Records);
+    EXPECT_EQ(gridItemNumbers(), QStringList({"A1"}));
+
+    click("XPButton7");
+    click("XPButton10");  // 退    出
+    EXPECT_TRUE(find("Frame4")->isHidden());
+    EXPECT_EQ(gridItemNumbers(), QStringList({"A1"}));
+}
+
+TEST_F(AdminCommands, SaveUserAddsOrChangesOneRow)
+{
+    openUserPanel();
+
+    typeUser("2001", "王五", "");
+    click("XPButton8");
+    typeUser("1002", "李四丰", "new");
+    click("XPButton8");
+    // A user picked in the list and saved with an empty password box keeps the password.
+    records().setCurrentRow(2);
+    records().ShowCurrentRow();
+    find<QLineEdit>("Text9")->setText("张三丰");
+    click("XPButton8");
+
+    EXPECT_EQ(users(), QStringList({"888888|管理员|none", "1001|张三丰|set", "1002|李四丰|set", "2001|王五|none"}));
+    EXPECT_TRUE(app::verifyPassword(storedPassword("1001"), "old"));
+    EXPECT_TRUE(app::verifyPassword(storedPassword("1002"), "new"));
+    EXPECT_EQ(gridCodes(), QStringList({"888888", "1001", "1002", "2001"}));
+    EXPECT_TRUE(rec.recorded.isEmpty());
+}
+
+TEST_F(AdminCommands, SaveUserRefusesAMissingCodeOrName)
+{
+    openUserPanel();
+    const QStringList before = users();
+    for (const auto& [code, name] : {std::pair{"3001", "   "}, {"", "王五"}}) {
+        rec.recorded.clear();
+        typeUser(code, name, "pw");
+        click("XPButton8");
+        ASSERT_EQ(rec.texts(), QStringList({"请输入用户代码名称!"}));
+        EXPECT_EQ(rec.recorded[0].heading, QString(code) + " " + name);
+        EXPECT_EQ(rec.recorded[0].intervalMs, 3000);
+    }
+    EXPECT_EQ(users(), before);
+}
+
+TEST_F(AdminCommands, DeleteUserRemovesTheMarkedRowsOnly)
+{
+    openUserPanel();
+    click("XPButton9");  // nothing marked
+    EXPECT_EQ(users().size(), 3);
+
+    records().toggleRow(1);
+    records().toggleRow(3);
+    click("XPButton9");
+    EXPECT_EQ(users(), QStringList({"1001|张三|set"}));
+    EXPECT_EQ(gridCodes(), QStringList({"1001"}));
+    EXPECT_TRUE(records().markedRows().isEmpty());
+}
+
+TEST_F(AdminCommands, PasswordChangeIsRequiredAtTheNextLogin)
+{
+    openFor("1002");
+    click("XPButton20");
+    EXPECT_FALSE(find("Frame5")->isHidden());
+
+    click("XPButton22");  // empty box
+    EXPECT_EQ(rec.texts(), QStringList({"修改密码不能为空"}));
+    EXPECT_FALSE(find("Frame5")->isHidden());
+
+    find<QLineEdit>("Text11")->setText(" secret ");
+    click("XPButton22");
+    EXPECT_TRUE(find("Frame5")->isHidden());
+    EXPECT_EQ(find<QLineEdit>("Text11")->text(), "");
+    EXPECT_EQ(rec.recorded.size(), 1);
+    EXPECT_EQ(app::attemptLogin(dep.context(), "1002", "wrong").kind, app::LoginOutcome::WrongPassword);
+    EXPECT_EQ(app::attemptLogin(dep.context(), "1002", "secret").kind, app::LoginOutcome::Accepted);
+
+    click("XPButton20");
+    find<QLineEdit>("Text11")->setText("half typed");
+    click("XPButton21");  // 退出
+    EXPECT_TRUE(find("Frame5")->isHidden());
+    EXPECT_EQ(find<QLineEdit>("Text11")->text(), "");
+}
+
+TEST_F(AdminCommands, BootstrapAdministratorGetsARowWithTheNewPassword)
+{
+    dep.db().execute("delete from company");
+    ASSERT_EQ(app::attemptLogin(dep.context(), "888888", "1234").kind, app::LoginOutcome::Accepted);
+    openFor("888888");
+    click("XPButton20");
+    find<QLineEdit>("Text11")->setText("adminpw");
+    click("XPButton22");
+
+    EXPECT_EQ(users(), QStringList({"888888|管理员|set"}));
+    EXPECT_EQ(app::attemptLogin(dep.context(), "888888", "1234").kind, app::LoginOutcome::WrongPassword);
+    EXPECT_EQ(app::attemptLogin(dep.context(), "888888", "adminpw").kind, app::LoginOutcome::Accepted);
+}
+
+TEST_F(AdminCommands, AdministratorCommandsDoNothingForOtherUsers)
+{
+    openFor("1001");
+    addRecord("A1", "羊毛衫");
+    for (const char* button : {"XPButton18", "XPButton7"})
+        click(button);
+    EXPECT_TRUE(find("Frame4")->isHidden());
+    EXPECT_EQ(users().size(), 3);
+    EXPECT_EQ(storedItemNumbers(), QStringList({"A1"}));
+    EXPECT_TRUE(rec.recorded.isEmpty());
+}
+
+TEST_F(AdminCommands, InitialisationEndsTheProgram)
+{
+    openFor("888888");
+    window->show();
+    addRecord("A1", "羊毛衫");
+    click("XPButton18");
+
+    EXPECT_EQ(rec.texts(), QStringList({"初始化完毕！请重新运行程序。"}));
+    EXPECT_EQ(rec.recorded[0].heading, "系统初始化");
+    EXPECT_EQ(rec.recorded[0].intervalMs, 3000);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(dep.context().db.has_value());
+    dep.reopen();
+    EXPECT_EQ(users(), QStringList({"888888|管理员|set"}));
+    EXPECT_TRUE(storedItemNumbers().isEmpty());
+}
+
+TEST_F(AdminCommands, FailedInitialisationIsReportedAndTheProgramKeepsRunning)
+{
+    openFor("888888");
+    window->show();
+    addRecord("A1", "羊毛衫");
+    dep.db().execute("create trigger keep before delete on 打印数据 begin select raise(abort, 'locked'); end");
+    click("XPButton18");
+
+    ASSERT_EQ(rec.recorded.size(), 1);
+    EXPECT_EQ(rec.recorded[0].heading, "系统初始化");
+    EXPECT_TRUE(rec.recorded[0].text.contains("清空打印数据")) << rec.recorded[0].text.toStdString();
+    EXPECT_FALSE(rec.recorded[0].autoClose);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(users().size(), 3);
+    EXPECT_EQ(gridItemNumbers(), QStringList({"A1"}));
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "admin/admin_commands.h"
+#include "app/app_context.h"
+#include "app/login_window.h"
+#include "app/startup.h"
+#include "imports/import_commands.h"
+#include "imports/workbook_chooser.h"
+#include "main/main_window.h"
+#include "main/record_list.h"
+#include "support/recording_prompts.h"
+#include "support/temp_deployment.h"
+#include "support/test_paths.h"
+#include "ui/xp_button.h"
+
+using namespace bexil;
+
+namespace {
+
+void type(QWidget* window, const char* box, const QString& text)
+{
+    window->findChild<QLineEdit*>(box)->setText(text);
+}
+
+void click(QWidget* window, const char* button) { emit window->findChild<ui::XPButton*>(button)->Click(); }
+
+QStringList gridColumn(mainwin::MainWindow& window)
+{
+    QStringList out;
+    for (int r = 1; r < window.records().gridRowCount(); ++r)
+        out << window.records().cellText(r, 1);
+    return out;
+}
+
+// One run of the program: log in with the code and password, then (when the main
+// window opens) do the work and leave unless the work ended the program.
+// Returns whether the main window opened.
+bool runProgram(test::TempDeployment& dep, const QString& code, const QString& password,
+                const std::function<void(mainwin::MainWindow&)>& work, bool workEndsProgram = false)
+{
+    static int run = 0;
+    bool opened = false;
+    app::StartupOptions options;
+    options.programFolder = dep.folder();
+    options.lockPath = dep.folder() + QStringLiteral("/run%1.lock").arg(++run);
+    options.runLogin = app::runLogin;
+    options.createMainWindow = [&](app::AppContext& ctx) -> QWidget* {
+        auto* window = new mainwin::MainWindow(ctx);
+        admin::attachAdminCommands(*window);
+        imports::attachImportCommands(*window);
+        opened = true;
+        QTimer::singleShot(0, window, [&, window] {
+            work(*window);
+            if (!workEndsProgram)
+                click(window, "XPButton19");
+        });
+        return window;
+    };
+    // Logs in once; a refused login is left through "退出".
+    bool tried = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal->objectName() != "frmlogin")
+            return;
+        if (tried) {
+            click(modal, "XPButton2");
+            return;
+        }
+        tried = true;
+        type(modal, "Text1", code);
+        type(modal, "Text2", password);
+        click(modal, "XPButton1");
+    });
+    answer.start(20);
+    EXPECT_EQ(app::Main(options), 0);
+    return opened;
+}
+
+// A store's day: the administrator imports the item list and the users, gives a
+// clerk a password; the clerk logs in with it; the administrator then resets the system.
+TEST(StoreDay, ImportUsersPasswordsAndInitialisation)
+{
+    test::TempDeployment dep;
+    test::RecordingPrompts rec;
+    QString nextWorkbook;
+    imports::setWorkbookChooser([&](QWidget*, const QString&) { return nextWorkbook; });
+
+    QStringList items, users;
+    ASSERT_TRUE(runProgram(dep, "888888", "1234", [&](mainwin::MainWindow& w) {
+        w.control<QComboBox>("Combo1")->setCurrentIndex(2);
+        nextWorkbook = test::fixturePath("items.xls");
+        click(&w, "XPButton14");
+        items = gridColumn(w);
+
+        click(&w, "XPButton7");
+        nextWorkbook = test::fixturePath("users.xlsx");
+        click(&w, "XPButton11");
+        w.records().setCurrentRow(2);
+        w.records().ShowCurrentRow();
+        type(&w, "Text10", "pw1001");
+        click(&w, "XPButton8");
+        users = gridColumn(w);
+    }));
+    EXPECT_EQ(items, QStringList({"A001", "A002", "A004", "1005", "A006"}));
+    EXPECT_EQ(users, QStringList({"888888", "1001", "1002"}));
+
+    EXPECT_FALSE(runProgram(dep, "1001", "wrong", [](mainwin::MainWindow&) {}));
+    QString currentUser;
+    EXPECT_TRUE(runProgram(dep, "1001", "pw1001", [&](mainwin::MainWindow& w) { currentUser = w.currentUser(); }));
+    EXPECT_EQ(currentUser, "1001");
+
+    // The administrator's row came from the user sheet, without a password.
+    rec.recorded.clear();
+    EXPECT_TRUE(runProgram(
+        dep, "888888", "any", [](mainwin::MainWindow& w) { click(&w, "XPButton18"); }, true));
+    EXPECT_EQ(rec.texts(), QStringList({"初始化完毕！请重新运行程序。"}));
+
+    EXPECT_FALSE(runProgram(dep, "1001", "pw1001", [](mainwin::MainWindow&) {}));
+    QStringList afterReset;
+    EXPECT_TRUE(runProgram(dep, "888888", "1234", [&](mainwin::MainWindow& w) {
+        click(&w, "XPButton7");
+        afterReset = gridColumn(w);
+    }));
+    EXPECT_EQ(afterReset, QStringList({"888888"}));
+    imports::setWorkbookChooser({});
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#include <QFile>
+#include <QLockFile>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "app/app_context.h"
+#include "app/gbk.h"
+#include "app/ini_file.h"
+#include "app/startup.h"
+#include "build_info.h"
+#include "support/recording_prompts.h"
+#include "support/temp_deployment.h"
+
+using namespace bexil;
+
+namespace {
+
+app::StartupOptions optionsFor(const QString& folder, bool& mainCreated, const QString& loginResult)
+{
+    app::StartupOptions o;
+    o.programFolder = folder;
+    o.lockPath = folder + "/test.lock";
+    o.runLogin = [loginResult](app::AppContext& ctx) { ctx.loginResult = loginResult; };
+    o.createMainWindow = [&mainCreated](app::AppContext&) {
+        mainCreated = true;
+        auto* w = new QWidget;
+        QMetaObject::invokeMethod(w, &QWidget::close, Qt::QueuedConnection);
+        return w;
+    };
+    return o;
+}
+
+}  // namespace
+
+TEST(Startup, WritesTheRevisionAndEndsWithoutMainWindowWhenLoginIsAbandoned)
+{
+    test::TempDeployment dep;
+    test::RecordingPrompts rec;
+    ASSERT_FALSE(QFile::exists(dep.paths().iniPath()));
+    bool mainCreated = false;
+    EXPECT_EQ(app::Main(optionsFor(dep.folder(), mainCreated, "0")), 0);
+    EXPECT_FALSE(mainCreated);
+    EXPECT_TRUE(rec.recorded.isEmpty());
+    QFile ini(dep.paths().iniPath());
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ini.readAll(), app::toGbk(QString::fromUtf8("[系统]\r\n版本=%1\r\n").arg(kRevision)));
+}
+
+TEST(Startup, OpensTheMainWindowAfterALogin)
+{
+    test::TempDeployment dep;
+    bool mainCreated = false;
+    EXPECT_EQ(app::Main(optionsFor(dep.folder(), mainCreated, "1")), 0);
+    EXPECT_TRUE(mainCreated);
+}
+
+TEST(Startup, RefusesASecondInstanceAndTouchesNothing)
+{
+    test::TempDeployment dep;
+    test::RecordingPrompts rec;
+    QLockFile running(dep.folder() + "/test.lock");
+    ASSERT_TRUE(running.tryLock(0));
+    bool mainCreated = false;
+    EXPECT_EQ(app::Main(optionsFor(dep.folder(), mainCreated, "1")), 1);
+    ASSERT_EQ(rec.recorded.size(), 1);
+    EXPECT_EQ(rec.recorded[0].text, QString::fromUtf8(kApplicationTitle) + QString::fromUtf8(" 已运行!"));
+    EXPECT_FALSE(QFile::exists(dep.paths().iniPath()));
+    EXPECT_FALSE(mainCreated);
+}
+
+TEST(Startup, ReportsADatabaseThatCannotBeOpened)
+{
+    using Spoil = std::function<void(test::TempDeployment&)>;
+    const Spoil damage = [](test::TempDeployment& dep) { QFile::resize(dep.paths().databasePath(), 0); };
+    const Spoil remove = [](test::TempDeployment& dep) { QFile::remove(dep.paths().databasePath()); };
+    const Spoil noSettings = [](test::TempDeployment& dep) { QFile::remove(dep.paths().deploymentPath()); };
+    const Spoil wrongKey = [](test::TempDeployment& dep) {
+        app::WriteIni(dep.paths().deploymentPath(), "Deployment", "DatabasePassword", "AAAAAAAAAAAAAAAAA");
+    };
+    for (const auto& spoil : {damage, remove, noSettings, wrongKey}) {
+        test::TempDeployment dep;
+        dep.context().db.reset();
+        spoil(dep);
+        test::RecordingPrompts rec;
+        bool mainCreated = false;
+        EXPECT_EQ(app::Main(optionsFor(dep.folder(), mainCreated, "1")), 2);
+        ASSERT_EQ(rec.recorded.size(), 1);
+        const QString expected = QFile::exists(dep.paths().deploymentPath()) ? QString::fromUtf8("无法打开数据库")
+                                                                              : QString("bexil-setup init");
+        EXPECT_TRUE(rec.recorded[0].text.contains(expected)) << rec.recorded[0].text.toStdString();
+        EXPECT_EQ(rec.recorded[0].icon, ui::MessageIcon::Critical);
+        EXPECT_FALSE(mainCreated);
+    }
+}

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "main/record_fields.h"
+
+using namespace bexil::mainwin;
+
+TEST(RowRange, ParsesStartDashEnd)
+{
+    struct Case {
+        const char* text;
+        std::optional<std::pair<int, int>> range;
+    };
+    const Case cases[] = {
+        {"2-4", std::pair{2, 4}},  {" 2 - 4 ", std::pair{2, 4}}, {"1-1", std::nullopt},  {"3-2", std::nullopt},
+        {"0-4", std::nullopt},     {"abc", std::nullopt},         {"", std::nullopt},     {"   ", std::nullopt},
+        {"24", std::nullopt},      {"2-", std::nullopt},          {"-4", std::nullopt},   {"2-4-9", std::pair{2, 4}},
+        {"2x-4y", std::pair{2, 4}}, {"1.5-3.5", std::pair{2, 4}}, {"2.5-4", std::pair{2, 4}}, {"1e1-12", std::pair{10, 12}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto range = parseRowRange(QString::fromUtf8(c.text));
+        ASSERT_EQ(range.has_value(), c.range.has_value());
+        if (range) {
+            EXPECT_EQ(range->start, c.range->first);
+            EXPECT_EQ(range->end, c.range->second);
+        }
+    }
+}
+
+TEST(RecordFields, BoxesMapOntoTheTableColumns)
+{
+    const QStringList& names = recordColumnNames();
+    const char* expected[kRecordBoxCount] = {"货号", "品名", "产地", "规格", "单位", "材质",
+                                             "零售价", "降价原因", "类", "种", "品"};
+    for (int box = 0; box < kRecordBoxCount; ++box)
+        EXPECT_EQ(names[columnOfRecordBox(box) - 1], QString::fromUtf8(expected[box])) << box;
+    EXPECT_EQ(names[kQuantityColumn - 1], "打印数量");
+    EXPECT_EQ(names[kPriceColumn - 1], "零售价");
+}

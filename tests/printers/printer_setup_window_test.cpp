@@ -1,0 +1,319 @@
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrintDialog>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "printers/current_printer.h"
+#include "printers/paper_preset_dialog.h"
+#include "printers/printer_services.h"
+#include "printers/printer_setup_window.h"
+#include "support/recording_prompts.h"
+#include "support/test_printer.h"
+#include "ui/xp_button.h"
+
+using namespace bexil::printers;
+using bexil::test::Prompt;
+using bexil::test::RecordingPrompts;
+using bexil::test::TestPrinter;
+using bexil::ui::MessageIcon;
+
+namespace {
+
+const QString kTitle = "商品吊牌";
+
+class SetupWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tp.ok()) << tp.error().toStdString();
+        CachedDevModePrinter.clear();
+    }
+    // A queue of the test's own as the user's default and current printer.
+    QString ownDefault(const QString& like, const QStringList& lpadminOptions = {})
+    {
+        const QString queue = tp.addQueue(like);
+        EXPECT_FALSE(queue.isEmpty());
+        if (!lpadminOptions.isEmpty()) {
+            EXPECT_TRUE(tp.run("lpadmin", QStringList{"-p", queue} + lpadminOptions));
+        }
+        EXPECT_TRUE(SetDefaultPrinter(queue));
+        EXPECT_TRUE(selectPrinter(queue));
+        return queue;
+    }
+    template <class W>
+    static W* child(QWidget& w, const char* name)
+    {
+        W* found = w.findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    static void click(QWidget& w, const char* name)
+    {
+        bexil::ui::XPButton* b = child<bexil::ui::XPButton>(w, name);
+        ASSERT_NE(b, nullptr);
+        emit b->Click();
+    }
+    static void doubleClickRow(QListWidget* list, int row)
+    {
+        list->setCurrentRow(row);
+        const QRect r = list->visualItemRect(list->item(row));
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    static QStringList items(QListWidget* list)
+    {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->item(i)->text();
+        return texts;
+    }
+    static int rowStarting(QListWidget* list, const QString& prefix)
+    {
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->text().startsWith(prefix))
+                return i;
+        return -1;
+    }
+    DevMode defaults(const QString& queue)
+    {
+        DevMode mode;
+        EXPECT_TRUE(readDevMode(queue, mode));
+        return mode;
+    }
+    TestPrinter& tp = TestPrinter::instance();
+};
+
+TEST_F(SetupWindow, ListsTheQueuesAndThePapersOfTheDefaultPrinter)
+{
+    RecordingPrompts rec;
+    PrinterSetupWindow w(kTitle);
+    EXPECT_EQ(w.objectName(), "frmPrn");
+    EXPECT_EQ(w.caption(), "打印机设置");
+    EXPECT_EQ(w.size(), QSize(554, 293));
+    auto* list1 = child<QListWidget>(w, "List1");
+    auto* list2 = child<QListWidget>(w, "List2");
+    ASSERT_TRUE(list1 && list2);
+    EXPECT_TRUE(items(list1).contains(tp.officeQueue()));
+    EXPECT_TRUE(items(list1).contains(tp.labelQueue()));
+    EXPECT_EQ(list1->currentItem()->text(), tp.officeQueue());
+    EXPECT_EQ(child<QLabel>(w, "Label1")->text(), "默认打印机：" + tp.officeQueue());
+    EXPECT_TRUE(items(list2).contains("A4 -   210毫米 X  297毫米")) << items(list2).join("|").toStdString();
+    EXPECT_EQ(child<QLabel>(w, "Label3")->text(), "默认纸张：Letter -   215.9毫米 X  279.4毫米(1)");
+    EXPECT_EQ(list2->currentItem()->text(), "Letter -   215.9毫米 X  279.4毫米");
+    EXPECT_EQ(child<QLineEdit>(w, "Text1")->text(), "1");
+    EXPECT_TRUE(child<QRadioButton>(w, "Option1_0")->isChecked());
+    EXPECT_EQ(child<QGroupBox>(w, "Frame1")->geometry(), QRect(24, 72, 505, 155));
+    EXPECT_EQ(child<QGroupBox>(w, "Frame2")->geometry(), QRect(24, 72, 505, 155));
+    EXPECT_TRUE(rec.recorded.isEmpty()) << rec.texts().join("|").toStdString();
+}
+
+TEST_F(SetupWindow, FramesSwapAndADoubleClickedPrinterBecomesTheDefault)
+{
+    RecordingPrompts rec;
+    PrinterSetupWindow w(kTitle);
+    w.show();
+    auto* frame1 = child<QGroupBox>(w, "Frame1");
+    auto* frame2 = child<QGroupBox>(w, "Frame2");
+    EXPECT_TRUE(frame1->isVisible());
+    EXPECT_FALSE(frame2->isVisible());
+    auto* label1 = child<QLabel>(w, "Label1");
+    QTest::mouseClick(label1, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(frame2->isVisible());
+    EXPECT_FALSE(frame1->isVisible());
+
+    auto* list1 = child<QListWidget>(w, "List1");
+    doubleClickRow(list1, int(items(list1).indexOf(tp.labelQueue())));
+    EXPECT_EQ(DefaultPrinterName(), tp.labelQueue());
+    EXPECT_EQ(currentPrinter().deviceName, tp.labelQueue());
+    EXPECT_EQ(label1->text(), "默认打印机：" + tp.labelQueue());
+    EXPECT_EQ(list1->currentItem()->text(), tp.labelQueue());
+    auto* list2 = child<QListWidget>(w, "List2");
+    EXPECT_TRUE(items(list2).contains("62x29mm -   62毫米 X  29毫米")) << items(list2).join("|").toStdString();
+    EXPECT_TRUE(child<QLabel>(w, "Label3")->text().startsWith("默认纸张：62x29mm -   62毫米 X  29毫米("));
+    EXPECT_TRUE(frame1->isVisible());
+    EXPECT_FALSE(frame2->isVisible());
+    EXPECT_TRUE(rec.recorded.isEmpty()) << rec.texts().join("|").toStdString();
+}
+
+// First opening in a run: the orientation shown is not written; later openings write it back.
+TEST_F(SetupWindow, OrientationIsWrittenOnlyOnceThePrinterWasUsable)
+{
+    const QString queue = ownDefault(tp.officeQueue(), {"-o", "orientation-requested-default=4", "-o",
+                                                        "sides-default=two-sided-long-edge"});
+    PrinterUsable = false;
+    {
+        PrinterSetupWindow w(kTitle);
+        EXPECT_TRUE(child<QRadioButton>(w, "Option1_1")->isChecked());
+        EXPECT_TRUE(PrinterUsable);
+    }
+    EXPECT_EQ(defaults(queue).duplex, 2);  // nothing was written
+    {
+        PrinterSetupWindow w(kTitle);
+        EXPECT_TRUE(child<QRadioButton>(w, "Option1_1")->isChecked());
+        EXPECT_EQ(defaults(queue).duplex, 1);  // landscape written back, forcing one-sided
+        EXPECT_EQ(defaults(queue).orientation, 2);
+
+        QTest::mouseClick(child<QRadioButton>(w, "Option1_0"), Qt::LeftButton);
+        EXPECT_EQ(defaults(queue).orientation, 1);
+        EXPECT_EQ(currentPrinter().orientation, 1);
+    }
+}
+
+TEST_F(SetupWindow, CopiesAreTakenFromTheLeadingNumber)
+{
+    const QString queue = ownDefault(tp.officeQueue());
+    PrinterSetupWindow w(kTitle);
+    auto* text1 = child<QLineEdit>(w, "Text1");
+    struct Case { const char* text; int copies; };
+    for (const Case c : {Case{"3.5", 4}, Case{"2.5", 2}, Case{"7 pages", 7}, Case{"abc", 0}}) {
+        RecordingPrompts rec;
+        text1->setText(c.text);
+        click(w, "XPButton4");
+        ASSERT_EQ(rec.recorded.size(), 1);
+        EXPECT_EQ(rec.recorded[0].text, QString("设置打印份数：") + c.text);
+        EXPECT_EQ(rec.recorded[0].icon, MessageIcon::None);
+        EXPECT_EQ(rec.recorded[0].title, kTitle);
+        EXPECT_EQ(defaults(queue).copies, c.copies) << c.text;
+        EXPECT_EQ(currentPrinter().copies, c.copies) << c.text;
+    }
+    RecordingPrompts rec;
+    text1->setText("  ");
+    click(w, "XPButton4");
+    EXPECT_TRUE(rec.recorded.isEmpty());
+    EXPECT_EQ(defaults(queue).copies, 0);
+}
+
+TEST_F(SetupWindow, DoubleClickedPaperBecomesTheDefaultPaper)
+{
+    const QString queue = ownDefault(tp.labelQueue());
+    PrinterSetupWindow w(kTitle);
+    auto* list2 = child<QListWidget>(w, "List2");
+    const int row = rowStarting(list2, "40x30mm -");
+    ASSERT_GE(row, 0) << items(list2).join("|").toStdString();
+    const int code = list2->item(row)->data(Qt::UserRole).toInt();
+    doubleClickRow(list2, row);
+    EXPECT_EQ(defaults(queue).paper.name, "40x30mm");
+    EXPECT_EQ(currentPrinter().paper.name, "40x30mm");
+    EXPECT_EQ(child<QLabel>(w, "Label3")->text(), QString("默认纸张：40x30mm -   40毫米 X  30毫米(%1)").arg(code));
+    EXPECT_EQ(list2->currentRow(), row);
+}
+
+TEST_F(SetupWindow, FormCommandsSpeakThroughTheMessages)
+{
+    const QString queue = ownDefault(tp.labelQueue());
+    PrinterSetupWindow w(kTitle);
+    auto* list2 = child<QListWidget>(w, "List2");
+    {
+        RecordingPrompts rec;
+        list2->clearSelection();
+        click(w, "XPButton1");  // also reloads the window, which selects the current paper again
+        list2->clearSelection();
+        click(w, "XPButton2");
+        ASSERT_EQ(rec.recorded.size(), 2);
+        for (const Prompt& p : rec.recorded) {
+            EXPECT_EQ(p.text, "Select a printer from the ListBox before using this option.");
+            EXPECT_EQ(p.icon, MessageIcon::Exclamation);
+            EXPECT_EQ(p.title, kTitle);
+        }
+    }
+    {
+        RecordingPrompts rec;
+        list2->setCurrentRow(rowStarting(list2, "62x29mm -"));
+        click(w, "XPButton1");
+        ASSERT_EQ(rec.recorded.size(), 2);
+        EXPECT_EQ(rec.recorded[0].kind, Prompt::Question);
+        EXPECT_EQ(rec.recorded[0].text, "Are you sure you want to permanently remove 62x29mm from " + queue + "?");
+        EXPECT_EQ(rec.recorded[1].text, "62x29mm not deleted!\r\n\r\nError code: 1902");
+        EXPECT_EQ(rec.recorded[1].icon, MessageIcon::Information);
+        EXPECT_EQ(rec.recorded[1].title, "Failure!");
+    }
+    {
+        // A preset added through the dialog is listed and selected for the program's prints.
+        RecordingPrompts rec;
+        QString name = "Tag - big";
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<PaperPresetDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialog->findChild<QLineEdit*>("PresetName")->setText(name);
+            dialog->findChild<QLineEdit*>("PresetWidth")->setText("50");
+            dialog->findChild<QLineEdit*>("PresetLength")->setText("80");
+            dialog->accept();
+        });
+        answer.start(20);
+        click(w, "XPButton3");
+        ASSERT_EQ(rec.recorded.size(), 1);
+        EXPECT_EQ(rec.recorded[0].text, "Error: 87");  // presets cannot hold spaces
+        EXPECT_EQ(rec.recorded[0].title, "Error Adding Form");
+        name = "Tag50x80";
+        click(w, "XPButton3");
+        answer.stop();
+        EXPECT_EQ(rec.recorded.size(), 1) << rec.texts().join("|").toStdString();
+        ASSERT_GE(rowStarting(list2, "Tag50x80 -   50毫米 X  80毫米"), 0) << items(list2).join("|").toStdString();
+        EXPECT_EQ(currentPrinter().paper.name, "Tag50x80");
+    }
+    {
+        // A paper is selected under the part of its text in front of " -".
+        RecordingPrompts rec;
+        list2->setCurrentRow(rowStarting(list2, "100x50mm -"));
+        click(w, "XPButton2");
+        EXPECT_EQ(currentPrinter().paper.name, "100x50mm");
+        EXPECT_TRUE(rec.recorded.isEmpty());
+    }
+}
+
+TEST_F(SetupWindow, PresetIsDeletedAfterYes)
+{
+    const QString queue = ownDefault(tp.labelQueue());
+    ASSERT_EQ(addPaperPreset(queue, "Tag60", 60, 40), 0);
+    PrinterSetupWindow w(kTitle);
+    auto* list2 = child<QListWidget>(w, "List2");
+    RecordingPrompts rec;
+    rec.answers = {false, true};
+    list2->setCurrentRow(rowStarting(list2, "Tag60 -"));
+    click(w, "XPButton1");
+    EXPECT_GE(rowStarting(list2, "Tag60 -"), 0);
+    list2->setCurrentRow(rowStarting(list2, "Tag60 -"));
+    click(w, "XPButton1");
+    EXPECT_LT(rowStarting(list2, "Tag60 -"), 0);
+    ASSERT_EQ(rec.recorded.size(), 3);
+    EXPECT_EQ(rec.recorded[2].text, "Tag60 deleted!");
+    EXPECT_EQ(rec.recorded[2].icon, MessageIcon::Information);
+    EXPECT_EQ(rec.recorded[2].title, "Success!");
+}
+
+TEST_F(SetupWindow, PrinterPropertiesOpensThePrintDialogAndReloads)
+{
+    RecordingPrompts rec;
+    PrinterSetupWindow w(kTitle);
+    QString shown;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            shown = dialog->objectName();
+            dialog->reject();
+        }
+    });
+    answer.start(20);
+    click(w, "XPButton5");
+    answer.stop();
+    EXPECT_EQ(shown, "CommonDialog1");
+    EXPECT_EQ(CachedDevModePrinter, DefaultPrinterName());
+    EXPECT_TRUE(rec.recorded.isEmpty()) << rec.texts().join("|").toStdString();
+}
+
+TEST_F(SetupWindow, OkClosesTheWindow)
+{
+    PrinterSetupWindow w(kTitle);
+    w.show();
+    click(w, "XPButton6");
+    EXPECT_FALSE(w.isVisible());
+}
+
+}  // namespace
