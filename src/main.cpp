@@ -9,6 +9,7 @@
 #include "imports/import_commands.h"
 #include "labels/label_commands.h"
 #include "main/main_window.h"
+#include "stats/stats_commands.h"
 #include "ui/fonts.h"
 
 int main(int argc, char** argv)
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
         bexil::admin::attachAdminCommands(*window);
         bexil::imports::attachImportCommands(*window);
         bexil::labels::attachLabelCommands(*window);
+        bexil::stats::attachStatsCommands(*window);
         return window;
     };
     return bexil::app::Main(options);

@@ -35,6 +35,8 @@ QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& caption
 {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(name);
+    // Panels open over other controls: they must hide what lies beneath.
+    frame->setAutoFillBackground(true);
     placeTwips(frame, left, top, width, height);
     return frame;
 }

@@ -105,8 +105,9 @@ QString controlText(const Report& report, const Control& control, const ReportDa
     if (control.kind != ControlKind::Label || !control.caption.contains('%'))
         return control.caption;
     QString s = control.caption;
-    s.replace(QLatin1String("%D"), QLocale().toString(layout.printedAt.date(), QLocale::LongFormat));
-    s.replace(QLatin1String("%T"), layout.printedAt.time().toString(QStringLiteral("HH:mm:ss")));
+    // The long date and time of a Simplified-Chinese desktop.
+    s.replace(QLatin1String("%D"), layout.printedAt.date().toString(QStringLiteral("yyyy年M月d日")));
+    s.replace(QLatin1String("%T"), layout.printedAt.time().toString(QStringLiteral("H:mm:ss")));
     s.replace(QLatin1String("%p"), QString::number(pageIndex + 1));
     s.replace(QLatin1String("%P"), QString::number(layout.pages.size()));
     return s;

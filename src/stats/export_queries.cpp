@@ -1,0 +1,20 @@
+#include "stats/export_queries.h"
+
+namespace bexil::stats {
+
+data::Rows readExportSummary(data::Database& db)
+{
+    return db.query(QStringLiteral(
+        "select 识别代码,名称,'' as 打印日期,'' as 打印时间,'' as 标签格式,sum(打印数量) as 打印数量合计 "
+        "from ttprn1 group by 识别代码,名称"));
+}
+
+data::Rows readExportDetail(data::Database& db) { return db.query(QStringLiteral("select * from ttprn1")); }
+
+QString proposedExportFileName(const QString& startText, const QString& endText)
+{
+    QString name = QStringLiteral("打印区间统计(") + startText + QStringLiteral("_") + endText + QStringLiteral(").xls");
+    return name.remove(QLatin1Char('/'));
+}
+
+}  // namespace bexil::stats

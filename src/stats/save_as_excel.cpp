@@ -1,0 +1,67 @@
+#include "stats/save_as_excel.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
+#include <cmath>
+
+#include "sheets/workbook_writer.h"
+#include "ui/prompts.h"
+
+namespace bexil::stats {
+
+namespace {
+
+// The hourglass while the workbook is built.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+void fillSheet(sheets::SheetTable& sheet, const data::Rows& rows, const ExportProgress& progress)
+{
+    sheet.rows.reserve(rows.size());
+    const int count = rows.size();
+    int lastShown = -1;
+    for (int i = 0; i < count; ++i) {
+        QList<sheets::CellValue> cells;
+        cells.reserve(rows.rows[i].size());
+        for (const QVariant& v : rows.rows[i])
+            cells.append(sheets::CellValue::fromVariant(v));
+        sheet.rows.append(std::move(cells));
+        if (!progress)
+            continue;
+        const int percent = int(std::lround((i + 1) * 100.0 / count));
+        if (percent != lastShown) {
+            lastShown = percent;
+            progress(percent);
+        }
+    }
+}
+
+}  // namespace
+
+bool SaveAsExcel(const data::Rows& rsErr, const data::Rows& rsErr1, const QString& sFileName, const QString& sSheet,
+                 const QString& sSheet1, bool sOpen, const QString& title, const ExportProgress& progress)
+{
+    WaitCursor wait;
+    try {
+        sheets::WorkbookWriter book;
+        // sSheet1 is the first tab, sSheet the second.
+        fillSheet(book.addSheet(sSheet1, rsErr1.columns), rsErr1, {});
+        fillSheet(book.addSheet(sSheet, rsErr.columns), rsErr, progress);
+        book.save(sFileName);
+    } catch (const sheets::WorkbookError& e) {
+        ui::prompts().message(QStringLiteral("未知错误！ \r\n\r\n%1:%2 ").arg(QString::number(e.number()), e.description()),
+                              ui::MessageIcon::Warning, title);
+        return false;
+    }
+    if (sOpen)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(sFileName));
+    return true;
+}
+
+}  // namespace bexil::stats

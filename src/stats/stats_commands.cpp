@@ -1,0 +1,223 @@
+#include "stats/stats_commands.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+
+#include "app/app_context.h"
+#include "main/main_window.h"
+#include "printers/current_printer.h"
+#include "printers/print_job.h"
+#include "printers/printer_services.h"
+#include "report/report_preview.h"
+#include "stats/detail_tmp.h"
+#include "stats/export_queries.h"
+#include "stats/print_groups.h"
+#include "stats/rpt1.h"
+#include "stats/save_as_excel.h"
+#include "ui/progress_bar.h"
+#include "ui/prompts.h"
+#include "ui/xp_button.h"
+
+namespace bexil::stats {
+
+namespace {
+
+const char* const kObjectName = "StatsCommands";
+
+ReportPrinter currentReportPrinter()
+{
+    const printers::CurrentPrinter& p = printers::currentPrinter();
+    return {p.deviceName, QSize(p.pageWidthTwips(), p.pageHeightTwips())};
+}
+
+void execPreview(report::ReportPreview& preview)
+{
+    printers::configurePrinter(*preview.printer(), printers::currentPrinterJob(QStringLiteral("rpt1")));
+    preview.exec();
+}
+
+}  // namespace
+
+StatsCommands::StatsCommands(mainwin::MainWindow& window)
+    : QObject(&window),
+      window_(window),
+      frame3_(window.control<QGroupBox>("Frame3")),
+      text6_(window.control<QLineEdit>("Text6")),
+      text7_(window.control<QLineEdit>("Text7")),
+      calendar1_(window.control<QCalendarWidget>("Calendar1")),
+      calendar2_(window.control<QCalendarWidget>("Calendar2")),
+      progress_(window.control<ui::ProgressBar>("ProgressBar1")),
+      rpt1_(makeRpt1())
+{
+    setObjectName(kObjectName);
+    chooseExportFile = [this](const QString& proposed) { return askExportFile(proposed); };
+    reportPrinter = currentReportPrinter;
+    defaultPrinterName = [] { return printers::DefaultPrinterName(); };
+    runPreview = execPreview;
+
+    connect(window.control<ui::XPButton>("XPButton5"), &ui::XPButton::Click, this, &StatsCommands::toggleDatePanel);
+    connect(window.control<ui::XPButton>("XPButton6"), &ui::XPButton::Click, this, &StatsCommands::showReport);
+    connect(window.control<ui::XPButton>("XPButton12"), &ui::XPButton::Click, this, &StatsCommands::exportPeriod);
+    text6_->installEventFilter(this);
+    text7_->installEventFilter(this);
+    const auto pick = [](QCalendarWidget* calendar, QLineEdit* box) {
+        return [calendar, box](QDate day) {
+            box->setText(formatDateBox(day));
+            calendar->hide();
+        };
+    };
+    connect(calendar1_, &QCalendarWidget::clicked, this, pick(calendar1_, text6_));
+    connect(calendar2_, &QCalendarWidget::clicked, this, pick(calendar2_, text7_));
+}
+
+bool StatsCommands::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        const bool start = watched == text6_;
+        calendar1_->setVisible(start);
+        calendar2_->setVisible(!start);
+        (start ? calendar1_ : calendar2_)->raise();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void StatsCommands::toggleDatePanel()
+{
+    const QDate today = QDate::currentDate();
+    text6_->setText(formatDateBox(today));
+    text7_->setText(formatDateBox(today));
+    if (!frame3_->isHidden()) {
+        frame3_->hide();
+        return;
+    }
+    frame3_->show();
+    frame3_->raise();
+    calendar1_->setSelectedDate(today);
+    calendar2_->setSelectedDate(today);
+    ui::prompts().showNotice(QStringLiteral("你目前选择的打印机为:"), defaultPrinterName(), true, 2000);
+}
+
+std::optional<Period> StatsCommands::takePeriod()
+{
+    frame3_->hide();
+    calendar1_->hide();
+    calendar2_->hide();
+    auto period = readPeriod(text6_->text(), text7_->text());
+    if (!period)
+        ui::prompts().showNotice(text6_->text() + QStringLiteral("--") + text7_->text(), invalidDateMessage(), true,
+                                 3000);
+    return period;
+}
+
+void StatsCommands::reportFailure(int number, const QString& description)
+{
+    ui::prompts().message(QStringLiteral("未知错误！ \r\n\r\n%1:%2 ").arg(QString::number(number), description),
+                          ui::MessageIcon::Warning, window_.context().applicationTitle);
+}
+
+void StatsCommands::showReport()
+{
+    const auto period = takePeriod();
+    if (!period)
+        return;
+    QList<PrintGroup> groups;
+    try {
+        FillDetailTmp(window_.context().database(), period->start, period->end);
+        groups = readPrintGroups(window_.context().database());
+    } catch (const data::DatabaseError& e) {
+        reportFailure(e.code(), e.description());
+        return;
+    }
+    if (groups.isEmpty()) {
+        ui::prompts().showNotice(period->heading(), QStringLiteral("此期间无打印记录"), true, 3000);
+        return;
+    }
+    bindRpt1(rpt1_, *period);
+    const ReportPrinter printer = reportPrinter();
+    if (printer.pageTwips.width() < kRpt1Width) {
+        ui::prompts().showNotice(QStringLiteral("你选择的打印机为:") + printer.deviceName,
+                                 QStringLiteral("纸张宽度小于报表宽度,请重新选择纸张或打印机"), true, 2000);
+        return;
+    }
+    report::PreviewSettings settings;
+    settings.caption = QStringLiteral("DataReport1");
+    settings.printerName = printer.deviceName;
+    settings.pageTwips = printer.pageTwips;
+    settings.clientTwips = QSize(8115, 5475);
+    settings.modal = true;
+    report::ReportPreview preview(rpt1_, rpt1Data(groups), settings, &window_);
+    runPreview(preview);
+}
+
+QString StatsCommands::askExportFile(const QString& proposedPath)
+{
+    QFileDialog dialog(&window_, QStringLiteral("选择文件..."));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({QStringLiteral("*.xls"), QStringLiteral("*.xlsx")});
+    dialog.setDefaultSuffix(QStringLiteral("xls"));
+    dialog.setDirectory(QFileInfo(proposedPath).absolutePath());
+    dialog.selectFile(QFileInfo(proposedPath).fileName());
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog](const QString& filter) { dialog.setDefaultSuffix(filter.mid(2)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void StatsCommands::exportPeriod()
+{
+    const auto period = takePeriod();
+    if (!period)
+        return;
+    data::Database& db = window_.context().database();
+    data::Rows summary, detail;
+    try {
+        FillDetailTmp(db, period->start, period->end);
+        summary = readExportSummary(db);
+        if (!summary.isEmpty())
+            detail = readExportDetail(db);
+    } catch (const data::DatabaseError& e) {
+        reportFailure(e.code(), e.description());
+        return;
+    }
+    if (summary.isEmpty()) {
+        ui::prompts().showNotice(period->heading(), QStringLiteral("此期间无打印记录"), true, 3000);
+        return;
+    }
+    const QString proposed = QDir(window_.context().paths.programFolder)
+                                 .filePath(proposedExportFileName(period->startText, period->endText));
+    const QString path = chooseExportFile(proposed);
+    if (path.isEmpty())
+        return;
+    progress_->setValue(0);
+    progress_->setText(path);
+    progress_->show();
+    // After a failure its message box is the last word: no closing notice that reads as success.
+    const bool saved =
+        SaveAsExcel(detail, summary, path, QStringLiteral("标签打印明细"), QStringLiteral("标签打印合计"), false,
+                    window_.context().applicationTitle, [this](int percent) {
+                        progress_->setValue(percent);
+                        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                    });
+    if (saved)
+        ui::prompts().showNotice(path, QStringLiteral("导出完毕！"), true, 2000);
+    progress_->hide();
+}
+
+void attachStatsCommands(mainwin::MainWindow& window)
+{
+    if (!statsCommands(window))
+        new StatsCommands(window);
+}
+
+StatsCommands* statsCommands(mainwin::MainWindow& window)
+{
+    return window.findChild<StatsCommands*>(kObjectName, Qt::FindDirectChildrenOnly);
+}
+
+}  // namespace bexil::stats

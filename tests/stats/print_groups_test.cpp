@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "stats/detail_tmp.h"
+#include "stats/export_queries.h"
+#include "stats/print_groups.h"
+#include "stats_fixture.h"
+#include "support/temp_deployment.h"
+
+using namespace bexil;
+
+TEST(PrintGroups, OneGroupPerUserWithTotalsAndLines)
+{
+    test::TempDeployment dep;
+    data::Database& db = dep.db();
+    test::addJuneLog(db);
+    stats::FillDetailTmp(db, QDate(2014, 6, 1), QDate(2014, 6, 30));
+
+    const QList<stats::PrintGroup> groups = stats::readPrintGroups(db);
+    ASSERT_EQ(groups.size(), 2);
+    EXPECT_EQ(groups[0].code, "100001");
+    EXPECT_EQ(groups[0].qty.toLongLong(), 10);
+    ASSERT_EQ(groups[0].lines.size(), 3);
+    EXPECT_EQ(groups[0].lines[0].format, "标签1-45*109");
+    EXPECT_EQ(groups[0].lines[0].quantity.toInt(), 5);
+    EXPECT_EQ(groups[0].lines[1].format, "标签2-47*110");
+    EXPECT_EQ(groups[0].lines[2].quantity.toInt(), 2);
+    EXPECT_EQ(groups[1].code, "100002");
+    EXPECT_EQ(groups[1].qty.toLongLong(), 7);
+    ASSERT_EQ(groups[1].lines.size(), 1);
+    EXPECT_EQ(groups[1].lines[0].format, "标签3-79*59");
+}
+
+TEST(PrintGroups, GroupsInterleavedRowsAndSumsFractionsAndNulls)
+{
+    data::Rows rows;
+    rows.columns = QStringList{"识别代码", "标签格式", "打印数量"};
+    rows.rows = {{"b", "f1", qint64(1)}, {"a", "f2", 2.5}, {"b", "f3", QVariant()}, {"b", "f1", qint64(4)}};
+    const auto groups = stats::groupPrintLog(rows);
+    ASSERT_EQ(groups.size(), 2);
+    EXPECT_EQ(groups[0].code, "b");
+    EXPECT_EQ(groups[0].lines.size(), 3);
+    EXPECT_EQ(groups[0].qty.typeId(), QMetaType::LongLong);
+    EXPECT_EQ(groups[0].qty.toLongLong(), 5);
+    EXPECT_DOUBLE_EQ(groups[1].qty.toDouble(), 2.5);
+    EXPECT_TRUE(stats::groupPrintLog(data::Rows{rows.columns, {}}).isEmpty());
+}
+
+TEST(ExportQueries, SummaryPerUserAndDetailWithNames)
+{
+    test::TempDeployment dep;
+    data::Database& db = dep.db();
+    test::addJuneLog(db);
+    // A user deleted after printing still counts, without a name.
+    test::addLogRow(db, "100009", "标签4-60*45", "2014-06-20", "12:00:00", 4);
+    stats::FillDetailTmp(db, QDate(2014, 6, 1), QDate(2014, 6, 30));
+
+    const data::Rows summary = stats::readExportSummary(db);
+    EXPECT_EQ(summary.columns,
+              QStringList({"识别代码", "名称", "打印日期", "打印时间", "标签格式", "打印数量合计"}));
+    ASSERT_EQ(summary.size(), 3);
+    EXPECT_EQ(summary.value(0, "识别代码").toString(), "100001");
+    EXPECT_EQ(summary.value(0, "名称").toString(), "张三");
+    EXPECT_EQ(summary.value(0, "打印日期").toString(), "");
+    EXPECT_EQ(summary.value(0, "打印数量合计").toInt(), 10);
+    EXPECT_EQ(summary.value(1, "打印数量合计").toInt(), 7);
+    EXPECT_TRUE(summary.value(2, "名称").isNull());
+    EXPECT_EQ(summary.value(2, "打印数量合计").toInt(), 4);
+
+    const data::Rows detail = stats::readExportDetail(db);
+    EXPECT_EQ(detail.columns, QStringList({"识别代码", "名称", "打印日期", "打印时间", "标签格式", "打印数量"}));
+    EXPECT_EQ(detail.size(), 5);
+}

@@ -1,0 +1,250 @@
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDir>
+#include <QFile>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "main/main_window.h"
+#include "report/report_preview.h"
+#include "sheets/workbook_reader.h"
+#include "stats/stats_commands.h"
+#include "stats_fixture.h"
+#include "support/recording_prompts.h"
+#include "support/temp_deployment.h"
+#include "ui/progress_bar.h"
+#include "ui/xp_button.h"
+
+using namespace bexil;
+
+namespace {
+
+const QSize kA4Twips(11906, 16838);
+
+class StatsCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::addJuneLog(dep.db());
+        dep.db().execute("update 公司信息 set cuuser = '888888'");
+        window = std::make_unique<mainwin::MainWindow>(dep.context());
+        stats::attachStatsCommands(*window);
+        commands = stats::statsCommands(*window);
+        ASSERT_TRUE(commands);
+        commands->defaultPrinterName = [] { return QStringLiteral("Office"); };
+        commands->reportPrinter = [this] { return stats::ReportPrinter{"Office", page}; };
+        commands->chooseExportFile = [this](const QString& proposed) {
+            proposedPaths << proposed;
+            return chosenPath;
+        };
+    }
+    template <class T = QWidget>
+    T* find(const char* name) const
+    {
+        T* w = window->findChild<T*>(name);
+        EXPECT_TRUE(w) << name;
+        return w;
+    }
+    void click(const char* button) { emit find<ui::XPButton>(button)->Click(); }
+    void setPeriod(const QString& start, const QString& end)
+    {
+        find<QLineEdit>("Text6")->setText(start);
+        find<QLineEdit>("Text7")->setText(end);
+    }
+    void focus(const char* box)
+    {
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(find(box), &in);
+    }
+
+    test::TempDeployment dep;
+    test::RecordingPrompts rec;
+    std::unique_ptr<mainwin::MainWindow> window;
+    stats::StatsCommands* commands = nullptr;
+    QSize page = kA4Twips;
+    QTemporaryDir out;
+    QString chosenPath;
+    QStringList proposedPaths;
+};
+
+}  // namespace
+
+TEST_F(StatsCommandsTest, ReportButtonTogglesThePanelAndResetsBothDates)
+{
+    const QString today = QDate::currentDate().toString("yyyy/M/d");
+    setPeriod("2014/6/1", "2014/6/30");
+    click("XPButton5");
+    EXPECT_FALSE(find("Frame3")->isHidden());
+    EXPECT_EQ(find<QLineEdit>("Text6")->text(), today);
+    EXPECT_EQ(find<QCalendarWidget>("Calendar2")->selectedDate(), QDate::currentDate());
+    ASSERT_EQ(rec.recorded.size(), 1);
+    EXPECT_EQ(rec.recorded[0].heading, "你目前选择的打印机为:");
+    EXPECT_EQ(rec.recorded[0].text, "Office");
+    EXPECT_TRUE(rec.recorded[0].autoClose);
+    EXPECT_EQ(rec.recorded[0].intervalMs, 2000);
+
+    setPeriod("2014/6/1", "2014/6/30");
+    click("XPButton5");
+    EXPECT_TRUE(find("Frame3")->isHidden());
+    EXPECT_EQ(find<QLineEdit>("Text6")->text(), today);
+    EXPECT_EQ(find<QLineEdit>("Text7")->text(), today);
+    EXPECT_EQ(rec.recorded.size(), 1);
+}
+
+TEST_F(StatsCommandsTest, CalendarsFollowTheFocusAndWriteTheChosenDay)
+{
+    click("XPButton5");
+    auto* c1 = find<QCalendarWidget>("Calendar1");
+    auto* c2 = find<QCalendarWidget>("Calendar2");
+    focus("Text6");
+    EXPECT_FALSE(c1->isHidden());
+    EXPECT_TRUE(c2->isHidden());
+    emit c1->clicked(QDate(2014, 6, 1));
+    EXPECT_EQ(find<QLineEdit>("Text6")->text(), "2014/6/1");
+    EXPECT_TRUE(c1->isHidden());
+    focus("Text7");
+    EXPECT_TRUE(c1->isHidden());
+    EXPECT_FALSE(c2->isHidden());
+    emit c2->clicked(QDate(2014, 6, 30));
+    EXPECT_EQ(find<QLineEdit>("Text7")->text(), "2014/6/30");
+    EXPECT_TRUE(c2->isHidden());
+}
+
+TEST_F(StatsCommandsTest, PrintShowsTheModalPreviewOfThePeriod)
+{
+    click("XPButton5");
+    rec.recorded.clear();
+    setPeriod("2014/6/1", "2014/6/30");
+    QString title;
+    bool modal = false;
+    int pages = 0;
+    // The preview runs its own loop: look at it from inside and close it.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* preview = qobject_cast<report::ReportPreview*>(QApplication::activeModalWidget())) {
+            title = preview->windowTitle();
+            modal = preview->isModal();
+            pages = preview->pageTwips().width();
+            preview->reject();
+        }
+    });
+    poll.start(20);
+    click("XPButton6");
+    poll.stop();
+    EXPECT_EQ(title, "DataReport1");
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(pages, kA4Twips.width());
+    EXPECT_TRUE(rec.recorded.isEmpty()) << rec.texts().join('|').toStdString();
+    EXPECT_TRUE(find("Frame3")->isHidden());
+    EXPECT_EQ(commands->rpt1().control("Label2")->caption, "打印期间:2014/6/1--2014/6/30");
+    EXPECT_EQ(dep.db().scalar("select count(*) from detailtmp").toInt(), 4);
+}
+
+TEST_F(StatsCommandsTest, PrintRefusesEmptyPeriodsNarrowPaperAndBadDates)
+{
+    int previews = 0;
+    commands->runPreview = [&](report::ReportPreview&) { ++previews; };
+    struct Case {
+        QString start, end;
+        QSize paper;
+        QString heading, message;
+        int ms;
+    } cases[] = {
+        {"2015-6-1", "2015-6-30", kA4Twips, "2015-6-1--2015-6-30", "此期间无打印记录", 3000},
+        {"2014/6/1", "2014/6/30", QSize(6704, 16838), "你选择的打印机为:Office",
+         "纸张宽度小于报表宽度,请重新选择纸张或打印机", 2000},
+        {"2014/6/1", "2014/6/31", kA4Twips, "2014/6/1--2014/6/31", stats::invalidDateMessage(), 3000},
+        {"", "2014/6/30", kA4Twips, "--2014/6/30", stats::invalidDateMessage(), 3000},
+    };
+    for (const Case& c : cases) {
+        rec.recorded.clear();
+        page = c.paper;
+        setPeriod(c.start, c.end);
+        click("XPButton6");
+        ASSERT_EQ(rec.recorded.size(), 1) << c.heading.toStdString();
+        EXPECT_EQ(rec.recorded[0].heading, c.heading);
+        EXPECT_EQ(rec.recorded[0].text, c.message);
+        EXPECT_EQ(rec.recorded[0].intervalMs, c.ms);
+        EXPECT_TRUE(rec.recorded[0].autoClose);
+    }
+    EXPECT_EQ(previews, 0);
+    // A bad date leaves the last period's table as it was.
+    EXPECT_EQ(dep.db().scalar("select count(*) from detailtmp").toInt(), 4);
+    // Equal dates report that one day.
+    page = kA4Twips;
+    setPeriod("2014/6/30", "2014/6/30");
+    click("XPButton6");
+    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(dep.db().scalar("select count(*) from detailtmp").toInt(), 1);
+}
+
+TEST_F(StatsCommandsTest, ExportWritesTheChosenWorkbookWithProgressAndNotice)
+{
+    setPeriod("2014/6/1", "2014/6/30");
+    chosenPath = out.filePath("june.xlsx");
+    click("XPButton12");
+    EXPECT_EQ(proposedPaths, QStringList({QDir(dep.context().paths.programFolder).filePath("打印区间统计(201461_2014630).xls")}));
+    auto book = sheets::openWorkbook(chosenPath);
+    EXPECT_EQ(book->sheetNames(), QStringList({"标签打印合计", "标签打印明细"}));
+    EXPECT_EQ(book->lastRow(), 3);
+    ASSERT_EQ(rec.recorded.size(), 1);
+    EXPECT_EQ(rec.recorded[0].heading, chosenPath);
+    EXPECT_EQ(rec.recorded[0].text, "导出完毕！");
+    EXPECT_EQ(rec.recorded[0].intervalMs, 2000);
+    auto* progress = find<ui::ProgressBar>("ProgressBar1");
+    EXPECT_TRUE(progress->isHidden());
+    EXPECT_EQ(progress->value(), 100);
+    EXPECT_EQ(progress->text(), chosenPath);
+    EXPECT_TRUE(find("Frame3")->isHidden());
+}
+
+TEST_F(StatsCommandsTest, ExportCancelEmptyPeriodAndFailure)
+{
+    // Cancel: nothing written, nothing said.
+    setPeriod("2014/6/1", "2014/6/30");
+    chosenPath.clear();
+    click("XPButton12");
+    EXPECT_TRUE(rec.recorded.isEmpty());
+    EXPECT_EQ(proposedPaths.size(), 1);
+    EXPECT_TRUE(find("ProgressBar1")->isHidden());
+
+    // No rows: the notice, and no dialog.
+    setPeriod("2015-6-1", "2015-6-30");
+    click("XPButton12");
+    ASSERT_EQ(rec.recorded.size(), 1);
+    EXPECT_EQ(rec.recorded[0].heading, "2015-6-1--2015-6-30");
+    EXPECT_EQ(rec.recorded[0].text, "此期间无打印记录");
+    EXPECT_EQ(proposedPaths.size(), 1);
+
+    // An unwritable place: the error box alone, and no file.
+    rec.recorded.clear();
+    setPeriod("2014/6/1", "2014/6/30");
+    chosenPath = out.filePath("missing/june.xls");
+    click("XPButton12");
+    ASSERT_EQ(rec.recorded.size(), 1);
+    EXPECT_EQ(rec.recorded[0].kind, test::Prompt::Message);
+    EXPECT_TRUE(rec.recorded[0].text.startsWith("未知错误！ \r\n\r\n"));
+    EXPECT_EQ(rec.recorded[0].title, dep.context().applicationTitle);
+    EXPECT_FALSE(QFile::exists(chosenPath));
+    EXPECT_TRUE(find("ProgressBar1")->isHidden());
+}
+
+TEST_F(StatsCommandsTest, DatabaseFailureIsReportedNotSwallowed)
+{
+    dep.db().execute("drop table detail");
+    setPeriod("2014/6/1", "2014/6/30");
+    for (const char* button : {"XPButton6", "XPButton12"}) {
+        rec.recorded.clear();
+        click(button);
+        ASSERT_EQ(rec.recorded.size(), 1) << button;
+        EXPECT_EQ(rec.recorded[0].kind, test::Prompt::Message);
+        EXPECT_EQ(rec.recorded[0].icon, ui::MessageIcon::Warning);
+        EXPECT_TRUE(rec.recorded[0].text.contains("detail")) << rec.recorded[0].text.toStdString();
+    }
+    EXPECT_TRUE(proposedPaths.isEmpty());
+}
