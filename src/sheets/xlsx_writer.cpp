@@ -72,10 +72,14 @@ private:
         if (error != LXW_NO_ERROR)
             fail(error);
     }
+    // A refusal of the system says what the system said ("No space left on device"),
+    // not the library's "Zip generic error".
     [[noreturn]] void fail(lxw_error error)
     {
-        const int number = errno ? errno : WorkbookError::kFormatError;
-        throw WorkbookError(number, QStringLiteral("无法写入 ") + shownPath_ + ": " + QString::fromUtf8(lxw_strerror(error)));
+        if (errno != 0)
+            throw WorkbookError::system(errno, QStringLiteral("无法写入"), shownPath_);
+        throw WorkbookError(WorkbookError::kFormatError,
+                            QStringLiteral("无法写入 ") + shownPath_ + ": " + QString::fromUtf8(lxw_strerror(error)));
     }
 
     QString shownPath_;

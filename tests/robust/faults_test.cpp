@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include "app/startup.h"
-#include "sheets/workbook_writer.h"
+#include "sheets/workbook_error.h"
+#include "stats/save_as_excel.h"
+#include "support/recording_prompts.h"
 #include "support/temp_deployment.h"
 
 using namespace bexil;
@@ -56,7 +58,14 @@ protected:
     QTemporaryDir base;
 };
 
-TEST_F(Faults, ExportToAReadOnlyFolderFailsAndLeavesNoFile)
+// The export's failure message: "未知错误！ " CR LF CR LF number ":" description " ".
+QString exportFailure(int number, const QString& path)
+{
+    return QString("未知错误！ \r\n\r\n%1:").arg(number) + sheets::WorkbookError::system(number, "无法写入", path).description()
+        + ' ';
+}
+
+TEST_F(Faults, ExportToAReadOnlyFolderShowsTheFailureAndLeavesNoFile)
 {
     const QString folder = base.filePath("只读");
     ASSERT_TRUE(QDir().mkdir(folder));
@@ -65,14 +74,13 @@ TEST_F(Faults, ExportToAReadOnlyFolderFailsAndLeavesNoFile)
         const QString path = folder + '/' + name;
         const ChildResult r = runChild({"save", path, "10"});
         EXPECT_EQ(r.exitCode, 1) << name;
-        ASSERT_EQ(r.lines.size(), 1) << r.lines.join('\n').toStdString();
-        EXPECT_TRUE(r.lines[0].startsWith(QString("error %1 ").arg(EACCES))) << r.lines[0].toStdString();
-        EXPECT_TRUE(r.lines[0].contains(path)) << r.lines[0].toStdString();
+        const QString expected = exportFailure(EACCES, path).replace('\r', "\\r").replace('\n', "\\n");
+        EXPECT_EQ(r.lines, QStringList({"prompt " + expected}));
     }
     EXPECT_EQ(entries(folder), QStringList());
 }
 
-TEST_F(Faults, ExportToAFullDeviceFailsAndLeavesNoFile)
+TEST_F(Faults, ExportToAFullDeviceShowsTheFailureAndLeavesNoFile)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "mounting a small device needs root";
@@ -80,17 +88,17 @@ TEST_F(Faults, ExportToAFullDeviceFailsAndLeavesNoFile)
     ASSERT_TRUE(QDir().mkdir(folder));
     const QByteArray target = QFile::encodeName(folder);
     ASSERT_EQ(::mount("tmpfs", target.constData(), "tmpfs", 0, "size=32k"), 0) << std::strerror(errno);
+    data::Rows rows{{"货号", "品名"}, {}};
+    for (int r = 0; r < 20000; ++r)
+        rows.rows.append({QString("A%1").arg(r * 7919), QString::number(r * 104729.0 / 7, 'f', 6)});
     for (const char* name : {"统计.xls", "统计.xlsx"}) {
-        sheets::WorkbookWriter book;
-        auto& sheet = book.addSheet("合计", {"货号", "品名"});
-        for (int r = 0; r < 20000; ++r)
-            sheet.rows.append({QString("A%1").arg(r * 7919), QString::number(r * 104729.0 / 7, 'f', 6)});
-        try {
-            book.save(folder + '/' + name);
-            ADD_FAILURE() << name << ": saved";
-        } catch (const sheets::WorkbookError& e) {
-            EXPECT_EQ(e.number(), ENOSPC) << name << ": " << e.what();
-        }
+        test::RecordingPrompts rec;
+        const QString path = folder + '/' + name;
+        EXPECT_FALSE(stats::SaveAsExcel(rows, rows, path, "明细", "合计", false, "商品吊牌")) << name;
+        ASSERT_EQ(rec.recorded.size(), 1) << name;
+        EXPECT_EQ(rec.recorded[0].kind, test::Prompt::Message);
+        EXPECT_EQ(rec.recorded[0].icon, ui::MessageIcon::Warning);
+        EXPECT_EQ(rec.recorded[0].text.toStdString(), exportFailure(ENOSPC, path).toStdString()) << name;
         EXPECT_EQ(entries(folder), QStringList()) << name;
     }
     ::umount(target.constData());

@@ -1,7 +1,7 @@
 // A process the robustness tests start, kill or run as another user.
 //   robust_child import PROGRAMFOLDER WORKBOOK   imports item rows; prints "stored N" each time N rows are committed
-//   robust_child start PROGRAMFOLDER             runs start-up (login abandoned); prints each prompt (newlines as \n), exits with its code
-//   robust_child save PATH ROWS                  writes a workbook of ROWS rows; prints the error when it fails
+//   robust_child start PROGRAMFOLDER             runs start-up (login abandoned); prints each prompt (CR and LF as \r, \n), exits with its code
+//   robust_child save PATH ROWS                  exports two sheets of ROWS rows; prints the message when it fails
 //   robust_child print-all PROGRAMFOLDER QUEUE ITEM...   lists the items (item i with quantity i) in the
 //                                                main window and prints them all in format 3 on QUEUE
 #include <QApplication>
@@ -16,7 +16,7 @@
 #include "main/main_window.h"
 #include "main/record_list.h"
 #include "printers/current_printer.h"
-#include "sheets/workbook_writer.h"
+#include "stats/save_as_excel.h"
 #include "support/recording_prompts.h"
 #include "ui/xp_button.h"
 
@@ -33,7 +33,7 @@ void say(const QString& line)
 void sayPrompts(const test::RecordingPrompts& prompts)
 {
     for (const test::Prompt& p : prompts.recorded)
-        say("prompt " + QString(p.text).replace('\n', "\\n"));
+        say("prompt " + QString(p.text).replace('\r', "\\r").replace('\n', "\\n"));
 }
 
 int importItems(const QString& folder, const QString& workbook)
@@ -60,19 +60,22 @@ int start(const QString& folder)
     return rc;
 }
 
+// The statistics export's two sheets of `rows` rows each.
+data::Rows exportRows(int rows)
+{
+    data::Rows out{{"货号", "品名"}, {}};
+    for (int r = 0; r < rows; ++r)
+        out.rows.append({QString("A%1").arg(r * 7919), QString::number(r * 104729.0 / 7, 'f', 6)});
+    return out;
+}
+
 int save(const QString& path, int rows)
 {
-    sheets::WorkbookWriter book;
-    auto& sheet = book.addSheet("合计", {"货号", "品名"});
-    for (int r = 0; r < rows; ++r)
-        sheet.rows.append({QString("A%1").arg(r), QString(40, QChar(0x4E00 + r % 2000))});
-    try {
-        book.save(path);
-    } catch (const sheets::WorkbookError& e) {
-        say(QString("error %1 %2").arg(e.number()).arg(e.description()));
-        return 1;
-    }
-    return 0;
+    test::RecordingPrompts prompts;
+    const data::Rows table = exportRows(rows);
+    const bool saved = stats::SaveAsExcel(table, table, path, "明细", "合计", false, "商品吊牌");
+    sayPrompts(prompts);
+    return saved ? 0 : 1;
 }
 
 int printAll(const QString& folder, const QString& queue, const QStringList& items)

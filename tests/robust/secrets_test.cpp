@@ -16,7 +16,10 @@
 #include "imports/user_import.h"
 #include "imports/workbook_import.h"
 #include "main/main_window_fixture.h"
+#include "sheets/workbook_reader.h"
 #include "sheets/workbook_writer.h"
+#include "stats/export_queries.h"
+#include "stats/save_as_excel.h"
 
 using namespace bexil;
 
@@ -77,6 +80,19 @@ QByteArray contents(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The file's bytes; for a workbook also the texts of its cells (an .xlsx is compressed).
+QByteArray searchable(const QString& path)
+{
+    QByteArray bytes = contents(path);
+    if (path.endsWith(".xls") || path.endsWith(".xlsx")) {
+        const auto book = sheets::openWorkbook(path);
+        for (int r = 1; r <= book->lastRow(); ++r)
+            for (int c = 1; c <= 8; ++c)
+                bytes += '\n' + book->cell(r, c).text().toUtf8();
+    }
+    return bytes;
+}
+
 unsigned mode(const QString& path)
 {
     struct stat st {};
@@ -86,7 +102,7 @@ unsigned mode(const QString& path)
 
 class Secrets : public test::MainWindowFixture {};
 
-// Start-up, logins (good and bad), password changes and an import: no password, hash or
+// Start-up, logins (good and bad), password changes and an export: no password, hash or
 // key reaches any output or file, except the key and bootstrap hash in deployment.ini.
 TEST_F(Secrets, NoPasswordHashOrKeyLeavesItsPlace)
 {
@@ -111,6 +127,14 @@ TEST_F(Secrets, NoPasswordHashOrKeyLeavesItsPlace)
         EXPECT_EQ(admin::ChangePassword(ctx.database(), "1001", "888888", clerkPassword + "x"),
                   admin::PasswordChangeResult::Changed);
         EXPECT_EQ(app::attemptLogin(ctx, "888888", adminPassword).kind, app::LoginOutcome::Accepted);
+        // The statistics export of a period in which both users printed.
+        for (const char* user : {"888888", "1001"})
+            ctx.database().execute("insert into detailtmp (识别代码, 标签格式, 打印日期, 打印时间, 打印数量) "
+                                   "values (?, '标签3-79*59', '2026-12-01', '10:00:00', 2)", {user});
+        for (const char* name : {"/统计.xls", "/统计.xlsx"})
+            EXPECT_TRUE(stats::SaveAsExcel(stats::readExportDetail(ctx.database()),
+                                           stats::readExportSummary(ctx.database()), dep.folder() + name,
+                                           "标签打印明细", "标签打印合计", false, ctx.applicationTitle));
         auto* w = new QWidget;
         QMetaObject::invokeMethod(w, &QWidget::close, Qt::QueuedConnection);
         return w;
@@ -130,10 +154,12 @@ TEST_F(Secrets, NoPasswordHashOrKeyLeavesItsPlace)
     QDirIterator files(dep.folder(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString file = files.next();
-        expectAbsent(contents(file), everywhere, file);
+        const QByteArray bytes = searchable(file);
+        expectAbsent(bytes, everywhere, file);
         if (file != dep.paths().deploymentPath())
-            expectAbsent(contents(file), outsideDeployment, file);
+            expectAbsent(bytes, outsideDeployment, file);
     }
+    EXPECT_TRUE(QFile::exists(dep.folder() + "/统计.xlsx"));
     EXPECT_EQ(mode(dep.paths().deploymentPath()), 0600u);
 }
 
