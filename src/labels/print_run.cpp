@@ -31,12 +31,28 @@ void tell(const QString& dockedHeading, const QString& modalHeading, const QStri
         p.showNotice(modalHeading, message, true, modalMs);
 }
 
-void logPrint(data::Database& db, const QString& format, double quantity)
+// Adds the print log row and returns its id.
+qint64 logPrint(data::Database& db, const QString& format, double quantity)
 {
     const QVariant user = db.scalar("select cuuser from 公司信息 order by id limit 1");
     db.execute("insert into detail (识别代码, 标签格式, 打印日期, 打印时间, 打印数量) values (?, ?, ?, ?, ?)",
                {user, format, QDate::currentDate().toString(Qt::ISODate),
                 QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), quantity});
+    return db.lastInsertId();
+}
+
+// Sends the job with its print log row stored first, so that a process ended at any
+// moment leaves no job in the queue without its row; a job refused takes its row back.
+void printLogged(LabelRun& run, const report::Report& tpl, int copies, const QString& title, const QString& format,
+                 double quantity)
+{
+    const qint64 row = logPrint(run.db, format, quantity);
+    try {
+        run.printer.print(tpl, report::ReportData::singleRow(), copies, title);
+    } catch (...) {
+        run.db.execute("delete from detail where id = ?", {row});
+        throw;
+    }
 }
 
 }  // namespace
@@ -72,10 +88,9 @@ void PrintCurrentLabel(LabelRun& run, const LabelRequest& request)
         tell(kPrinting + " 你选择的打印机为:" + device, "你选择的打印机为:" + device, kTooNarrow, 3000);
         return;
     }
-    printer.print(tpl, report::ReportData::singleRow(), jobCopies, tpl.name + " " + itemNumber);
+    printLogged(run, tpl, jobCopies, tpl.name + " " + itemNumber, request.logFormat, q);
     tell(kPrinting, QString(), "打印" + itemNumber + "完毕! 共" + data::formatNumber(q) + "张", 1000);
     printer.setDefaultCopies(1);
-    logPrint(run.db, request.logFormat, q);
 }
 
 bool waitForIdlePrinter(LabelPrinter& printer, const StopRequested& stop)

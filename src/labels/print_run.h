@@ -41,7 +41,8 @@ report::Report& prepareLabel(LabelRun& run, const LabelRequest& request, QSize p
 // Prints the record: portrait; quantity 0 (or fewer than one copy) skipped with its
 // message; copies = quantity rounded half to even; refused with its message when the
 // paper is narrower than the label; else one job, the completion message, copies back
-// to 1 and one row in the print log. The job is titled with the template's name and the
+// to 1 and one row in the print log (stored just before the job is sent, taken back
+// when the job is refused: a job in the queue always has its row). The job is titled with the template's name and the
 // item number. Messages go docked while the notice window is open.
 void PrintCurrentLabel(LabelRun& run, const LabelRequest& request);
 

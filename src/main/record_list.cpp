@@ -52,7 +52,8 @@ void RecordList::connectControls()
         recordBox(i)->installEventFilter(this);
     }
     app::selectAllOnFocusAndClick(quantityBox());
-    grid_->viewport()->installEventFilter(this);
+    gridViewport_ = grid_->viewport();
+    gridViewport_->installEventFilter(this);
 }
 
 // Grid operations
@@ -229,8 +230,11 @@ void RecordList::emptyList()
 bool RecordList::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (watched == grid_->viewport()) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
+    // Compared with the viewport kept at installation: the grid may be half destroyed.
+    if (watched == gridViewport_) {
+        const auto* mouse = dynamic_cast<QMouseEvent*>(event);
+        if (!mouse)
+            return false;
         switch (type) {
         case QEvent::MouseButtonPress:
             anchorRow_ = grid_->rowAt(int(mouse->position().y())) + 1;

@@ -91,6 +91,7 @@ private:
 
     MainWindow& window_;
     QTableView* grid_ = nullptr;
+    QWidget* gridViewport_ = nullptr;
     QueryTableModel* model_ = nullptr;
     GridContent content_ = GridContent::Records;
     int anchorRow_ = 0;

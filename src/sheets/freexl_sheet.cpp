@@ -212,6 +212,10 @@ FreexlSheet readSheetWithFreexl(const QString& file, int index, const QString& s
     }
     if (child == 0) {
         ::close(fds[0]);
+        // What the library or a sanitizer says about a damaged file is no output of ours.
+        const int devNull = ::open("/dev/null", O_WRONLY);
+        if (devNull >= 0)
+            ::dup2(devNull, STDERR_FILENO);
         ::_exit(sendSheet(fileName.constData(), index, fds[1]));
     }
     ::close(fds[1]);

@@ -72,9 +72,24 @@ private:
         if (error != LXW_NO_ERROR)
             fail(error);
     }
+    // A file the system refused says what the system said ("No space left on device"),
+    // not the library's "Zip generic error".
     [[noreturn]] void fail(lxw_error error)
     {
         const int number = errno ? errno : WorkbookError::kFormatError;
+        switch (error) {
+        case LXW_ERROR_CREATING_XLSX_FILE:
+        case LXW_ERROR_CREATING_TMPFILE:
+        case LXW_ERROR_READING_TMPFILE:
+        case LXW_ERROR_ZIP_FILE_OPERATION:
+        case LXW_ERROR_ZIP_FILE_ADD:
+        case LXW_ERROR_ZIP_CLOSE:
+            if (errno != 0)
+                throw WorkbookError::system(errno, QStringLiteral("无法写入"), shownPath_);
+            break;
+        default:
+            break;
+        }
         throw WorkbookError(number, QStringLiteral("无法写入 ") + shownPath_ + ": " + QString::fromUtf8(lxw_strerror(error)));
     }
 

@@ -152,7 +152,9 @@ TEST_F(LabelCommandsTest, AFailingCommandEndsWithItsMessage)
     typeRecord("A1001", "品名", "1");
     dep.db().execute("drop table detail");
     click("XPButton23");
-    ASSERT_EQ(rec.recorded.size(), 2);
-    EXPECT_EQ(rec.recorded[1].kind, test::Prompt::Message);
-    EXPECT_TRUE(rec.recorded[1].text.contains("detail")) << rec.recorded[1].text.toStdString();
+    // The print log row is stored before the job: without it no job goes out.
+    EXPECT_TRUE(printer->calls.filter("print").isEmpty());
+    ASSERT_EQ(rec.recorded.size(), 1);
+    EXPECT_EQ(rec.recorded[0].kind, test::Prompt::Message);
+    EXPECT_TRUE(rec.recorded[0].text.contains("detail")) << rec.recorded[0].text.toStdString();
 }

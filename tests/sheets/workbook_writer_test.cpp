@@ -1,6 +1,7 @@
 #include "sheets/workbook_writer.h"
 
 #include "independent_readers.h"
+#include "sheets/workbook_reader.h"
 #include "sheets/column_width.h"
 #include "support/test_paths.h"
 
@@ -116,6 +117,24 @@ TEST(XlsxWriter, SheetsValuesAndHeadingFormatReadBackWithOpenpyxl)
         EXPECT_NEAR(sheet["widths"].toArray()[0].toDouble(), textWidthUnits("识别代码") * 1.1 + 2 + 5 / 7.0, 0.15);
     }
     EXPECT_NEAR(sheets[1]["widths"].toArray()[4].toDouble(), textWidthUnits("服装吊牌（大）") + 2 + 5 / 7.0, 0.15);
+}
+
+// An exported workbook can be imported again: our readers see the first sheet active.
+TEST(WorkbookWriter, ReadBackByTheImportReaders)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"roundtrip.xls", "roundtrip.xlsx"}) {
+        const QString path = dir.filePath(name);
+        statisticsWorkbook().save(path);
+        const auto book = openWorkbook(path);
+        EXPECT_EQ(book->sheetNames(), QStringList({"标签打印合计", "标签打印明细"})) << name;
+        EXPECT_EQ(book->activeSheet(), 0) << name;
+        EXPECT_EQ(book->lastRow(), 3) << name;
+        EXPECT_EQ(book->cell(1, 6).text(), "打印数量合计") << name;
+        EXPECT_EQ(book->cell(3, 2).text(), "张三") << name;
+        EXPECT_EQ(book->cell(3, 6), CellValue(12.5)) << name;
+        EXPECT_TRUE(book->cell(2, 3).isEmpty()) << name;
+    }
 }
 
 TEST(XlsWriter, LongAndManyTextsCrossSharedStringRecords)

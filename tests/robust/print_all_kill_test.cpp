@@ -1,0 +1,143 @@
+#include <QElapsedTimer>
+#include <QProcess>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+#include "app/ini_file.h"
+#include "labels/fake_label_printer.h"
+#include "labels/label_fields.h"
+#include "labels/label_templates.h"
+#include "labels/print_run.h"
+#include "printers/papers.h"
+#include "support/recording_prompts.h"
+#include "support/temp_deployment.h"
+#include "support/test_printer.h"
+
+using namespace bexil;
+
+namespace {
+
+const QString kFormat3 = QStringLiteral("标签3-79*59");
+
+// A printer that sees how many print log rows there are when a job goes out.
+class LogWatchingPrinter : public test::FakeLabelPrinter {
+public:
+    LogWatchingPrinter(data::Database& db) : db_(db) {}
+    void print(const report::Report& report, const report::ReportData& data, int copies,
+               const QString& title) override
+    {
+        rowsAtJob << db_.scalar("select count(*) from detail").toInt();
+        if (refuse)
+            throw std::runtime_error("the queue refused the job");
+        test::FakeLabelPrinter::print(report, data, copies, title);
+    }
+    QList<int> rowsAtJob;
+    bool refuse = false;
+
+private:
+    data::Database& db_;
+};
+
+// The row is stored before the job goes out, so no job is ever without its row; a
+// refused job leaves no row.
+TEST(PrintLog, IsStoredBeforeTheJobAndTakenBackWhenTheJobIsRefused)
+{
+    test::TempDeployment dep;
+    test::RecordingPrompts rec;
+    LogWatchingPrinter printer(dep.db());
+    labels::LabelTemplates templates;
+    labels::LabelRun run{dep.db(), dep.paths().iniPath(), templates, printer};
+    const labels::LabelRequest request{2, kFormat3, kFormat3, {"A1", "品名", "", "", "", "", "1", "", "", "", ""}, "2"};
+    labels::PrintCurrentLabel(run, request);
+    EXPECT_EQ(printer.rowsAtJob, QList<int>({1}));
+    printer.refuse = true;
+    EXPECT_THROW(labels::PrintCurrentLabel(run, request), std::runtime_error);
+    EXPECT_EQ(printer.rowsAtJob, QList<int>({1, 2}));
+    EXPECT_EQ(dep.db().scalar("select count(*) from detail").toInt(), 1);
+}
+
+class PrintAllKill : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tp.ok()) << tp.error().toStdString();
+        // Paper on which a label of format 3 prints (100 x 50 mm), and the designed widths.
+        queue = tp.addQueue(tp.labelQueue());
+        ASSERT_FALSE(queue.isEmpty());
+        QString media;
+        for (const printers::Paper& p : printers::printerPapers(queue))
+            if (p.width == 1000 && p.length == 500)
+                media = p.media;
+        ASSERT_FALSE(media.isEmpty());
+        ASSERT_TRUE(tp.run("lpadmin", {"-p", queue, "-o", "media-default=" + media}));
+        const report::Report design = labels::designedTemplate(2);
+        for (int n = 1; n <= 11; ++n)
+            app::WriteIni(dep.paths().iniPath(), "格式", labels::fieldNames()[n - 1],
+                          design.control(labels::controlName(n))->width);
+        dep.db().execute("update 公司信息 set cuuser = ?", {"888888"});
+    }
+    // Waits until the print system holds no unfinished job of the queue.
+    void waitForEmptyQueue()
+    {
+        QElapsedTimer t;
+        t.start();
+        QString out = "x";
+        while (!out.trimmed().isEmpty() && t.elapsed() < 20000)
+            tp.run("lpstat", {"-o", queue}, &out);
+    }
+
+    test::TestPrinter& tp = test::TestPrinter::instance();
+    test::TempDeployment dep;
+    QString queue;
+};
+
+// A print-all killed after some jobs: each job in the queue has its row, none twice.
+TEST_F(PrintAllKill, EveryJobInTheQueueHasItsPrintLogRowOnce)
+{
+    constexpr int kRecords = 8, kKillAfter = 3;
+    QStringList items;
+    // Quantities tell the log rows apart: record i prints i copies.
+    for (int i = 1; i <= kRecords; ++i)
+        items << test::TestPrinter::uniqueTitle("K");
+    dep.context().db.reset();
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& var : tp.environment())
+        env.insert(var.section('=', 0, 0), var.section('=', 1));
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral(ROBUST_CHILD), QStringList{"print-all", dep.folder(), queue} + items);
+    ASSERT_TRUE(child.waitForStarted());
+    const bool arrived = tp.waitForJob(queue, "bq3 " + items[kKillAfter - 1], 40000).has_value();
+    child.kill();
+    child.waitForFinished();
+    ASSERT_TRUE(arrived) << child.readAllStandardOutput().toStdString();
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << "the run ended before the kill";
+
+    waitForEmptyQueue();
+    QList<int> jobs;
+    for (int i = 1; i <= kRecords; ++i)
+        if (tp.waitForJob(queue, "bq3 " + items[i - 1], i <= kKillAfter ? 5000 : 300))
+            jobs << i;
+    dep.reopen();
+    QList<int> logged;
+    for (const auto& row : dep.db().query("select 打印数量 from detail order by id").rows)
+        logged << int(row[0].toDouble());
+    for (int i : jobs)
+        EXPECT_EQ(logged.count(i), 1) << "record " << i << " logged " << logged.count(i) << " times";
+    for (int i : logged)
+        EXPECT_EQ(logged.count(i), 1) << "record " << i;
+    // At most the record whose job was on its way has a row without its job.
+    EXPECT_LE(logged.size(), jobs.size() + 1);
+    EXPECT_GE(jobs.size(), kKillAfter);
+
+    // The next start opens the database without a word.
+    dep.context().db.reset();
+    QProcess start;
+    start.start(QStringLiteral(ROBUST_CHILD), {"start", dep.folder()});
+    ASSERT_TRUE(start.waitForFinished(30000));
+    EXPECT_EQ(start.exitCode(), 0);
+    EXPECT_EQ(start.readAllStandardOutput(), "");
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+// A process the robustness tests start, kill or run as another user.
+//   robust_child import PROGRAMFOLDER WORKBOOK   imports item rows; prints "stored N" each time N rows are committed
+//   robust_child start PROGRAMFOLDER             runs start-up (login abandoned); prints each prompt (CR and LF as \r, \n), exits with its code
+//   robust_child save PATH ROWS                  exports two sheets of ROWS rows; prints the message when it fails
+//   robust_child print-all PROGRAMFOLDER QUEUE ITEM...   lists the items (item i with quantity i) in the
+//                                                main window and prints them all in format 3 on QUEUE
+#include <QApplication>
+#include <QComboBox>
+#include <cstdio>
+
+#include "app/app_context.h"
+#include "app/deployment.h"
+#include "app/startup.h"
+#include "imports/print_data_import.h"
+#include "labels/label_commands.h"
+#include "main/main_window.h"
+#include "main/record_list.h"
+#include "printers/current_printer.h"
+#include "stats/save_as_excel.h"
+#include "support/recording_prompts.h"
+#include "ui/xp_button.h"
+
+using namespace bexil;
+
+namespace {
+
+void say(const QString& line)
+{
+    std::fputs((line + '\n').toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+void sayPrompts(const test::RecordingPrompts& prompts)
+{
+    for (const test::Prompt& p : prompts.recorded)
+        say("prompt " + QString(p.text).replace('\r', "\\r").replace('\n', "\\n"));
+}
+
+int importItems(const QString& folder, const QString& workbook)
+{
+    app::Paths paths{folder};
+    auto db = data::Database::open(paths.databasePath(), app::readDeploymentSettings(paths).databasePassword);
+    const auto sheet = sheets::openWorkbook(workbook);
+    imports::ImportCallbacks callbacks;
+    callbacks.progress = [&db](int) { say("stored " + db.scalar("select count(*) from 打印数据").toString()); };
+    const auto outcome = imports::ImportPrintData(db, *sheet, callbacks);
+    say("done " + outcome.error);
+    return outcome.failed() ? 1 : 0;
+}
+
+int start(const QString& folder)
+{
+    test::RecordingPrompts prompts;
+    app::StartupOptions options;
+    options.programFolder = folder;
+    options.lockPath = folder + "/Data/test.lock";
+    options.runLogin = [](app::AppContext&) {};
+    const int rc = app::Main(options);
+    sayPrompts(prompts);
+    return rc;
+}
+
+// The statistics export's two sheets of `rows` rows each.
+data::Rows exportRows(int rows)
+{
+    data::Rows out{{"货号", "品名"}, {}};
+    for (int r = 0; r < rows; ++r)
+        out.rows.append({QString("A%1").arg(r * 7919), QString::number(r * 104729.0 / 7, 'f', 6)});
+    return out;
+}
+
+int save(const QString& path, int rows)
+{
+    test::RecordingPrompts prompts;
+    const data::Rows table = exportRows(rows);
+    const bool saved = stats::SaveAsExcel(table, table, path, "明细", "合计", false, "商品吊牌");
+    sayPrompts(prompts);
+    return saved ? 0 : 1;
+}
+
+int printAll(const QString& folder, const QString& queue, const QStringList& items)
+{
+    test::RecordingPrompts prompts;
+    app::AppContext ctx;
+    ctx.paths.programFolder = folder;
+    ctx.settings = app::readDeploymentSettings(ctx.paths);
+    ctx.db.emplace(data::Database::open(ctx.paths.databasePath(), ctx.settings.databasePassword));
+    if (!printers::selectPrinter(queue))
+        return 1;
+    mainwin::MainWindow window(ctx);
+    labels::attachLabelCommands(window);
+    // The window starts with an empty list; record i prints i copies.
+    for (int i = 0; i < items.size(); ++i)
+        ctx.database().execute("insert into 打印数据 (货号, 品名, 零售价, 打印数量) values (?, ?, ?, ?)",
+                               {items[i], "衬衫", "12.5", double(i + 1)});
+    window.records().RefreshPrintDataList();
+    auto* combo = window.findChild<QComboBox*>("Combo1");
+    combo->setCurrentIndex(2);
+    emit combo->activated(2);
+    emit window.findChild<ui::XPButton*>("XPButton1")->Click();
+    sayPrompts(prompts);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const QString command = args.value(1);
+    try {
+        if (command == "import")
+            return importItems(args.value(2), args.value(3));
+        if (command == "start")
+            return start(args.value(2));
+        if (command == "print-all")
+            return printAll(args.value(2), args.value(3), args.mid(4));
+        if (command == "save")
+            return save(args.value(2), args.value(3).toInt());
+    } catch (const std::exception& e) {
+        say(QString("exception ") + e.what());
+        return 3;
+    }
+    return 2;
+}
