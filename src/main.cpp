@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QWidget>
 
 #include "app/deployment.h"
 #include "app/window_prompts.h"

@@ -84,7 +84,7 @@ int main(int argc, char** argv)
         bexil::app::createDeployment(paths, code, password.trimmed());
         const bexil::app::DeploymentSettings settings = bexil::app::readDeploymentSettings(paths);
         bexil::data::Database db = bexil::data::Database::open(paths.databasePath(), settings.databasePassword);
-        bexil::labels::seedLayoutSettings(db);
+        bexil::labels::seedLayoutSettings(db, paths.iniPath());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bexil-setup: %s\n", e.what());
         return 1;

@@ -119,8 +119,10 @@ void ApplyLayoutSettings(data::Database& db, const QString& iniPath, report::Rep
     tpl.bottomMargin = 0;
 }
 
-void seedLayoutSettings(data::Database& db)
+void seedLayoutSettings(data::Database& db, const QString& iniPath)
 {
+    if (app::ReadIni(iniPath, kSection, "ALI").isEmpty())
+        app::WriteIni(iniPath, kSection, "ALI", 1);
     const QString insert = "insert into rptset (格式, 字段, 左, 上, 字号, 宽度) values (?, ?, ?, ?, ?, ?)";
     data::Transaction t(db);
     for (int i = 0; i < formatNames().size(); ++i) {

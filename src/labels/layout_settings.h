@@ -50,9 +50,11 @@ void saveFieldSetting(data::Database& db, const QString& iniPath, const QString&
 // Texts count by their leading number. Throws data::DatabaseError.
 void ApplyLayoutSettings(data::Database& db, const QString& iniPath, report::Report& tpl, const QString& format);
 
-// Gives a new database the designed layout of every format: each field's Left, Top,
-// font size and width as its template was drawn, and margins 0 and 0, so that a new
-// deployment prints complete labels before anyone has adjusted them.
-void seedLayoutSettings(data::Database& db);
+// Gives a new deployment the designed layout of every format: each field's Left, Top,
+// font size and width as its template was drawn, margins 0 and 0, and (unless the INI
+// file has one) alignment key "ALI" 1, right, as the price is designed: its whole part
+// then ends where the decimal point begins. A new deployment so prints complete labels
+// before anyone has adjusted them.
+void seedLayoutSettings(data::Database& db, const QString& iniPath);
 
 }  // namespace bexil::labels
