@@ -152,11 +152,16 @@ QByteArray iniWithValue(const QByteArray& content, const QString& section, const
     return join(doc);
 }
 
-QString ReadIni(const QString& file, const QString& section, const QString& key)
+QByteArray iniFileContent(const QString& file)
 {
     QByteArray bytes;
     readFile(file, bytes);
-    return iniValue(bytes, section, key);
+    return bytes;
+}
+
+QString ReadIni(const QString& file, const QString& section, const QString& key)
+{
+    return iniValue(iniFileContent(file), section, key);
 }
 
 void WriteIni(const QString& file, const QString& section, const QString& key, const QVariant& value)

@@ -14,6 +14,8 @@ QString iniValue(const QByteArray& content, const QString& section, const QStrin
 QByteArray iniWithValue(const QByteArray& content, const QString& section, const QString& key,
                         const QString& value);
 
+// The bytes of an INI file on disk, for iniValue; empty when missing or unreadable.
+QByteArray iniFileContent(const QString& file);
 // One key of an INI file on disk. The file is GBK (a UTF-8 file with a BOM is read
 // and written as UTF-8). A missing or unreadable file reads as empty values.
 QString ReadIni(const QString& file, const QString& section, const QString& key);
