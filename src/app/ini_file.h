@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 
@@ -22,5 +24,7 @@ QString ReadIni(const QString& file, const QString& section, const QString& key)
 // Stores the value (text, or a number in plain decimal form) atomically; a write
 // that fails changes nothing and is not reported.
 void WriteIni(const QString& file, const QString& section, const QString& key, const QVariant& value);
+// Stores several keys of one section in one atomic write, the same way.
+void WriteIniValues(const QString& file, const QString& section, const QList<QPair<QString, QString>>& keyValues);
 
 }  // namespace bexil::app
