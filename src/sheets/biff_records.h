@@ -32,3 +32,11 @@ enum : quint16 {
 constexpr quint16 kMaxRecordBody = 8224;
 
 }  // namespace bexil::sheets::biff
+
+namespace bexil::sheets {
+
+// Limits of the BIFF8 format: a file claiming more is refused, a workbook holding more is not written.
+constexpr quint32 kMaxXlsRows = 65536;
+constexpr quint32 kMaxXlsColumns = 256;
+
+}  // namespace bexil::sheets
