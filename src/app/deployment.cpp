@@ -36,8 +36,10 @@ DeploymentSettings readDeploymentSettings(const Paths& paths)
     const QString file = paths.deploymentPath();
     if (!QFileInfo::exists(file))
         throw failure(QStringLiteral("找不到部署设置文件 %1。请先用 bexil-setup init 建立部署。").arg(file));
-    DeploymentSettings s{ReadIni(file, kSection, "DatabasePassword"), ReadIni(file, kSection, "AdministratorCode"),
-                         ReadIni(file, kSection, "BootstrapPassword")};
+    const QByteArray content = iniFileContent(file);
+    DeploymentSettings s{iniValue(content, kSection, "DatabasePassword"),
+                         iniValue(content, kSection, "AdministratorCode"),
+                         iniValue(content, kSection, "BootstrapPassword")};
     if (s.databasePassword.isEmpty() || s.administratorCode.isEmpty())
         throw failure(QStringLiteral("部署设置文件 %1 不完整或无法读取。").arg(file));
     return s;

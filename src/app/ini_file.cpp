@@ -152,11 +152,16 @@ QByteArray iniWithValue(const QByteArray& content, const QString& section, const
     return join(doc);
 }
 
-QString ReadIni(const QString& file, const QString& section, const QString& key)
+QByteArray iniFileContent(const QString& file)
 {
     QByteArray bytes;
     readFile(file, bytes);
-    return iniValue(bytes, section, key);
+    return bytes;
+}
+
+QString ReadIni(const QString& file, const QString& section, const QString& key)
+{
+    return iniValue(iniFileContent(file), section, key);
 }
 
 void WriteIni(const QString& file, const QString& section, const QString& key, const QVariant& value)
@@ -167,10 +172,17 @@ void WriteIni(const QString& file, const QString& section, const QString& key, c
     case QMetaType::Float: text = data::formatNumber(value.toDouble()); break;
     default: text = value.isNull() ? QString() : value.toString();
     }
+    WriteIniValues(file, section, {{key, text}});
+}
+
+void WriteIniValues(const QString& file, const QString& section, const QList<QPair<QString, QString>>& keyValues)
+{
     QByteArray bytes;
     if (!readFile(file, bytes))
         return;
-    writeFileAtomically(file, iniWithValue(bytes, section, key, text));
+    for (const auto& [key, value] : keyValues)
+        bytes = iniWithValue(bytes, section, key, value);
+    writeFileAtomically(file, bytes);
 }
 
 }  // namespace bexil::app

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 
@@ -14,11 +16,15 @@ QString iniValue(const QByteArray& content, const QString& section, const QStrin
 QByteArray iniWithValue(const QByteArray& content, const QString& section, const QString& key,
                         const QString& value);
 
+// The bytes of an INI file on disk, for iniValue; empty when missing or unreadable.
+QByteArray iniFileContent(const QString& file);
 // One key of an INI file on disk. The file is GBK (a UTF-8 file with a BOM is read
 // and written as UTF-8). A missing or unreadable file reads as empty values.
 QString ReadIni(const QString& file, const QString& section, const QString& key);
 // Stores the value (text, or a number in plain decimal form) atomically; a write
 // that fails changes nothing and is not reported.
 void WriteIni(const QString& file, const QString& section, const QString& key, const QVariant& value);
+// Stores several keys of one section in one atomic write, the same way.
+void WriteIniValues(const QString& file, const QString& section, const QList<QPair<QString, QString>>& keyValues);
 
 }  // namespace bexil::app

@@ -23,15 +23,19 @@ namespace {
 
 class Statement {
 public:
-    Statement(sqlite3* db, const QString& sql)
+    // Prepared with the parameters bound; rc() is the code of the step that failed.
+    Statement(sqlite3* db, const QString& sql, const Values& params)
     {
         const QByteArray text = sql.toUtf8();
         rc_ = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt_, nullptr);
+        if (rc_ == SQLITE_OK)
+            rc_ = bind(params);
     }
     ~Statement() { sqlite3_finalize(stmt_); }
     int rc() const { return rc_; }
     sqlite3_stmt* get() const { return stmt_; }
 
+private:
     int bind(const Values& params)
     {
         for (int i = 0; i < params.size(); ++i) {
@@ -68,7 +72,6 @@ public:
         return SQLITE_OK;
     }
 
-private:
     sqlite3_stmt* stmt_ = nullptr;
     int rc_;
 };
@@ -159,11 +162,9 @@ void Database::fail(int code) const { throw DatabaseError(code, QString::fromUtf
 
 int Database::execute(const QString& sql, const Values& params)
 {
-    Statement st(db_, sql);
+    Statement st(db_, sql, params);
     if (st.rc() != SQLITE_OK)
         fail(st.rc());
-    if (int rc = st.bind(params); rc != SQLITE_OK)
-        fail(rc);
     int rc;
     while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
     }
@@ -174,11 +175,9 @@ int Database::execute(const QString& sql, const Values& params)
 
 Rows Database::query(const QString& sql, const Values& params)
 {
-    Statement st(db_, sql);
+    Statement st(db_, sql, params);
     if (st.rc() != SQLITE_OK)
         fail(st.rc());
-    if (int rc = st.bind(params); rc != SQLITE_OK)
-        fail(rc);
     Rows out;
     const int n = sqlite3_column_count(st.get());
     for (int c = 0; c < n; ++c)

@@ -1,6 +1,5 @@
 #include "labels/fill_label.h"
 
-#include <QFile>
 #include <cmath>
 
 #include "app/ini_file.h"
@@ -15,12 +14,6 @@ namespace {
 
 constexpr int kPriceBox = 6;
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 }  // namespace
 
 PriceParts splitPrice(double price)
@@ -34,7 +27,7 @@ PriceParts splitPrice(double price)
 
 void FillLabel(report::Report& tpl, int templateIndex, const QStringList& texts, const QString& iniPath)
 {
-    const QByteArray ini = readFile(iniPath);
+    const QByteArray ini = app::iniFileContent(iniPath);
     auto key = [&](const QString& name) { return data::leadingNumber(app::iniValue(ini, "格式", name)); };
 
     for (int i = 0; i < fieldNames().size(); ++i) {

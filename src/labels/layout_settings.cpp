@@ -50,11 +50,14 @@ void CacheFieldWidths(data::Database& db, const QString& iniPath, const QString&
     } catch (const data::DatabaseError&) {
         return;
     }
+    QList<QPair<QString, QString>> widths;
     for (const data::Values& r : rows.rows) {
         const std::optional<QString> width = textOf(r[1]);
         if (!r[0].isNull() && width)
-            app::WriteIni(iniPath, kSection, r[0].toString(), *width);
+            widths.append({r[0].toString(), *width});
     }
+    if (!widths.isEmpty())
+        app::WriteIniValues(iniPath, kSection, widths);
 }
 
 PanelValues LoadFieldSetting(data::Database& db, const QString& format, const QString& field, LabelTemplates& templates,

@@ -30,9 +30,6 @@ public:
     // Fills the window from the printers.
     void prninit();
 
-    // The papers of the list, row i for list index i.
-    const QList<Paper>& paperTable() const { return paperTable_; }
-
 private:
     void load();
     void FillPrinterList();
@@ -64,7 +61,7 @@ private:
     QListWidget* list1_;
     QListWidget* list2_;
     QLineEdit* text1_;
-    QList<Paper> paperTable_;
+    QList<Paper> paperTable_;  // row i for list index i
 };
 
 }  // namespace bexil::printers

@@ -16,15 +16,15 @@ constexpr int kTwipsPerPoint = 20;
 constexpr int kPenTwips = 15;
 constexpr int kOverflow = 1 << 20;
 
-QFont qfontOf(const FontSpec& spec)
+QFont qfontOf(const FontSpec& font)
 {
-    QFont f(spec.family);
-    f.setPixelSize(qMax(1, qRound(spec.pointSize * kTwipsPerPoint)));
+    QFont f(font.family);
+    f.setPixelSize(qMax(1, qRound(font.pointSize * kTwipsPerPoint)));
     f.setHintingPreference(QFont::PreferNoHinting);
-    f.setWeight(QFont::Weight(qBound(1, spec.weight, 1000)));
-    f.setItalic(spec.italic);
-    f.setUnderline(spec.underline);
-    f.setStrikeOut(spec.strikeOut);
+    f.setWeight(QFont::Weight(qBound(1, font.weight, 1000)));
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    f.setStrikeOut(font.strikeOut);
     return f;
 }
 

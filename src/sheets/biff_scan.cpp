@@ -1,5 +1,6 @@
 #include "sheets/biff_scan.h"
 
+#include "sheets/biff_records.h"
 #include "sheets/workbook_error.h"
 
 #include <cstring>
@@ -7,21 +8,9 @@
 namespace bexil::sheets {
 namespace {
 
-enum : quint16 {
-    kFormula = 0x0006,
-    kWindow1 = 0x003D,
-    kContinue = 0x003C,
-    kBoundSheet = 0x0085,
-    kDimensionsBiff2 = 0x0000,
-    kDimensions = 0x0200,
-    kString = 0x0207,
-    kStringBiff2 = 0x0007,
-    kBof = 0x0809,
-    kEof = 0x000A,
-};
+using namespace biff;
 
-// The longest record bodies of BIFF8 and of the versions before.
-constexpr quint16 kMaxRecordBody = 8224;
+// The longest record body of the versions before BIFF8.
 constexpr quint16 kMaxRecordBodyBiff5 = 2080;
 
 // All sheets together may claim no more cells than one full BIFF8 sheet.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sheets/biff_records.h"
 #include "sheets/cell_value.h"
 
 #include <QHash>
@@ -24,10 +25,6 @@ struct BiffScan {
     std::vector<BiffSheetScan> sheets;  // in BOUNDSHEET order
     qsizetype recordsEnd = 0;          // end of the last complete record in the stream
 };
-
-// Limits of the BIFF8 format; a file claiming more is refused.
-constexpr quint32 kMaxXlsRows = 65536;
-constexpr quint32 kMaxXlsColumns = 256;
 
 // Scans the records of a workbook stream. Throws WorkbookError naming `path` when a
 // sheet claims more than kMaxXlsRows x kMaxXlsColumns cells or a record is longer

@@ -1,5 +1,6 @@
 #include "sheets/workbook_writer.h"
 
+#include "sheets/biff_records.h"
 #include "sheets/file_replacement.h"
 #include "sheets/xls_writer.h"
 #include "sheets/xlsx_writer.h"
@@ -21,7 +22,7 @@ struct Limits {
 
 Limits limitsOf(WorkbookFormat format)
 {
-    return format == WorkbookFormat::Xls ? Limits{65536, 256} : Limits{1048576, 16384};
+    return format == WorkbookFormat::Xls ? Limits{kMaxXlsRows, kMaxXlsColumns} : Limits{1048576, 16384};
 }
 
 void checkSheets(const QList<SheetTable>& sheets, WorkbookFormat format, const QString& path)

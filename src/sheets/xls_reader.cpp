@@ -46,8 +46,6 @@ std::unique_ptr<WorkbookReader> openXlsWorkbook(const QString& path)
     clean.close();
     writeWorkbookContainer(clean.fileName(), path, stream);
 
-    if (scan.activeTab < 0)
-        throw WorkbookError::format(path, QStringLiteral("活动工作表不存在"));
     FreexlSheet sheet = readSheetWithFreexl(clean.fileName(), scan.activeTab, path);
     if (scan.activeTab >= sheet.sheetNames.size())
         throw WorkbookError::format(path, QStringLiteral("活动工作表不存在"));

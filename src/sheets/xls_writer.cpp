@@ -1,5 +1,6 @@
 #include "sheets/xls_writer.h"
 
+#include "sheets/biff_records.h"
 #include "sheets/column_width.h"
 #include "sheets/ole2_container.h"
 
@@ -10,26 +11,8 @@
 namespace bexil::sheets {
 namespace {
 
-enum : quint16 {
-    kBof = 0x0809,
-    kEof = 0x000A,
-    kCodepage = 0x0042,
-    kWindow1 = 0x003D,
-    kFont = 0x0031,
-    kXf = 0x00E0,
-    kStyle = 0x0293,
-    kBoundSheet = 0x0085,
-    kSst = 0x00FC,
-    kContinue = 0x003C,
-    kColInfo = 0x007D,
-    kDimensions = 0x0200,
-    kLabelSst = 0x00FD,
-    kNumber = 0x0203,
-    kBlank = 0x0201,
-    kWindow2 = 0x023E,
-};
+using namespace biff;
 
-constexpr qsizetype kMaxRecordBody = 8224;
 constexpr quint16 kCellXf = 15;
 constexpr quint16 kHeadingXf = 16;
 constexpr quint16 kBoldFont = 5;  // font index 4 does not exist in BIFF
