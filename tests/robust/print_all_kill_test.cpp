@@ -11,6 +11,8 @@
 #include "support/temp_deployment.h"
 #include "support/test_printer.h"
 
+#include "silent_start.h"
+
 using namespace bexil;
 
 namespace {
@@ -119,13 +121,7 @@ TEST_F(PrintAllKill, EveryJobInTheQueueHasItsPrintLogRowOnce)
     EXPECT_LE(logged.size(), jobs.size() + 1);
     EXPECT_GE(jobs.size(), kKillAfter);
 
-    // The next start opens the database without a word.
-    dep.context().db.reset();
-    QProcess start;
-    start.start(QStringLiteral(ROBUST_CHILD), {"start", dep.folder()});
-    ASSERT_TRUE(start.waitForFinished(30000));
-    EXPECT_EQ(start.exitCode(), 0);
-    EXPECT_EQ(start.readAllStandardOutput(), "");
+    test::expectSilentNextStart(dep);
 }
 
 }  // namespace
