@@ -2,15 +2,11 @@
 // label printer, for each format: into a 300 dpi image and into the PDF a job sends.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTemporaryDir>
 
-#include "app/deployment.h"
 #include "app/ini_file.h"
-#include "data/database.h"
 #include "labels/label_fields.h"
 #include "labels/label_printer.h"
 #include "labels/label_templates.h"
@@ -18,7 +14,8 @@
 #include "labels/print_run.h"
 #include "report/report_preview.h"
 #include "report/report_renderer.h"
-#include "ui/fonts.h"
+
+#include "bench_deployment.h"
 
 using namespace bexil;
 
@@ -39,20 +36,15 @@ public:
 struct Fixture {
     Fixture()
     {
-        paths.programFolder = dir.path();
-        app::createDeployment(paths, "888888", "1234");
-        db.emplace(data::Database::open(paths.databasePath(), app::readDeploymentSettings(paths).databasePassword));
         for (const QString& format : labels::formatNames()) {
-            labels::saveFieldSetting(*db, paths.iniPath(), format, labels::kFormatRow, "0", "0", "", "");
-            labels::saveFieldSetting(*db, paths.iniPath(), format, "零售价", "900", "2200", "24", "1290");
+            labels::saveFieldSetting(dep.db, dep.paths.iniPath(), format, labels::kFormatRow, "0", "0", "", "");
+            labels::saveFieldSetting(dep.db, dep.paths.iniPath(), format, "零售价", "900", "2200", "24", "1290");
         }
         for (const QString& field : labels::fieldNames())
             if (field != "零售价")
-                app::WriteIni(paths.iniPath(), "格式", field, "1875");
+                app::WriteIni(dep.paths.iniPath(), "格式", field, "1875");
     }
-    QTemporaryDir dir;
-    app::Paths paths;
-    std::optional<data::Database> db;
+    bench::BenchDeployment dep;
     labels::LabelTemplates templates;
     NoPrinter printer;
     const QStringList record = {"A1001", "纯棉针织衫", "广东广州", "XL", "件", "100%棉", "128.5", "换季", "01", "02", "03"};
@@ -72,7 +64,7 @@ labels::LabelRequest requestFor(int format)
 void BM_PrepareAndRenderToImage(benchmark::State& state)
 {
     Fixture& f = fixture();
-    labels::LabelRun run{*f.db, f.paths.iniPath(), f.templates, f.printer};
+    labels::LabelRun run{f.dep.db, f.dep.paths.iniPath(), f.templates, f.printer};
     const QSize page = f.printer.pageTwips();
     for (auto _ : state) {
         report::Report& label = labels::prepareLabel(run, requestFor(int(state.range(0))), page);
@@ -85,7 +77,7 @@ BENCHMARK(BM_PrepareAndRenderToImage)->DenseRange(0, 4)->Unit(benchmark::kMillis
 void BM_PrepareAndRenderToPdf(benchmark::State& state)
 {
     Fixture& f = fixture();
-    labels::LabelRun run{*f.db, f.paths.iniPath(), f.templates, f.printer};
+    labels::LabelRun run{f.dep.db, f.dep.paths.iniPath(), f.templates, f.printer};
     const QSize page = f.printer.pageTwips();
     for (auto _ : state) {
         report::Report& label = labels::prepareLabel(run, requestFor(int(state.range(0))), page);
@@ -104,15 +96,3 @@ void BM_PrepareAndRenderToPdf(benchmark::State& state)
 BENCHMARK(BM_PrepareAndRenderToPdf)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ui::installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

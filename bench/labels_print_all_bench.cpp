@@ -2,21 +2,18 @@
 // second, and the share of the run spent waiting for the printer to become idle.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
-#include "app/deployment.h"
 #include "app/ini_file.h"
-#include "data/database.h"
 #include "labels/cups_label_printer.h"
 #include "labels/label_fields.h"
 #include "labels/label_templates.h"
 #include "labels/print_run.h"
 #include "printers/current_printer.h"
 #include "support/test_printer.h"
-#include "ui/fonts.h"
 #include "ui/prompts.h"
+
+#include "bench_deployment.h"
 
 using namespace bexil;
 
@@ -67,21 +64,19 @@ private:
 
 void BM_PrintAllToTestQueue(benchmark::State& state)
 {
+    static SilentPrompts prompts;
+    ui::setPrompts(&prompts);
     test::TestPrinter& tp = test::TestPrinter::instance();
     if (!tp.ok() || !printers::selectPrinter(tp.labelQueue())) {
         state.SkipWithError(qPrintable("no test printer: " + tp.error()));
         return;
     }
-    QTemporaryDir dir;
-    app::Paths paths;
-    paths.programFolder = dir.path();
-    app::createDeployment(paths, "888888", "1234");
-    data::Database db = data::Database::open(paths.databasePath(), app::readDeploymentSettings(paths).databasePassword);
+    bench::BenchDeployment dep;
     for (const QString& field : labels::fieldNames())
-        app::WriteIni(paths.iniPath(), "格式", field, "1875");
+        app::WriteIni(dep.paths.iniPath(), "格式", field, "1875");
     labels::LabelTemplates templates;
     TimedPrinter printer;
-    labels::LabelRun run{db, paths.iniPath(), templates, printer};
+    labels::LabelRun run{dep.db, dep.paths.iniPath(), templates, printer};
     const int records = int(state.range(0));
     const QString format = labels::formatNames()[3];
 
@@ -102,17 +97,3 @@ void BM_PrintAllToTestQueue(benchmark::State& state)
 BENCHMARK(BM_PrintAllToTestQueue)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ui::installFontSubstitutions();
-    SilentPrompts prompts;
-    ui::setPrompts(&prompts);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 
-#include "app/ini_file.h"
 #include "fake_label_printer.h"
 #include "labels/label_fields.h"
 #include "labels/label_preview.h"
@@ -10,6 +9,7 @@
 #include "labels/layout_settings.h"
 #include "labels/print_run.h"
 #include "report/report_preview.h"
+#include "support/label_queue.h"
 #include "support/recording_prompts.h"
 #include "support/test_paths.h"
 #include "support/temp_deployment.h"
@@ -23,12 +23,7 @@ const QString kFormat3 = "标签3-79*59";
 
 class LabelPreview : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const report::Report design = designedTemplate(2);
-        for (int n = 1; n <= 11; ++n)
-            app::WriteIni(dep.paths().iniPath(), "格式", fieldNames()[n - 1], design.control(controlName(n))->width);
-    }
+    void SetUp() override { test::writeDesignedFieldWidths(dep.paths().iniPath()); }
     report::ReportPreview* preview(const QString& quantity)
     {
         const LabelRequest r{2, kFormat3, kFormat3, {"A1001", "品名", "", "", "", "", "9.9", "", "", "", ""}, quantity};

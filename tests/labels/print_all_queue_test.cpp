@@ -6,14 +6,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/ini_file.h"
 #include "labels/label_commands.h"
-#include "labels/label_fields.h"
-#include "labels/label_templates.h"
 #include "main/main_window_fixture.h"
 #include "printers/current_printer.h"
-#include "printers/papers.h"
 #include "report/report_preview.h"
+#include "support/label_queue.h"
 #include "support/test_paths.h"
 #include "support/test_printer.h"
 
@@ -26,22 +23,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(tp.ok()) << tp.error().toStdString();
-        // A label queue of this test whose paper is 100 x 50 mm, so that a label of
-        // format 3 (79 x 59 mm) shows its price. Every print re-reads the queue's defaults.
-        queue = tp.addQueue(tp.labelQueue());
+        queue = test::addLabelQueueOf100x50(tp);
         ASSERT_FALSE(queue.isEmpty());
-        QString media;
-        for (const printers::Paper& p : printers::printerPapers(queue))
-            if (p.width == 1000 && p.length == 500)
-                media = p.media;
-        ASSERT_FALSE(media.isEmpty());
-        ASSERT_TRUE(tp.run("lpadmin", {"-p", queue, "-o", "media-default=" + media}));
         ASSERT_TRUE(printers::selectPrinter(queue));
-        // The widths a shipped configuration file carries: those of the design.
-        const report::Report design = labels::designedTemplate(2);
-        for (int n = 1; n <= 11; ++n)
-            app::WriteIni(dep.paths().iniPath(), "格式", labels::fieldNames()[n - 1],
-                          design.control(labels::controlName(n))->width);
+        test::writeDesignedFieldWidths(dep.paths().iniPath());
         openWindowFor("888888");
         labels::attachLabelCommands(*window);
     }

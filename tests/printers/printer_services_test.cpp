@@ -6,7 +6,10 @@
 #include "support/recording_prompts.h"
 #include "support/test_printer.h"
 
+#include "defaults_of.h"
+
 using namespace bexil::printers;
+using bexil::test::defaultsOf;
 using bexil::test::TestPrinter;
 
 namespace {
@@ -24,12 +27,6 @@ protected:
         EXPECT_FALSE(queue.isEmpty());
         EXPECT_TRUE(selectPrinter(queue));
         return queue;
-    }
-    DevMode defaults(const QString& queue)
-    {
-        DevMode mode;
-        EXPECT_TRUE(readDevMode(queue, mode));
-        return mode;
     }
     TestPrinter& tp = TestPrinter::instance();
 };
@@ -51,21 +48,21 @@ TEST_F(PrinterServices, WritingServicesChangeTheQueueDefaultsForAnAdministrator)
 {
     const QString queue = ownQueue(tp.officeQueue());
     EXPECT_TRUE(SetDefaultCopies(4));
-    EXPECT_EQ(defaults(queue).copies, 4);
+    EXPECT_EQ(defaultsOf(queue).copies, 4);
 
     SetLandscape();
-    EXPECT_EQ(defaults(queue).orientation, 2);
+    EXPECT_EQ(defaultsOf(queue).orientation, 2);
     EXPECT_EQ(currentPrinter().orientation, 2);
     EXPECT_EQ(currentPrinter().duplex, 1);
     EXPECT_GT(currentPrinter().pageWidthTwips(), currentPrinter().pageHeightTwips());
 
     SetPortrait();
-    EXPECT_EQ(defaults(queue).orientation, 1);
-    EXPECT_EQ(defaults(queue).duplex, 1);
+    EXPECT_EQ(defaultsOf(queue).orientation, 1);
+    EXPECT_EQ(defaultsOf(queue).duplex, 1);
     EXPECT_LT(currentPrinter().pageWidthTwips(), currentPrinter().pageHeightTwips());
 
     SetCopies(6);
-    EXPECT_EQ(defaults(queue).copies, 6);
+    EXPECT_EQ(defaultsOf(queue).copies, 6);
     EXPECT_EQ(currentPrinter().copies, 6);
 }
 
@@ -109,7 +106,7 @@ TEST_F(PrinterServices, StatusIsZeroOnlyWhenIdleAndJobCountCountsHeldJobs)
 TEST_F(PrinterServices, UserWithoutRightsChangesNothingButSeesTheQueueState)
 {
     const QString queue = ownQueue(tp.officeQueue());
-    const DevMode before = defaults(queue);
+    const DevMode before = defaultsOf(queue);
     ASSERT_TRUE(tp.run("cupsdisable", {queue}));
     ASSERT_TRUE(tp.run("lp", {"-d", queue, "/usr/share/cups/data/default.pdf"}));
 
@@ -121,7 +118,7 @@ TEST_F(PrinterServices, UserWithoutRightsChangesNothingButSeesTheQueueState)
     ASSERT_EQ(probe.exitCode(), 0) << out.toStdString();
     EXPECT_EQ(out, QString("selected=1 defaultCopies=0 status=%1 jobs=1").arg(StatusPaused)) << out.toStdString();
 
-    const DevMode after = defaults(queue);
+    const DevMode after = defaultsOf(queue);
     EXPECT_EQ(after.copies, before.copies);
     EXPECT_EQ(after.orientation, before.orientation);
     EXPECT_EQ(after.media, before.media);

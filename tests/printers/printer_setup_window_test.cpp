@@ -15,9 +15,12 @@
 #include "printers/printer_setup_window.h"
 #include "support/recording_prompts.h"
 #include "support/test_printer.h"
+
+#include "defaults_of.h"
 #include "ui/xp_button.h"
 
 using namespace bexil::printers;
+using bexil::test::defaultsOf;
 using bexil::test::Prompt;
 using bexil::test::RecordingPrompts;
 using bexil::test::TestPrinter;
@@ -78,12 +81,6 @@ protected:
             if (list->item(i)->text().startsWith(prefix))
                 return i;
         return -1;
-    }
-    DevMode defaults(const QString& queue)
-    {
-        DevMode mode;
-        EXPECT_TRUE(readDevMode(queue, mode));
-        return mode;
     }
     TestPrinter& tp = TestPrinter::instance();
 };
@@ -151,15 +148,15 @@ TEST_F(SetupWindow, OrientationIsWrittenOnlyOnceThePrinterWasUsable)
         EXPECT_TRUE(child<QRadioButton>(w, "Option1_1")->isChecked());
         EXPECT_TRUE(PrinterUsable);
     }
-    EXPECT_EQ(defaults(queue).duplex, 2);  // nothing was written
+    EXPECT_EQ(defaultsOf(queue).duplex, 2);  // nothing was written
     {
         PrinterSetupWindow w(kTitle);
         EXPECT_TRUE(child<QRadioButton>(w, "Option1_1")->isChecked());
-        EXPECT_EQ(defaults(queue).duplex, 1);  // landscape written back, forcing one-sided
-        EXPECT_EQ(defaults(queue).orientation, 2);
+        EXPECT_EQ(defaultsOf(queue).duplex, 1);  // landscape written back, forcing one-sided
+        EXPECT_EQ(defaultsOf(queue).orientation, 2);
 
         QTest::mouseClick(child<QRadioButton>(w, "Option1_0"), Qt::LeftButton);
-        EXPECT_EQ(defaults(queue).orientation, 1);
+        EXPECT_EQ(defaultsOf(queue).orientation, 1);
         EXPECT_EQ(currentPrinter().orientation, 1);
     }
 }
@@ -178,14 +175,14 @@ TEST_F(SetupWindow, CopiesAreTakenFromTheLeadingNumber)
         EXPECT_EQ(rec.recorded[0].text, QString("设置打印份数：") + c.text);
         EXPECT_EQ(rec.recorded[0].icon, MessageIcon::None);
         EXPECT_EQ(rec.recorded[0].title, kTitle);
-        EXPECT_EQ(defaults(queue).copies, c.copies) << c.text;
+        EXPECT_EQ(defaultsOf(queue).copies, c.copies) << c.text;
         EXPECT_EQ(currentPrinter().copies, c.copies) << c.text;
     }
     RecordingPrompts rec;
     text1->setText("  ");
     click(w, "XPButton4");
     EXPECT_TRUE(rec.recorded.isEmpty());
-    EXPECT_EQ(defaults(queue).copies, 0);
+    EXPECT_EQ(defaultsOf(queue).copies, 0);
 }
 
 TEST_F(SetupWindow, DoubleClickedPaperBecomesTheDefaultPaper)
@@ -197,7 +194,7 @@ TEST_F(SetupWindow, DoubleClickedPaperBecomesTheDefaultPaper)
     ASSERT_GE(row, 0) << items(list2).join("|").toStdString();
     const int code = list2->item(row)->data(Qt::UserRole).toInt();
     doubleClickRow(list2, row);
-    EXPECT_EQ(defaults(queue).paper.name, "40x30mm");
+    EXPECT_EQ(defaultsOf(queue).paper.name, "40x30mm");
     EXPECT_EQ(currentPrinter().paper.name, "40x30mm");
     EXPECT_EQ(child<QLabel>(w, "Label3")->text(), QString("默认纸张：40x30mm -   40毫米 X  30毫米(%1)").arg(code));
     EXPECT_EQ(list2->currentRow(), row);

@@ -6,6 +6,8 @@
 #include "sheets/workbook_writer.h"
 #include "support/temp_deployment.h"
 
+#include "silent_start.h"
+
 using namespace bexil;
 
 namespace {
@@ -91,13 +93,7 @@ TEST_F(ImportKill, AKilledImportKeepsEveryCommittedRowAndNoHalfRow)
         db.execute("delete from 打印数据");
     }
 
-    // The next start opens the database without a word.
-    dep.context().db.reset();
-    QProcess start;
-    start.start(QStringLiteral(ROBUST_CHILD), {"start", dep.folder()});
-    ASSERT_TRUE(start.waitForFinished(30000));
-    EXPECT_EQ(start.exitCode(), 0);
-    EXPECT_EQ(start.readAllStandardOutput(), "");
+    test::expectSilentNextStart(dep);
 }
 
 }  // namespace

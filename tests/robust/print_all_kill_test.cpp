@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
-#include "app/ini_file.h"
 #include "labels/fake_label_printer.h"
-#include "labels/label_fields.h"
 #include "labels/label_templates.h"
 #include "labels/print_run.h"
-#include "printers/papers.h"
+#include "support/label_queue.h"
 #include "support/recording_prompts.h"
 #include "support/temp_deployment.h"
 #include "support/test_printer.h"
+
+#include "silent_start.h"
 
 using namespace bexil;
 
@@ -61,19 +61,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(tp.ok()) << tp.error().toStdString();
-        // Paper on which a label of format 3 prints (100 x 50 mm), and the designed widths.
-        queue = tp.addQueue(tp.labelQueue());
+        queue = test::addLabelQueueOf100x50(tp);
         ASSERT_FALSE(queue.isEmpty());
-        QString media;
-        for (const printers::Paper& p : printers::printerPapers(queue))
-            if (p.width == 1000 && p.length == 500)
-                media = p.media;
-        ASSERT_FALSE(media.isEmpty());
-        ASSERT_TRUE(tp.run("lpadmin", {"-p", queue, "-o", "media-default=" + media}));
-        const report::Report design = labels::designedTemplate(2);
-        for (int n = 1; n <= 11; ++n)
-            app::WriteIni(dep.paths().iniPath(), "格式", labels::fieldNames()[n - 1],
-                          design.control(labels::controlName(n))->width);
+        test::writeDesignedFieldWidths(dep.paths().iniPath());
         dep.db().execute("update 公司信息 set cuuser = ?", {"888888"});
     }
     // Waits until the print system holds no unfinished job of the queue.
@@ -131,13 +121,7 @@ TEST_F(PrintAllKill, EveryJobInTheQueueHasItsPrintLogRowOnce)
     EXPECT_LE(logged.size(), jobs.size() + 1);
     EXPECT_GE(jobs.size(), kKillAfter);
 
-    // The next start opens the database without a word.
-    dep.context().db.reset();
-    QProcess start;
-    start.start(QStringLiteral(ROBUST_CHILD), {"start", dep.folder()});
-    ASSERT_TRUE(start.waitForFinished(30000));
-    EXPECT_EQ(start.exitCode(), 0);
-    EXPECT_EQ(start.readAllStandardOutput(), "");
+    test::expectSilentNextStart(dep);
 }
 
 }  // namespace

@@ -9,19 +9,18 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "app/ini_file.h"
 #include "labels/label_commands.h"
 #include "labels/label_fields.h"
 #include "labels/label_templates.h"
 #include "main/main_window.h"
 #include "main/record_list.h"
 #include "printers/current_printer.h"
-#include "printers/papers.h"
 #include "report/report_preview.h"
 #include "sheets/workbook_reader.h"
 #include "stats/period.h"
 #include "stats/stats_commands.h"
 #include "stats_fixture.h"
+#include "support/label_queue.h"
 #include "support/recording_prompts.h"
 #include "support/temp_deployment.h"
 #include "support/test_printer.h"
@@ -61,16 +60,10 @@ TEST(StatsStoreDay, ReportAndExportShowWhatEachUserPrinted)
     test::addUser(dep.db(), "100001", "张三");
     test::addUser(dep.db(), "100002", "李四");
 
-    const QString labelQueue = tp.addQueue(tp.labelQueue());
+    const QString labelQueue = test::addLabelQueueOf100x50(tp);
     ASSERT_FALSE(labelQueue.isEmpty());
-    for (const printers::Paper& p : printers::printerPapers(labelQueue))
-        if (p.width == 1000 && p.length == 500)
-            ASSERT_TRUE(tp.run("lpadmin", {"-p", labelQueue, "-o", "media-default=" + p.media}));
     ASSERT_TRUE(printers::selectPrinter(labelQueue));
-    const report::Report design = labels::designedTemplate(2);
-    for (int n = 1; n <= 11; ++n)
-        app::WriteIni(dep.paths().iniPath(), "格式", labels::fieldNames()[n - 1],
-                      design.control(labels::controlName(n))->width);
+    test::writeDesignedFieldWidths(dep.paths().iniPath());
 
     printAs(dep, "100001", {{TestPrinter::uniqueTitle("A"), 2}});
     printAs(dep, "100002", {{TestPrinter::uniqueTitle("B"), 3}, {TestPrinter::uniqueTitle("C"), 1}});
