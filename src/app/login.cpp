@@ -1,6 +1,9 @@
 #include "app/login.h"
 
+#include <QThread>
+
 #include "app/app_context.h"
+#include "app/login_throttle.h"
 #include "app/password_hash.h"
 #include "data/database.h"
 
@@ -21,10 +24,16 @@ bool passwordMatches(data::Database& db, const QVariant& id, const QVariant& sto
     return true;
 }
 
-bool bootstrapAccepts(const DeploymentSettings& settings, const QString& code, const QString& typed)
+// Whether the bootstrap rule applies: the administrator's code, and no row holds it.
+bool bootstrapApplies(data::Database& db, const DeploymentSettings& settings, const QString& trimmedCode)
 {
-    return !settings.administratorCode.isEmpty() && code == settings.administratorCode
-        && isPasswordHash(settings.bootstrapPasswordHash) && verifyPassword(settings.bootstrapPasswordHash, typed);
+    return !settings.administratorCode.isEmpty() && trimmedCode == settings.administratorCode
+        && db.scalar(QStringLiteral("select count(*) from company where 识别代码 = ?"), {trimmedCode}).toInt() == 0;
+}
+
+bool bootstrapPasswordMatches(const DeploymentSettings& settings, const QString& typed)
+{
+    return isPasswordHash(settings.bootstrapPasswordHash) && verifyPassword(settings.bootstrapPasswordHash, typed);
 }
 
 void storeCurrentUser(data::Database& db, const QString& code)
@@ -35,7 +44,9 @@ void storeCurrentUser(data::Database& db, const QString& code)
 
 }  // namespace
 
-LoginOutcome attemptLogin(AppContext& context, const QString& code, const QString& password)
+void sleepSeconds(int seconds) { QThread::sleep(unsigned(seconds)); }
+
+LoginOutcome attemptLogin(AppContext& context, const QString& code, const QString& password, const LoginWait& wait)
 {
     const QString trimmedCode = code.trimmed();
     if (trimmedCode.isEmpty())
@@ -43,14 +54,22 @@ LoginOutcome attemptLogin(AppContext& context, const QString& code, const QStrin
     const QString typed = password.trimmed();
     try {
         data::Database& db = context.database();
+        if (const int seconds = loginDelaySeconds(loginFailures(db, trimmedCode)); seconds > 0)
+            wait(seconds);
         const data::Rows users = db.query(
             QStringLiteral("select id, 密码 from company where 识别代码 = ? order by id limit 1"), {code});
         if (!users.isEmpty()) {
-            if (!passwordMatches(db, users.rows[0][0], users.rows[0][1], typed))
+            if (!passwordMatches(db, users.rows[0][0], users.rows[0][1], typed)) {
+                recordLoginFailure(db, trimmedCode);
                 return {LoginOutcome::WrongPassword, {}};
-        } else if (!bootstrapAccepts(context.settings, trimmedCode, typed)) {
+            }
+        } else if (!bootstrapApplies(db, context.settings, trimmedCode)) {
+            return {LoginOutcome::UnknownCode, {}};
+        } else if (!bootstrapPasswordMatches(context.settings, typed)) {
+            recordLoginFailure(db, trimmedCode);
             return {LoginOutcome::UnknownCode, {}};
         }
+        clearLoginFailures(db, trimmedCode);
         storeCurrentUser(db, trimmedCode);
     } catch (const data::DatabaseError& e) {
         return {LoginOutcome::DatabaseFailed, e.description()};

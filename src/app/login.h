@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace bexil::app {
 
@@ -18,11 +19,20 @@ struct LoginOutcome {
     QString detail;  // the database's description for DatabaseFailed
 };
 
+// Waits the given number of seconds before a try is checked.
+using LoginWait = std::function<void(int seconds)>;
+// Blocks the calling thread for that long.
+void sleepSeconds(int seconds);
+
 // Checks a code and password against company (the code looked up exactly as typed,
 // the password trimmed), with the bootstrap rule for the administrator's code while
-// company lacks it. A password still stored in clear is re-stored as a hash when it
-// matches. On success stores the trimmed code in 公司信息.cuuser and sets
+// company has no row of that code trimmed. A password still stored in clear is
+// re-stored as a hash when it matches. After kFreeLoginFailures wrong passwords in a
+// row for the trimmed code, each try first waits loginDelaySeconds through `wait`; a
+// wrong password (the bootstrap one included) adds to that count, a right one clears
+// it. On success stores the trimmed code in 公司信息.cuuser and sets
 // context.loginResult to "1"; otherwise loginResult is left as it was.
-LoginOutcome attemptLogin(AppContext& context, const QString& code, const QString& password);
+LoginOutcome attemptLogin(AppContext& context, const QString& code, const QString& password,
+                          const LoginWait& wait = sleepSeconds);
 
 }  // namespace bexil::app

@@ -1,10 +1,13 @@
 #include "app/login_window.h"
 
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QUrl>
 
 #include "app/about.h"
@@ -17,8 +20,15 @@
 
 namespace bexil::app {
 
-LoginWindow::LoginWindow(AppContext& context, QWidget* parent)
-    : ui::SkinnedWindow(parent), context_(context)
+void pauseKeepingPaint(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+LoginWindow::LoginWindow(AppContext& context, Pause pause, QWidget* parent)
+    : ui::SkinnedWindow(parent), context_(context), pause_(std::move(pause))
 {
     setObjectName("frmlogin");
     setCaption(context.applicationTitle);
@@ -65,9 +75,22 @@ LoginWindow::LoginWindow(AppContext& context, QWidget* parent)
     code_->setFocus();
 }
 
+void LoginWindow::waitBeforeTry(int seconds)
+{
+    QElapsedTimer shown;
+    shown.start();
+    ui::prompts().showNotice(QString(), QStringLiteral("密码错误次数过多，请等待 %1 秒...").arg(seconds), true,
+                             seconds * 1000);
+    // Closing the notice early does not shorten the wait.
+    const qint64 left = seconds * 1000LL - shown.elapsed();
+    if (left > 0)
+        pause_(int(left));
+}
+
 void LoginWindow::logIn()
 {
-    const LoginOutcome outcome = attemptLogin(context_, code_->text(), password_->text());
+    const LoginOutcome outcome = attemptLogin(context_, code_->text(), password_->text(),
+                                              [this](int seconds) { waitBeforeTry(seconds); });
     switch (outcome.kind) {
     case LoginOutcome::Accepted:
         accept();

@@ -14,6 +14,7 @@
 #include "app/ini_file.h"
 #include "app/splash_window.h"
 #include "build_info.h"
+#include "data/schema.h"
 #include "ui/prompts.h"
 
 namespace bexil::app {
@@ -67,6 +68,7 @@ int Main(const StartupOptions& options)
     try {
         ctx.settings = readDeploymentSettings(ctx.paths);
         ctx.db.emplace(data::Database::open(ctx.paths.databasePath(), ctx.settings.databasePassword));
+        data::upgradeSchema(*ctx.db);
     } catch (const data::DatabaseError& e) {
         ui::prompts().message(databaseErrorText(e.code(), e.description()), ui::MessageIcon::Critical, title);
         return 2;

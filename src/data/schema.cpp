@@ -9,6 +9,9 @@ namespace {
 const char* const kLogColumns =
     "(id integer primary key autoincrement, 识别代码 text, 标签格式 text, "
     "打印日期 text, 打印时间 text, 打印数量 numeric)";
+// Wrong passwords in a row per user code (trimmed), kept across runs.
+const char* const kLoginFailuresSql =
+    "create table if not exists login_failures (code text primary key, failures integer not null)";
 }  // namespace
 
 QString detailTmpColumnsSql() { return QStringLiteral("create table detailtmp ") + kLogColumns; }
@@ -39,7 +42,10 @@ void createSchema(Database& db)
     db.execute("create view ttprn1 as select t.识别代码 as 识别代码, c.名称 as 名称, t.打印日期 as 打印日期, "
                "t.打印时间 as 打印时间, t.标签格式 as 标签格式, t.打印数量 as 打印数量 "
                "from detailtmp t left join company c on c.识别代码 = t.识别代码");
+    db.execute(kLoginFailuresSql);
     t.commit();
 }
+
+void upgradeSchema(Database& db) { db.execute(kLoginFailuresSql); }
 
 }  // namespace bexil::data

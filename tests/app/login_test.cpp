@@ -7,6 +7,7 @@
 #include "app/about.h"
 #include "app/app_context.h"
 #include "app/login.h"
+#include "app/login_throttle.h"
 #include "app/login_window.h"
 #include "app/password_hash.h"
 #include "support/recording_prompts.h"
@@ -108,7 +109,75 @@ TEST_F(LoginFixture, BootstrapPasswordStopsWorkingOnceTheAdministratorHasARow)
 {
     addUser("888888", app::hashPassword("9999"));
     EXPECT_EQ(app::attemptLogin(dep.context(), "888888", "1234").kind, LoginOutcome::WrongPassword);
+    // A padded code finds no row as typed, yet the administrator's row exists.
+    for (const char* padded : {"888888 ", " 888888", "\t888888  "}) {
+        SCOPED_TRACE(padded);
+        EXPECT_EQ(app::attemptLogin(dep.context(), padded, "1234").kind, LoginOutcome::UnknownCode);
+        EXPECT_EQ(dep.context().loginResult, "0");
+        EXPECT_TRUE(cuuser().isNull());
+    }
     EXPECT_EQ(app::attemptLogin(dep.context(), "888888", "9999").kind, LoginOutcome::Accepted);
+}
+
+// Wrong passwords in a row and the wait each try for the code then asks for.
+class LoginThrottle : public LoginFixture {
+protected:
+    struct Try {
+        const char* code;
+        const char* password;
+        LoginOutcome::Kind expected;
+        int wait;  // seconds waited before the try was checked
+    };
+    void run(const std::vector<Try>& tries)
+    {
+        for (size_t i = 0; i < tries.size(); ++i) {
+            const Try& t = tries[i];
+            SCOPED_TRACE("try " + std::to_string(i + 1) + ": " + t.code + " / " + t.password);
+            QList<int> waits;
+            const LoginOutcome outcome = app::attemptLogin(dep.context(), QString::fromUtf8(t.code),
+                                                           QString::fromUtf8(t.password),
+                                                           [&](int seconds) { waits << seconds; });
+            EXPECT_EQ(outcome.kind, t.expected);
+            EXPECT_EQ(waits, t.wait ? QList<int>{t.wait} : QList<int>{});
+        }
+    }
+    static std::vector<Try> repeat(int n, const Try& t) { return std::vector<Try>(size_t(n), t); }
+};
+
+TEST_F(LoginThrottle, AfterFiveWrongPasswordsEachTryWaitsDoublingUpToThirtySeconds)
+{
+    std::vector<Try> tries = repeat(5, {"100001", "guess", LoginOutcome::WrongPassword, 0});
+    for (int wait : {1, 2, 4, 8, 16, 30, 30})
+        tries.push_back({"100001", "guess", LoginOutcome::WrongPassword, wait});
+    // Another code has its own count; the padded code shares the one of its trimmed code.
+    tries.push_back({"200002", "", LoginOutcome::Accepted, 0});
+    tries.push_back({" 100001 ", "secret", LoginOutcome::UnknownCode, 30});
+    // The right password waits too, then clears the count.
+    tries.push_back({"100001", "secret", LoginOutcome::Accepted, 30});
+    tries.push_back({"100001", "guess", LoginOutcome::WrongPassword, 0});
+    run(tries);
+    EXPECT_EQ(app::loginDelaySeconds(1 << 30), app::kMaxLoginDelaySeconds);
+}
+
+TEST_F(LoginThrottle, TheCountSurvivesARestart)
+{
+    run(repeat(5, {"100001", "guess", LoginOutcome::WrongPassword, 0}));
+    dep.reopen();
+    run({{"100001", "guess", LoginOutcome::WrongPassword, 1}, {"100001", "secret", LoginOutcome::Accepted, 2}});
+    dep.reopen();
+    run({{"100001", "guess", LoginOutcome::WrongPassword, 0}});
+}
+
+TEST_F(LoginThrottle, WrongBootstrapPasswordsCountAgainstTheAdministratorCode)
+{
+    std::vector<Try> tries = repeat(4, {"888888", "0000", LoginOutcome::UnknownCode, 0});
+    tries.push_back({" 888888", "9999", LoginOutcome::UnknownCode, 0});
+    tries.push_back({"888888", "1234", LoginOutcome::Accepted, 1});
+    tries.push_back({"888888", "0000", LoginOutcome::UnknownCode, 0});
+    // Unknown codes are no wrong passwords: they never wait.
+    for (int i = 0; i < 6; ++i)
+        tries.push_back({"999999", "1234", LoginOutcome::UnknownCode, 0});
+    run(tries);
 }
 
 TEST_F(LoginFixture, MissingCurrentUserRowIsCreated)
@@ -196,6 +265,28 @@ TEST_F(LoginWindowTest, RefusalsShowTheirNoticeAndMoveTheFocus)
         EXPECT_EQ(code->text(), QString::fromUtf8(c.code));
         EXPECT_EQ(dep.context().loginResult, "0");
     }
+}
+
+TEST_F(LoginWindowTest, AThrottledTryTellsHowLongItWaitsAndWaitsThatLong)
+{
+    QList<int> pauses;
+    window = std::make_unique<app::LoginWindow>(dep.context(), [&](int ms) { pauses << ms; });
+    code = window->findChild<QLineEdit*>("Text1");
+    password = window->findChild<QLineEdit*>("Text2");
+    code->setText("100001");
+    password->setText("guess");
+    for (int i = 0; i < 6; ++i)
+        clickButton("XPButton1");
+    ASSERT_EQ(rec.count("密码错误,请重新输入..."), 6);
+    ASSERT_EQ(rec.recorded.size(), 7);
+    const test::Prompt& wait = rec.recorded[5];
+    EXPECT_EQ(wait.text, "密码错误次数过多，请等待 1 秒...");
+    EXPECT_TRUE(wait.autoClose);
+    EXPECT_EQ(wait.intervalMs, 1000);
+    // The recorded notice closed at once: the rest of the second still passes.
+    ASSERT_EQ(pauses.size(), 1);
+    EXPECT_GT(pauses[0], 500);
+    EXPECT_LE(pauses[0], 1000);
 }
 
 TEST_F(LoginWindowTest, EnterInTheCodeBoxLogsIn)

@@ -55,6 +55,17 @@ TEST(Startup, OpensTheMainWindowAfterALogin)
     EXPECT_TRUE(mainCreated);
 }
 
+TEST(Startup, GivesAnOlderDatabaseTheLoginFailuresTable)
+{
+    test::TempDeployment dep;
+    dep.db().execute("drop table login_failures");
+    dep.context().db.reset();
+    bool mainCreated = false;
+    EXPECT_EQ(app::Main(optionsFor(dep.folder(), mainCreated, "1")), 0);
+    dep.reopen();
+    EXPECT_EQ(dep.db().scalar("select count(*) from login_failures").toInt(), 0);
+}
+
 TEST(Startup, RefusesASecondInstanceAndTouchesNothing)
 {
     test::TempDeployment dep;

@@ -1,0 +1,34 @@
+#include "app/login_throttle.h"
+
+#include <algorithm>
+
+#include "data/database.h"
+
+namespace bexil::app {
+
+int loginDelaySeconds(int failures)
+{
+    if (failures < kFreeLoginFailures)
+        return 0;
+    // 2^5 already passes the limit; the shift never overflows.
+    const int doublings = std::min(failures - kFreeLoginFailures, 5);
+    return std::min(1 << doublings, kMaxLoginDelaySeconds);
+}
+
+int loginFailures(data::Database& db, const QString& code)
+{
+    return db.scalar("select failures from login_failures where code = ?", {code}).toInt();
+}
+
+void recordLoginFailure(data::Database& db, const QString& code)
+{
+    if (db.execute("update login_failures set failures = failures + 1 where code = ?", {code}) == 0)
+        db.execute("insert into login_failures (code, failures) values (?, 1)", {code});
+}
+
+void clearLoginFailures(data::Database& db, const QString& code)
+{
+    db.execute("delete from login_failures where code = ?", {code});
+}
+
+}  // namespace bexil::app
