@@ -53,7 +53,8 @@ void importPrintData(mainwin::MainWindow& window)
 
 void importUsers(mainwin::MainWindow& window)
 {
-    if (!window.isAdministrator() || !importChosenWorkbook(window, ImportUsers))
+    if (!window.isAdministrator()
+        || !importChosenWorkbook(window, usersImporter(window.context().settings.administratorCode)))
         return;
     try {
         admin::RefreshUserList(window);

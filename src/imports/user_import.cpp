@@ -4,7 +4,8 @@
 
 namespace bexil::imports {
 
-ImportOutcome ImportUsers(data::Database& db, const sheets::WorkbookReader& sheet, const ImportCallbacks& callbacks)
+ImportOutcome ImportUsers(data::Database& db, const sheets::WorkbookReader& sheet, const ImportCallbacks& callbacks,
+                          const QString& administratorCode)
 {
     // The first row of each code, as a lookup by code finds it.
     QHash<QString, qint64> rowOfCode;
@@ -18,6 +19,12 @@ ImportOutcome ImportUsers(data::Database& db, const sheets::WorkbookReader& shee
         const QString name = sheet.cell(r, 2).text();
         if (code.trimmed().isEmpty())
             return RowOutcome::Skipped;
+        if (code.trimmed() == administratorCode) {
+            writer.commit();
+            if (callbacks.notice)
+                callbacks.notice(QStringLiteral("管理员 %1 不从工作簿导入，未作改动").arg(code.trimmed()), 1000);
+            return RowOutcome::Skipped;
+        }
         const auto known = rowOfCode.constFind(code);
         // The row may have been deleted since it was read.
         if (known == rowOfCode.cend()
@@ -28,6 +35,14 @@ ImportOutcome ImportUsers(data::Database& db, const sheets::WorkbookReader& shee
         return RowOutcome::Stored;
     };
     return importRows(writer, sheet, callbacks, storeRow);
+}
+
+Importer usersImporter(const QString& administratorCode)
+{
+    return [administratorCode](data::Database& db, const sheets::WorkbookReader& sheet,
+                               const ImportCallbacks& callbacks) {
+        return ImportUsers(db, sheet, callbacks, administratorCode);
+    };
 }
 
 }  // namespace bexil::imports

@@ -7,7 +7,7 @@
 
 namespace bexil::imports {
 
-using Importer = ImportOutcome (*)(data::Database&, const sheets::WorkbookReader&, const ImportCallbacks&);
+using Importer = std::function<ImportOutcome(data::Database&, const sheets::WorkbookReader&, const ImportCallbacks&)>;
 
 // One import of the workbook at `path` as the commands run it: opens the workbook
 // (read only, the file is never changed), runs the importer and reports through the

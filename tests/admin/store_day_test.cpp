@@ -100,24 +100,26 @@ TEST(StoreDay, ImportUsersPasswordsAndInitialisation)
         click(&w, "XPButton7");
         nextWorkbook = test::fixturePath("users.xlsx");
         click(&w, "XPButton11");
-        w.records().setCurrentRow(2);
+        w.records().setCurrentRow(1);
         w.records().ShowCurrentRow();
         type(&w, "Text10", "pw1001");
         click(&w, "XPButton8");
         users = gridColumn(w);
     }));
     EXPECT_EQ(items, QStringList({"A001", "A002", "A004", "1005", "A006"}));
-    EXPECT_EQ(users, QStringList({"888888", "1001", "1002"}));
+    // The administrator's code on the user sheet is left alone: no row without a password.
+    EXPECT_EQ(users, QStringList({"1001", "1002"}));
 
     EXPECT_FALSE(runProgram(dep, "1001", "wrong", [](mainwin::MainWindow&) {}));
     QString currentUser;
     EXPECT_TRUE(runProgram(dep, "1001", "pw1001", [&](mainwin::MainWindow& w) { currentUser = w.currentUser(); }));
     EXPECT_EQ(currentUser, "1001");
 
-    // The administrator's row came from the user sheet, without a password.
+    rec.recorded.clear();
+    EXPECT_FALSE(runProgram(dep, "888888", "any", [](mainwin::MainWindow&) {}));
     rec.recorded.clear();
     EXPECT_TRUE(runProgram(
-        dep, "888888", "any", [](mainwin::MainWindow& w) { click(&w, "XPButton18"); }, true));
+        dep, "888888", "1234", [](mainwin::MainWindow& w) { click(&w, "XPButton18"); }, true));
     EXPECT_EQ(rec.texts(), QStringList({"初始化完毕！请重新运行程序。"}));
 
     EXPECT_FALSE(runProgram(dep, "1001", "pw1001", [](mainwin::MainWindow&) {}));

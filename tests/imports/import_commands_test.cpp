@@ -111,14 +111,14 @@ TEST_F(ImportCommands, UserImportRefreshesTheUserList)
     chosen = test::fixturePath("users.xls");
     click("XPButton11");
 
-    EXPECT_EQ(rec.texts(), QStringList({"导入完毕！"}));
+    EXPECT_EQ(rec.texts(), QStringList({"管理员 888888 不从工作簿导入，未作改动", "导入完毕！"}));
     EXPECT_FALSE(find("Frame4")->isHidden());
     QStringList codes;
     for (int r = 1; r < records().gridRowCount(); ++r)
         codes << records().cellText(r, 1);
-    EXPECT_EQ(codes, QStringList({"888888", "1001", "1002"}));
-    EXPECT_EQ(find<QLineEdit>("Text8")->text(), "888888");
-    EXPECT_EQ(find<QLineEdit>("Text9")->text(), "管理员甲");
+    EXPECT_EQ(codes, QStringList({"1001", "1002"}));
+    EXPECT_EQ(find<QLineEdit>("Text8")->text(), "1001");
+    EXPECT_EQ(find<QLineEdit>("Text9")->text(), "张三");
 }
 
 TEST(WorkbookDialog, StartsInTheFolderWithTitleAndFilters)

@@ -1,6 +1,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/login.h"
 #include "app/password_hash.h"
 #include "imports/qstring_printer.h"
 #include "imports/user_import.h"
@@ -18,6 +19,10 @@ class UserImport : public ::testing::TestWithParam<const char*> {
 protected:
     QString fixture(const QString& name) const { return test::fixturePath(name + "." + GetParam()); }
     data::Rows users() { return dep.db().query("select 识别代码, 名称, 密码 from company order by id"); }
+    imports::ImportOutcome importUsers(const QString& path)
+    {
+        return imports::ImportWorkbookFile(path, imports::usersImporter("888888"), dep.db(), {});
+    }
 
     test::TempDeployment dep;
     test::RecordingPrompts rec;
@@ -28,28 +33,48 @@ TEST_P(UserImport, AddsNewUsersAndRenamesKnownOnesKeepingTheirPassword)
     const QString hash = app::hashPassword("pw1001");
     dep.db().execute("insert into company (识别代码, 名称, 密码) values ('1001', '旧名', ?)", {hash});
 
-    const auto outcome = imports::ImportWorkbookFile(fixture("users"), imports::ImportUsers, dep.db(), {});
+    const auto outcome = importUsers(fixture("users"));
 
     EXPECT_FALSE(outcome.failed()) << outcome.error.toStdString();
     const auto rows = users();
-    ASSERT_EQ(rows.size(), 3);
+    ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows.rows[0], data::Values({"1001", "张三", hash}));
-    EXPECT_EQ(rows.rows[1], data::Values({"888888", "管理员甲", QVariant()}));
-    EXPECT_EQ(rows.rows[2], data::Values({"1002", "李四", QVariant()}));
-    EXPECT_EQ(rec.texts(), QStringList({"导入完毕！"}));
+    EXPECT_EQ(rows.rows[1], data::Values({"1002", "李四", QVariant()}));
+    EXPECT_EQ(rec.texts(), QStringList({"管理员 888888 不从工作簿导入，未作改动", "导入完毕！"}));
     EXPECT_EQ(rec.recorded[0].heading, fixture("users"));
+}
+
+TEST_P(UserImport, LeavesTheAdministratorsCodeAloneSoItsPasswordStillGuardsIt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString("admin.") + GetParam());
+    sheets::WorkbookWriter writer;
+    writer.addSheet("用户", {"代码", "名称"}).rows = {{"888888", "管理员甲"}, {"888888 ", "管理员乙"}};
+    writer.save(path);
+
+    // A deployment without user rows: the administrator comes in by the bootstrap password.
+    importUsers(path);
+    EXPECT_TRUE(users().isEmpty());
+    EXPECT_EQ(app::attemptLogin(dep.context(), "888888", "anything").kind, app::LoginOutcome::UnknownCode);
+    EXPECT_EQ(app::attemptLogin(dep.context(), "888888 ", "").kind, app::LoginOutcome::UnknownCode);
+    EXPECT_EQ(app::attemptLogin(dep.context(), "888888", "1234").kind, app::LoginOutcome::Accepted);
+
+    const QString hash = app::hashPassword("own");
+    dep.db().execute("insert into company (识别代码, 名称, 密码) values ('888888', '管理员', ?)", {hash});
+    importUsers(path);
+    EXPECT_EQ(users().rows, QList<data::Values>({{"888888", "管理员", hash}}));
 }
 
 TEST_P(UserImport, ImportingTwiceAddsNoRow)
 {
-    imports::ImportWorkbookFile(fixture("users"), imports::ImportUsers, dep.db(), {});
-    imports::ImportWorkbookFile(fixture("users"), imports::ImportUsers, dep.db(), {});
-    EXPECT_EQ(users().size(), 3);
+    importUsers(fixture("users"));
+    importUsers(fixture("users"));
+    EXPECT_EQ(users().size(), 2);
 }
 
 TEST_P(UserImport, UnreadableWorkbookReportsTheFailure)
 {
-    const auto outcome = imports::ImportWorkbookFile(fixture("truncated"), imports::ImportUsers, dep.db(), {});
+    const auto outcome = importUsers(fixture("truncated"));
     EXPECT_TRUE(outcome.failed());
     EXPECT_EQ(rec.texts(), QStringList({"数据格式有误，请检查！", "导入完毕！"}));
     EXPECT_TRUE(users().isEmpty());
@@ -64,7 +89,7 @@ TEST_P(UserImport, CodesAndNamesAreStoredAsTheCellsHoldThemAndRowsWithoutCodeSki
     sheet.rows = {{"", "无代码"}, {" 2001 ", " 赵六 "}, {"  ", "空白"}, {sheets::CellValue(2002), {}}};
     writer.save(path);
 
-    const auto outcome = imports::ImportWorkbookFile(path, imports::ImportUsers, dep.db(), {});
+    const auto outcome = importUsers(path);
 
     EXPECT_FALSE(outcome.failed()) << outcome.error.toStdString();
     EXPECT_EQ(outcome.skipped, 2);

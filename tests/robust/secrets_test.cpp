@@ -213,7 +213,7 @@ TEST_F(Secrets, InjectionTextsInWorkbookCellsAreKeptAsTheCellsHoldThem)
         const int usersBefore = dep.db().scalar("select count(*) from company where 识别代码 not in (?, ?)",
                                                 {kQuoteInjection, kDropInjection}).toInt();
         EXPECT_FALSE(imports::ImportWorkbookFile(items, imports::ImportPrintData, dep.db(), {}).failed()) << ext;
-        EXPECT_FALSE(imports::ImportWorkbookFile(users, imports::ImportUsers, dep.db(), {}).failed()) << ext;
+        EXPECT_FALSE(imports::ImportWorkbookFile(users, imports::usersImporter("888888"), dep.db(), {}).failed()) << ext;
 
         EXPECT_EQ(storedItemNumbers(), injections) << ext;
         EXPECT_EQ(dep.db().scalar("select count(*) from 打印数据 where 品名 = 货号 and 降价原因 = 货号").toInt(), 2);
