@@ -26,7 +26,7 @@ std::optional<QString> InitialiseSystem(app::AppContext& ctx)
              // password would let anyone in as the administrator.
              const QString& hash = ctx.settings.bootstrapPasswordHash;
              if (!app::isPasswordHash(hash))
-                 throw std::runtime_error("the deployment settings hold no bootstrap password");
+                 throw std::runtime_error("部署设置中没有初始密码");
              ctx.database().execute("insert into company (识别代码, 名称, 密码) values (?, ?, ?)",
                                     {ctx.settings.administratorCode, kAdministratorName, hash});
          }},

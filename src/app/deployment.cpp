@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <stdexcept>
@@ -21,14 +22,34 @@ std::runtime_error failure(const QString& text) { return std::runtime_error(text
 
 }  // namespace
 
-QString defaultProgramFolder()
+QString programFolderFor(const QString& exeDir, bool exeDirWritable, const QString& userDataFolder)
 {
     // A portable copy keeps its files beside it; an installed one (system prefix or a
     // folder the user cannot write) keeps them in the user's data folder.
-    const QString exeDir = QCoreApplication::applicationDirPath();
-    if (!exeDir.startsWith(QLatin1String("/usr/")) && QFileInfo(exeDir).isWritable())
+    if (QFileInfo::exists(Paths{exeDir}.deploymentPath()))
         return exeDir;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/bexil";
+    if (!exeDir.startsWith(QLatin1String("/usr/")) && exeDirWritable)
+        return exeDir;
+    return userDataFolder;
+}
+
+QString defaultProgramFolder()
+{
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    return programFolderFor(exeDir, QFileInfo(exeDir).isWritable(),
+                            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/bexil");
+}
+
+SettingsPrivacy keepSettingsPrivate(const QString& path)
+{
+    QFile file(path);
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                          | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if (!(file.permissions() & others))
+        return {SettingsPrivacy::Private, {}};
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return {SettingsPrivacy::Exposed, file.errorString()};
+    return {SettingsPrivacy::MadePrivate, {}};
 }
 
 DeploymentSettings readDeploymentSettings(const Paths& paths)

@@ -13,7 +13,11 @@ struct Paths {
     QString deploymentPath() const { return dataFolder() + "/deployment.ini"; }
 };
 
-// The folder of the executable when it is writable, otherwise ~/.local/share/bexil.
+// The program folder of an executable in exeDir: exeDir when it holds a deployment
+// (writable or not: a portable copy on read-only media) or is a writable folder outside
+// the system prefix, otherwise the user's data folder.
+QString programFolderFor(const QString& exeDir, bool exeDirWritable, const QString& userDataFolder);
+// programFolderFor the running executable, with ~/.local/share/bexil as the user's data folder.
 QString defaultProgramFolder();
 
 // The deployment settings: the database key, the administrator's code and the hash of
@@ -27,6 +31,19 @@ struct DeploymentSettings {
 // Reads Data/deployment.ini; throws std::runtime_error with a message for the user
 // when it is missing or incomplete.
 DeploymentSettings readDeploymentSettings(const Paths& paths);
+
+// What start-up found and did about the permissions of the deployment settings file,
+// which holds the database key.
+struct SettingsPrivacy {
+    enum Kind {
+        Private,      // only its owner may read or write it
+        MadePrivate,  // others could; its mode is now 0600
+        Exposed       // others can, and its mode could not be changed
+    } kind;
+    QString reason;  // the system's reason for Exposed
+};
+// Sets a settings file that others may read or write back to mode 0600.
+SettingsPrivacy keepSettingsPrivate(const QString& path);
 
 // Makes a new deployment: settings (mode 0600) and a new database with every table.
 // Refuses, with std::runtime_error, to overwrite an existing deployment or database.

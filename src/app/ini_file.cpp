@@ -164,7 +164,7 @@ QString ReadIni(const QString& file, const QString& section, const QString& key)
     return iniValue(iniFileContent(file), section, key);
 }
 
-void WriteIni(const QString& file, const QString& section, const QString& key, const QVariant& value)
+bool WriteIni(const QString& file, const QString& section, const QString& key, const QVariant& value)
 {
     QString text;
     switch (value.typeId()) {
@@ -172,17 +172,17 @@ void WriteIni(const QString& file, const QString& section, const QString& key, c
     case QMetaType::Float: text = data::formatNumber(value.toDouble()); break;
     default: text = value.isNull() ? QString() : value.toString();
     }
-    WriteIniValues(file, section, {{key, text}});
+    return WriteIniValues(file, section, {{key, text}});
 }
 
-void WriteIniValues(const QString& file, const QString& section, const QList<QPair<QString, QString>>& keyValues)
+bool WriteIniValues(const QString& file, const QString& section, const QList<QPair<QString, QString>>& keyValues)
 {
     QByteArray bytes;
     if (!readFile(file, bytes))
-        return;
+        return false;
     for (const auto& [key, value] : keyValues)
         bytes = iniWithValue(bytes, section, key, value);
-    writeFileAtomically(file, bytes);
+    return writeFileAtomically(file, bytes);
 }
 
 }  // namespace bexil::app

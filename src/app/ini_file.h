@@ -22,9 +22,9 @@ QByteArray iniFileContent(const QString& file);
 // and written as UTF-8). A missing or unreadable file reads as empty values.
 QString ReadIni(const QString& file, const QString& section, const QString& key);
 // Stores the value (text, or a number in plain decimal form) atomically; a write
-// that fails changes nothing and is not reported.
-void WriteIni(const QString& file, const QString& section, const QString& key, const QVariant& value);
+// that fails changes nothing and returns false (errno tells why).
+bool WriteIni(const QString& file, const QString& section, const QString& key, const QVariant& value);
 // Stores several keys of one section in one atomic write, the same way.
-void WriteIniValues(const QString& file, const QString& section, const QList<QPair<QString, QString>>& keyValues);
+bool WriteIniValues(const QString& file, const QString& section, const QList<QPair<QString, QString>>& keyValues);
 
 }  // namespace bexil::app

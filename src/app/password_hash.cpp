@@ -9,7 +9,7 @@ namespace {
 void ensureSodium()
 {
     if (sodium_init() < 0)
-        throw std::runtime_error("libsodium could not be initialised");
+        throw std::runtime_error("无法初始化密码散列库（libsodium）");
 }
 
 }  // namespace
@@ -21,7 +21,7 @@ QString hashPassword(const QString& password)
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(out, pw.constData(), quint64(pw.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-        throw std::runtime_error("out of memory while hashing a password");
+        throw std::runtime_error("内存不足，无法计算密码散列");
     return QString::fromLatin1(out);
 }
 

@@ -45,6 +45,26 @@ QString noDeploymentText(const QString& programFolder)
         .arg(QDir::toNativeSeparators(programFolder));
 }
 
+QString iniNotWritableText(const QString& iniPath, const QString& reason)
+{
+    return QStringLiteral("无法写入配置文件 %1（%2）。\n\n标签格式的字段宽度要存在这个文件中，"
+                          "改动的设置将无法保存。请让程序文件夹可以写入，或把程序文件夹复制到可以写入的位置。")
+        .arg(QDir::toNativeSeparators(iniPath), reason);
+}
+
+QString settingsMadePrivateText(const QString& settingsPath)
+{
+    return QStringLiteral("部署设置文件 %1 原来其他用户也能读取，已改为只有本用户可以读写（0600）。")
+        .arg(QDir::toNativeSeparators(settingsPath));
+}
+
+QString settingsExposedText(const QString& settingsPath, const QString& reason)
+{
+    return QStringLiteral("部署设置文件 %1 中有数据库密码，其他用户也能读取，而且无法改为只有本用户可以读写（%2）。\n\n"
+                          "请由文件的所有者运行:\n    chmod 600 %1\n然后再启动本程序。")
+        .arg(QDir::toNativeSeparators(settingsPath), reason);
+}
+
 int Main(const StartupOptions& options)
 {
     const QString title = QString::fromUtf8(kApplicationTitle);
@@ -59,12 +79,22 @@ int Main(const StartupOptions& options)
     AppContext ctx;
     ctx.applicationTitle = title;
     ctx.paths.programFolder = options.programFolder;
-    WriteIni(ctx.iniPath(), QStringLiteral("系统"), QStringLiteral("版本"), kRevision);
+    if (!WriteIni(ctx.iniPath(), QStringLiteral("系统"), QStringLiteral("版本"), kRevision))
+        ui::prompts().message(iniNotWritableText(ctx.iniPath(), qt_error_string()), ui::MessageIcon::Warning, title);
 
     if (!QFileInfo::exists(ctx.paths.deploymentPath())) {
         ui::prompts().message(noDeploymentText(ctx.paths.programFolder), ui::MessageIcon::Critical, title);
         return 2;
     }
+    const SettingsPrivacy privacy = keepSettingsPrivate(ctx.paths.deploymentPath());
+    if (privacy.kind == SettingsPrivacy::Exposed) {
+        ui::prompts().message(settingsExposedText(ctx.paths.deploymentPath(), privacy.reason),
+                              ui::MessageIcon::Critical, title);
+        return 2;
+    }
+    if (privacy.kind == SettingsPrivacy::MadePrivate)
+        ui::prompts().message(settingsMadePrivateText(ctx.paths.deploymentPath()), ui::MessageIcon::Information,
+                              title);
     try {
         ctx.settings = readDeploymentSettings(ctx.paths);
         ctx.db.emplace(data::Database::open(ctx.paths.databasePath(), ctx.settings.databasePassword));

@@ -27,6 +27,12 @@ QString defaultLockPath(const QString& programFolder);
 
 // The message shown when the program folder holds no deployment yet.
 QString noDeploymentText(const QString& programFolder);
+// The warning shown when the configuration file cannot be written.
+QString iniNotWritableText(const QString& iniPath, const QString& reason);
+// The notice shown when the deployment settings file was open to others and is now 0600.
+QString settingsMadePrivateText(const QString& settingsPath);
+// The refusal shown when it is open to others and cannot be made private.
+QString settingsExposedText(const QString& settingsPath, const QString& reason);
 // The message shown when the database cannot be opened.
 QString databaseErrorText(int code, const QString& description);
 

@@ -88,6 +88,32 @@ QVariant columnValue(sqlite3_stmt* stmt, int c)
     }
 }
 
+// What a failure of the engine means for the user, by its primary result code.
+QString meaningOf(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_READONLY: return QStringLiteral("数据库是只读的，无法保存数据");
+    case SQLITE_CANTOPEN: return QStringLiteral("无法打开数据库文件");
+    case SQLITE_NOTADB: return QStringLiteral("不是本系统的数据库，或数据库密码不对");
+    case SQLITE_CORRUPT: return QStringLiteral("数据库文件已损坏");
+    case SQLITE_FULL: return QStringLiteral("磁盘已满，无法写入数据库");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return QStringLiteral("数据库正被其他程序使用");
+    case SQLITE_IOERR: return QStringLiteral("读写数据库文件时出错");
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return QStringLiteral("没有访问数据库的权限");
+    case SQLITE_CONSTRAINT: return QStringLiteral("数据不符合数据库的要求");
+    case SQLITE_NOMEM: return QStringLiteral("内存不足");
+    default: return QStringLiteral("数据库操作失败");
+    }
+}
+
+// The user's text of an engine failure, with the engine's own words in brackets.
+DatabaseError engineError(int code, const char* message)
+{
+    return DatabaseError(code, QStringLiteral("%1（%2）").arg(meaningOf(code), QString::fromUtf8(message)));
+}
+
 }  // namespace
 
 Database::Database(sqlite3* db, QString path, QString key) : db_(db), path_(std::move(path)), key_(std::move(key)) {}
@@ -116,9 +142,9 @@ Database Database::openWithFlags(const QString& path, const QString& key, int fl
     const QByteArray file = path.toUtf8();
     int rc = sqlite3_open_v2(file.constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+        const DatabaseError error = engineError(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
         sqlite3_close(db);
-        throw DatabaseError(rc, msg);
+        throw error;
     }
     const QByteArray k = key.toUtf8();
     sqlite3_key(db, k.constData(), int(k.size()));
@@ -147,7 +173,10 @@ Database Database::open(const QString& path, const QString& key)
     }
     // SQLite falls back to reading only for a write-protected file; every save would fail.
     if (sqlite3_db_readonly(db.db_, "main") == 1)
-        throw DatabaseError(SQLITE_READONLY, QStringLiteral("数据库文件是只读的，无法保存数据: %1").arg(path));
+        throw DatabaseError(SQLITE_READONLY,
+                            QStringLiteral("数据库文件是只读的，无法保存数据: %1。请让本用户可以写入 Data 文件夹和其中的"
+                                           "数据库文件，或把程序文件夹复制到可以写入的位置。")
+                                .arg(path));
     return db;
 }
 
@@ -158,7 +187,7 @@ Database Database::create(const QString& path, const QString& key)
     return openWithFlags(path, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
-void Database::fail(int code) const { throw DatabaseError(code, QString::fromUtf8(sqlite3_errmsg(db_))); }
+void Database::fail(int code) const { throw engineError(code, sqlite3_errmsg(db_)); }
 
 int Database::execute(const QString& sql, const Values& params)
 {

@@ -30,7 +30,7 @@ void createSchema(Database& db)
     // A trigger sees the value after the column's conversion, a check constraint does not.
     for (const char* event : {"insert", "update"})
         db.execute(QStringLiteral("create trigger 打印数量_%1 before %1 on 打印数据 begin "
-                                  "select raise(abort, '打印数量 must be a number') "
+                                  "select raise(abort, '打印数量必须是数字') "
                                   "where typeof(new.打印数量) not in ('integer', 'real', 'null'); end")
                        .arg(QLatin1String(event)));
     db.execute(QStringLiteral("create table detail ") + kLogColumns);

@@ -1,10 +1,13 @@
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QLockFile>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
 
 #include "app/app_context.h"
+#include "app/deployment.h"
 #include "app/gbk.h"
 #include "app/ini_file.h"
 #include "app/startup.h"
@@ -64,6 +67,66 @@ TEST(Startup, GivesAnOlderDatabaseTheLoginFailuresTable)
     EXPECT_EQ(app::Main(optionsFor(dep.folder(), mainCreated, "1")), 0);
     dep.reopen();
     EXPECT_EQ(dep.db().scalar("select count(*) from login_failures").toInt(), 0);
+}
+
+TEST(Startup, MakesADeploymentFileOthersCanReadPrivateAndSaysSo)
+{
+    test::TempDeployment dep;
+    dep.context().db.reset();
+    QFile settings(dep.paths().deploymentPath());
+    ASSERT_TRUE(settings.setPermissions(settings.permissions() | QFile::ReadGroup | QFile::ReadOther));
+    test::RecordingPrompts rec;
+    bool mainCreated = false;
+    EXPECT_EQ(app::Main(optionsFor(dep.folder(), mainCreated, "1")), 0);
+    EXPECT_TRUE(mainCreated);
+    // The owner, group and others bits; the "user" ones repeat the owner's for the caller.
+    EXPECT_EQ(settings.permissions() & 0xF0FF, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_EQ(rec.recorded.size(), 1);
+    EXPECT_EQ(rec.recorded[0].text, app::settingsMadePrivateText(dep.paths().deploymentPath()));
+    EXPECT_EQ(rec.recorded[0].text.count('\n'), 0);
+
+    // Private from then on: the next start says nothing.
+    rec.recorded.clear();
+    EXPECT_EQ(app::Main(optionsFor(dep.folder(), mainCreated, "0")), 0);
+    EXPECT_TRUE(rec.recorded.isEmpty());
+}
+
+TEST(Startup, SaysWhenTheConfigurationFileCannotBeWrittenAndGoesOn)
+{
+    test::TempDeployment dep;
+    dep.context().db.reset();
+    ASSERT_TRUE(QDir().mkdir(dep.paths().iniPath()));
+    test::RecordingPrompts rec;
+    bool mainCreated = false;
+    EXPECT_EQ(app::Main(optionsFor(dep.folder(), mainCreated, "1")), 0);
+    EXPECT_TRUE(mainCreated);
+    ASSERT_EQ(rec.recorded.size(), 1);
+    EXPECT_TRUE(rec.recorded[0].text.startsWith(QString::fromUtf8("无法写入配置文件 ") + dep.paths().iniPath()))
+        << rec.recorded[0].text.toStdString();
+    EXPECT_EQ(rec.recorded[0].icon, ui::MessageIcon::Warning);
+}
+
+TEST(ProgramFolder, AFolderHoldingADeploymentIsTheProgramFolderWritableOrNot)
+{
+    test::TempDeployment dep;
+    QTemporaryDir empty;
+    const QString user = "/home/someone/.local/share/bexil";
+    struct Case {
+        QString exeDir;
+        bool writable;
+        QString expected;
+    };
+    const Case cases[] = {
+        {dep.folder(), false, dep.folder()},
+        {dep.folder(), true, dep.folder()},
+        {empty.path(), true, empty.path()},
+        {empty.path(), false, user},
+        {"/usr/bin", true, user},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.exeDir.toStdString() + (c.writable ? " writable" : " read-only"));
+        EXPECT_EQ(app::programFolderFor(c.exeDir, c.writable, user), c.expected);
+    }
 }
 
 TEST(Startup, RefusesASecondInstanceAndTouchesNothing)

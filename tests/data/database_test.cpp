@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "data/clear_table.h"
@@ -27,6 +28,36 @@ QStringList columnsOf(Database& db, const QString& table)
 }
 
 }  // namespace
+
+TEST(Database, FailuresReachTheUserInChineseWithTheEnginesReasonInBrackets)
+{
+    test::TempDeployment dep;
+    QTemporaryDir dir;
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"no such table", [&] { dep.db().query("select * from nosuchtable"); },
+         "数据库操作失败（no such table: nosuchtable）"},
+        {"read only", [&] {
+             dep.db().execute("pragma query_only = 1");
+             dep.db().execute("delete from company");
+         }, "数据库是只读的，无法保存数据（attempt to write a readonly database）"},
+        {"missing folder", [&] { Database::create(dir.filePath("no/such/folder.db"), "k"); },
+         "无法打开数据库文件（unable to open database file）"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            c.run();
+            ADD_FAILURE() << "no failure";
+        } catch (const DatabaseError& e) {
+            EXPECT_EQ(e.description(), QString::fromUtf8(c.expected));
+        }
+    }
+}
 
 TEST(Database, OpensOnlyWithItsKeyAndLeavesBadFilesUntouched)
 {

@@ -104,7 +104,8 @@ TEST_F(Faults, ExportToAFullDeviceShowsTheFailureAndLeavesNoFile)
     ::umount(target.constData());
 }
 
-// A program folder that takes no file: the program starts as usual, without a word.
+// A program folder that takes no file: the program starts and says once that its
+// settings cannot be saved.
 TEST_F(Faults, AReadOnlyProgramFolderStillStarts)
 {
     test::TempDeployment dep;
@@ -113,7 +114,8 @@ TEST_F(Faults, AReadOnlyProgramFolderStillStarts)
     ::chmod(QFile::encodeName(dep.folder()).constData(), 0555);
     const ChildResult r = runChild({"start", dep.folder()});
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.lines, QStringList());
+    const QString expected = app::iniNotWritableText(dep.paths().iniPath(), qt_error_string(EACCES));
+    EXPECT_EQ(r.lines, QStringList({"prompt " + QString(expected).replace('\n', "\\n")}));
     EXPECT_FALSE(QFile::exists(dep.paths().iniPath()));
     ::chmod(QFile::encodeName(dep.folder()).constData(), 0755);
 }
@@ -127,9 +129,32 @@ TEST_F(Faults, AReadOnlyDatabaseFileIsReportedAtStartUp)
     ::chmod(QFile::encodeName(dep.paths().databasePath()).constData(), 0444);
     const ChildResult r = runChild({"start", dep.folder()});
     EXPECT_EQ(r.exitCode, 2);
-    const QString expected = app::databaseErrorText(
-        8, QStringLiteral("数据库文件是只读的，无法保存数据: %1").arg(dep.paths().databasePath()));
-    EXPECT_EQ(r.lines, QStringList({"prompt " + QString(expected).replace('\n', "\\n")}));
+    ASSERT_EQ(r.lines.size(), 1);
+    EXPECT_TRUE(r.lines[0].startsWith("prompt " + QString(app::databaseErrorText(8, {})).section("错误", 0, 0)
+                                                      .replace('\n', "\\n")));
+    EXPECT_TRUE(r.lines[0].contains(QStringLiteral("数据库文件是只读的，无法保存数据: %1。").arg(dep.paths().databasePath())))
+        << r.lines[0].toStdString();
+}
+
+// Settings with the database key that others may read, and that this user may not
+// change: the program refuses to start and says how to fix it.
+TEST_F(Faults, DeploymentSettingsOthersCanReadAndThisUserCannotProtectAreRefused)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a settings file of another owner needs root";
+    test::TempDeployment dep;
+    dep.context().db.reset();
+    giveToNobody(dep.folder());
+    const QByteArray settings = QFile::encodeName(dep.paths().deploymentPath());
+    ASSERT_EQ(::chown(settings.constData(), 0, 0), 0);
+    ASSERT_EQ(::chmod(settings.constData(), 0644), 0);
+    const ChildResult r = runChild({"start", dep.folder()});
+    EXPECT_EQ(r.exitCode, 2);
+    ASSERT_EQ(r.lines.size(), 1);
+    EXPECT_TRUE(r.lines[0].contains("chmod 600 " + dep.paths().deploymentPath())) << r.lines[0].toStdString();
+    struct stat st {};
+    ASSERT_EQ(::stat(settings.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
 }
 
 }  // namespace
