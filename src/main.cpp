@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/deployment.h"
+#include "app/qt_translations.h"
 #include "app/window_prompts.h"
 #include "program/program_window.h"
 #include "ui/fonts.h"
@@ -9,6 +10,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("bexil"));
+    if (!bexil::app::installQtChineseTexts(app))
+        qWarning("bexil: Qt's Chinese translation qtbase_zh_CN.qm is missing (package qt6-translations-l10n)");
     bexil::ui::installFontSubstitutions();
     bexil::app::WindowPrompts prompts;
     bexil::ui::setPrompts(&prompts);
