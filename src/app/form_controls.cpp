@@ -41,6 +41,12 @@ QLineEdit* addTextBox(QWidget* parent, const QString& name, int left, int top, i
     return box;
 }
 
+void makePasswordBox(QLineEdit* box)
+{
+    box->setEchoMode(QLineEdit::Password);
+    box->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+}
+
 namespace {
 
 // Selects a box's text after the focus or click has placed the cursor.

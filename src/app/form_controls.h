@@ -20,6 +20,9 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, i
                  int height);
 QLineEdit* addTextBox(QWidget* parent, const QString& name, int left, int top, int width, int height);
 
+// Makes the box a password box that shows "*" for each character, as the forms' do.
+void makePasswordBox(QLineEdit* box);
+
 // Selects all text of the box whenever it gains the focus or is clicked.
 void selectAllOnFocusAndClick(QLineEdit* box);
 

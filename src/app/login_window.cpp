@@ -46,7 +46,7 @@ LoginWindow::LoginWindow(AppContext& context, Pause pause, QWidget* parent)
     password_ = addTextBox(this, "Text2", 2280, 1680, 2460, 495);
     password_->setFont(entry);
     password_->setAlignment(Qt::AlignCenter);
-    password_->setEchoMode(QLineEdit::Password);
+    makePasswordBox(password_);
 
     auto* ok = new ui::XPButton(this);
     ok->setObjectName("XPButton1");

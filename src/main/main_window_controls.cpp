@@ -16,6 +16,7 @@ namespace bexil::mainwin {
 
 using app::addLabel;
 using app::addTextBox;
+using app::makePasswordBox;
 using app::placeTwips;
 
 namespace {
@@ -156,14 +157,14 @@ void buildPanels(QWidget* w)
     addPanelField(users, "Label10", QStringLiteral("用户代码"), "Text8", 480, 2295);
     addPanelField(users, "Label11", QStringLiteral("名    称"), "Text9", 1080, 2295);
     addPanelField(users, "Label13", QStringLiteral("密    码"), "Text10", 1680, 2295);
-    users->findChild<QLineEdit*>("Text10")->setEchoMode(QLineEdit::Password);
+    makePasswordBox(users->findChild<QLineEdit*>("Text10"));
     addButton(users, "XPButton8", QStringLiteral("保存用户"), 480, 2400, 1215, 495);
     addButton(users, "XPButton9", QStringLiteral("删除用户"), 2040, 2400, 1215, 495);
     addButton(users, "XPButton11", QStringLiteral("XLS导入"), 480, 3120, 1215, 495);
     addButton(users, "XPButton10", QStringLiteral("退    出"), 2040, 3120, 1215, 495);
 
     auto* password = addFrame(w, "Frame5", QStringLiteral("输入新密码"), 3000, 4080, 2415, 1455);
-    addTextBox(password, "Text11", 240, 360, 1935, 375)->setEchoMode(QLineEdit::Password);
+    makePasswordBox(addTextBox(password, "Text11", 240, 360, 1935, 375));
     addButton(password, "XPButton22", QStringLiteral("修改"), 240, 840, 855, 420);
     addButton(password, "XPButton21", QStringLiteral("退出"), 1320, 840, 855, 420);
 

@@ -1,6 +1,9 @@
 #include "ui/message_boxes.h"
 
+#include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace bexil::ui {
 namespace {
@@ -17,17 +20,35 @@ QMessageBox::Icon toQt(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// Room beside the title in a window manager's title bar: the window's icon, its three
+// buttons and their margins.
+constexpr int kTitleBarRoom = 160;
+
+// Keeps the box wide enough for its whole title; Qt sizes it by its text alone, so a
+// short text ends with the title cut to its first character.
+void fitTitle(QMessageBox& box)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
+
 }  // namespace
 
 void showMessageBox(const QString& text, MessageIcon icon, const QString& title)
 {
     QMessageBox box(toQt(icon), title, text, QMessageBox::Ok);
+    fitTitle(box);
     box.exec();
 }
 
 bool askYesNoBox(const QString& text, MessageIcon icon, const QString& title)
 {
     QMessageBox box(toQt(icon), title, text, QMessageBox::Yes | QMessageBox::No);
+    fitTitle(box);
     return box.exec() == QMessageBox::Yes;
 }
 

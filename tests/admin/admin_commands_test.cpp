@@ -59,6 +59,16 @@ protected:
     }
 };
 
+TEST_F(AdminCommands, PasswordBoxesShowAStarForEachCharacter)
+{
+    openFor("888888");
+    for (const char* name : {"Text10", "Text11"}) {
+        auto* box = find<QLineEdit>(name);
+        box->setText("pw12");
+        EXPECT_EQ(box->displayText(), "****") << name;
+    }
+}
+
 TEST_F(AdminCommands, UserPanelShowsTheUsersAndGivesTheListBackToTheRecords)
 {
     openFor("888888");

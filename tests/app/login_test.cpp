@@ -226,6 +226,8 @@ TEST_F(LoginWindowTest, HasItsControls)
     EXPECT_EQ(code->geometry(), QRect(152, 72, 164, 33));
     EXPECT_EQ(password->geometry(), QRect(152, 112, 164, 33));
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+    password->setText("1234");
+    EXPECT_EQ(password->displayText(), "****");
     EXPECT_TRUE(code->font().bold());
     EXPECT_EQ(code->font().pointSize(), 12);
     EXPECT_EQ(window->findChild<ui::XPButton*>("XPButton1")->caption(), "确定");

@@ -228,5 +228,23 @@ TEST(WindowPromptsMessages, MessageBoxesCarryTextIconAndTitle)
     EXPECT_TRUE(info.seen);
 }
 
+TEST(WindowPromptsMessages, AShortMessageBoxIsWideEnoughForItsTitleAndText)
+{
+    WindowPrompts prompts;
+    const QString title = QStringLiteral("商品吊牌"), text = title + QStringLiteral(" 已运行!");
+    WhenModal check([&](QWidget* w) {
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        // A title bar holds the window's icon and three buttons beside the title.
+        EXPECT_GE(w->width(), QFontMetrics(bold).horizontalAdvance(title) + 4 * 24) << w->width();
+        const auto* label = w->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_TRUE(label);
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(text));
+        w->close();
+    });
+    prompts.message(text, ui::MessageIcon::None, title);
+    EXPECT_TRUE(check.seen);
+}
+
 }  // namespace
 }  // namespace bexil::app
