@@ -14,12 +14,21 @@
 
 namespace {
 
+const char* const kHelp =
+    "用法: bexil-setup init --admin-code NNNNNN [--folder DIR] [--bootstrap-password 密码]\n"
+    "  建立部署: DIR/Data/deployment.ini（模式 0600: 数据库密码、管理员代码和初始密码的散列）\n"
+    "  和新的加密数据库 DIR/Data/bexil.db。DIR 默认为程序文件夹。已有的部署不会被覆盖。\n"
+    "\n"
+    "  初始密码: 在终端中询问（输入不显示）；不在终端时从标准输入读一行，例如\n"
+    "      printf '%s\\n' \"$PASSWORD\" | bexil-setup init --admin-code 888888\n"
+    "  管理员用管理员代码和初始密码登录，直到用户表中有了这个代码。\n"
+    "\n"
+    "  --bootstrap-password 只为无法提供标准输入的脚本保留，请不要使用: 命令行上的密码\n"
+    "  本机的每个用户都能用 ps 或在 /proc 中看到，还会留在 shell 的历史记录里。\n";
+
 int usage()
 {
-    std::fputs("usage: bexil-setup init --admin-code NNNNNN [--bootstrap-password PASSWORD] [--folder DIR]\n"
-               "  Creates DIR/Data/deployment.ini and DIR/Data/bexil.db. DIR defaults to the program folder.\n"
-               "  Without --bootstrap-password the password is read from standard input.\n",
-               stderr);
+    std::fputs(kHelp, stderr);
     return 64;
 }
 
@@ -28,7 +37,7 @@ QString readPassword()
     termios old {};
     const bool tty = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &old) == 0;
     if (tty) {
-        std::fputs("Bootstrap password: ", stderr);
+        std::fputs("初始密码: ", stderr);
         termios quiet = old;
         quiet.c_lflag &= ~tcflag_t(ECHO);
         tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
@@ -48,6 +57,10 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        std::fputs(kHelp, stdout);
+        return 0;
+    }
     if (args.isEmpty() || args.takeFirst() != "init")
         return usage();
 
@@ -75,7 +88,7 @@ int main(int argc, char** argv)
     if (!havePassword)
         password = readPassword();
     if (password.trimmed().isEmpty()) {
-        std::fputs("bexil-setup: the bootstrap password must not be empty\n", stderr);
+        std::fputs("bexil-setup: 初始密码不能为空\n", stderr);
         return 64;
     }
 
