@@ -50,11 +50,11 @@ void saveFieldSetting(data::Database& db, const QString& iniPath, const QString&
 // Texts count by their leading number. Throws data::DatabaseError.
 void ApplyLayoutSettings(data::Database& db, const QString& iniPath, report::Report& tpl, const QString& format);
 
-// Gives a new deployment the designed layout of every format: each field's Left, Top,
-// font size and width as its template was drawn, margins 0 and 0, and (unless the INI
-// file has one) alignment key "ALI" 1, right, as the price is designed: its whole part
-// then ends where the decimal point begins. A new deployment so prints complete labels
-// before anyone has adjusted them.
+// Gives a new deployment the designed layout of every format: margins 0 and 0, each
+// field's Left, Top, font size and width as its template was drawn, left-aligned as
+// drawn (key "ALI" 0); the price keeps its template's right alignment, with its width
+// and the hundredths' size (key "1") in section "格式". A new deployment so prints
+// complete labels before anyone has adjusted them.
 void seedLayoutSettings(data::Database& db, const QString& iniPath);
 
 }  // namespace bexil::labels
