@@ -87,9 +87,16 @@ PanelValues LoadFieldSetting(data::Database& db, const QString& format, const QS
                        data::formatNumber(t.fontOf(*c).pointSize), QString::number(c->width)};
 }
 
-void saveFieldSetting(data::Database& db, const QString& iniPath, const QString& format, const QString& field,
-                      const QString& left, const QString& top, const QString& size, const QString& width)
+std::optional<QString> saveFieldSetting(data::Database& db, const QString& iniPath, const QString& format,
+                                        const QString& field, const QString& left, const QString& top,
+                                        const QString& size, const QString& width)
 {
+    if (fieldNumber(field) > 0) {
+        const std::pair<QString, const QString&> boxes[] = {{"字体大小", size}, {"宽度", width}};
+        for (const auto& [name, text] : boxes)
+            if (!(data::leadingNumber(text) > 0))
+                return name + "必须是大于0的数字，设置未保存";
+    }
     try {
         const data::Values values = {left, top, size, width, format, field};
         if (db.execute("update rptset set 左 = ?, 上 = ?, 字号 = ?, 宽度 = ? where 格式 = ? and 字段 = ?", values) == 0)
@@ -97,6 +104,7 @@ void saveFieldSetting(data::Database& db, const QString& iniPath, const QString&
     } catch (const data::DatabaseError&) {
     }
     app::WriteIni(iniPath, kSection, field, width);
+    return std::nullopt;
 }
 
 void ApplyLayoutSettings(data::Database& db, const QString& iniPath, report::Report& tpl, const QString& format)
