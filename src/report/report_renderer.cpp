@@ -140,6 +140,8 @@ int renderAllPages(QPainter& painter, QPagedPaintDevice& device, const Report& r
     // The painter starts at the printable area; the report is laid out from the paper's corner.
     painter.translate(-device.pageLayout().paintRectPixels(device.logicalDpiX()).topLeft());
     useTwips(painter);
+    // Nothing past the page, whatever paper the device shows around it (a preview's).
+    painter.setClipRect(QRect(QPoint(0, 0), pageTwips));
     for (int i = 0; i < layout.pages.size(); ++i) {
         if (i > 0)
             device.newPage();
