@@ -42,8 +42,9 @@ PanelValues LoadFieldSetting(data::Database& db, const QString& format, const QS
 // A database failure skips the row; the INI key is written regardless.
 // A field whose size or width does not start with a number above 0 would vanish from
 // every label: nothing is saved and the refusal naming the box is returned.
-std::optional<QString> saveFieldSetting(data::Database& db, const QString& iniPath, const QString& format, const QString& field,
-                      const QString& left, const QString& top, const QString& size, const QString& width);
+std::optional<QString> saveFieldSetting(data::Database& db, const QString& iniPath, const QString& format,
+                                        const QString& field, const QString& left, const QString& top,
+                                        const QString& size, const QString& width);
 
 // Loads the format's rows into the template, in the order stored: the "标签设置" row
 // sets the left and top margins (whole twips), a field row sets Left, Top and font

@@ -44,10 +44,6 @@ CellValue CellValue::fromVariant(const QVariant& value)
     case QMetaType::Float:
     case QMetaType::Double:
         return CellValue(value.toDouble());
-    case QMetaType::QDate:
-        return date(value.toDate());
-    case QMetaType::QTime:
-        return time(value.toTime());
     default:
         return CellValue(value.toString());
     }

@@ -20,8 +20,7 @@ public:
     CellValue(int number) : CellValue(double(number)) {}
     static CellValue date(QDate date);
     static CellValue time(QTime time);
-    // Numbers (and booleans) become numbers, dates and times dates and times, null
-    // becomes empty, anything else its text.
+    // Numbers (and booleans) become numbers, null becomes empty, anything else its text.
     static CellValue fromVariant(const QVariant& value);
 
     Kind kind() const { return kind_; }

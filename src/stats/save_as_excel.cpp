@@ -26,13 +26,14 @@ public:
 sheets::CellValue exportCell(const QString& column, const QVariant& value)
 {
     if (value.typeId() == QMetaType::QString) {
-        const QDate date = column == QStringLiteral("打印日期") ? QDate::fromString(value.toString(), Qt::ISODate) : QDate();
-        if (date.isValid())
-            return sheets::CellValue::date(date);
-        const QTime time =
-            column == QStringLiteral("打印时间") ? QTime::fromString(value.toString(), QStringLiteral("HH:mm:ss")) : QTime();
-        if (time.isValid())
-            return sheets::CellValue::time(time);
+        const QString text = value.toString();
+        if (column == QStringLiteral("打印日期")) {
+            if (const QDate date = QDate::fromString(text, Qt::ISODate); date.isValid())
+                return sheets::CellValue::date(date);
+        } else if (column == QStringLiteral("打印时间")) {
+            if (const QTime time = QTime::fromString(text, QStringLiteral("HH:mm:ss")); time.isValid())
+                return sheets::CellValue::time(time);
+        }
     }
     return sheets::CellValue::fromVariant(value);
 }

@@ -76,6 +76,8 @@ TEST_F(LabelPreview, NegativeLeftMarginShowsBothWidthsAndNoWindow)
     EXPECT_EQ(logRows(), 0);
 }
 
+namespace {
+
 // The preview window's view of its page, alone and fitted into the view, and the
 // white paper's bounding box in it.
 struct ShownPage {
@@ -104,6 +106,8 @@ ShownPage shownPage(report::ReportPreview& window)
     QApplication::processEvents();
     return shown;
 }
+
+}  // namespace
 
 TEST_F(LabelPreview, ShowsTheFormatsNameAndNothingBeyondThePage)
 {
