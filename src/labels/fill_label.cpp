@@ -1,5 +1,6 @@
 #include "labels/fill_label.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/ini_file.h"
@@ -13,6 +14,20 @@ namespace bexil::labels {
 namespace {
 
 constexpr int kPriceBox = 6;
+
+// A text wider than 12 gets twice the designed height, but only down to the next field
+// below: the top of the nearest other control that starts lower and shares some of
+// its width. Never less than designed.
+int heightFor(const report::Section& detail, const report::Control& c, int designed, const QString& text)
+{
+    if (AnsiWidth(text) <= 12)
+        return designed;
+    int height = 2 * designed;
+    for (const report::Control& other : detail.controls)
+        if (&other != &c && other.top > c.top && other.left < c.left + c.width && c.left < other.left + other.width)
+            height = std::min(height, other.top - c.top);
+    return std::max(height, designed);
+}
 
 }  // namespace
 
@@ -36,8 +51,6 @@ void FillLabel(report::Report& tpl, int templateIndex, const QStringList& texts,
         if (!c)
             continue;
         const QString text = texts.value(i);
-        const int designed = designedHeight(templateIndex, n);
-        c->height = AnsiWidth(text) > 12 ? 2 * designed : designed;
         c->width = int(data::roundHalfEven(key(fieldNames()[i])));
         if (i != kPriceBox) {
             c->caption = text;
@@ -64,6 +77,11 @@ void FillLabel(report::Report& tpl, int templateIndex, const QStringList& texts,
         point->caption = price.point;
         cents->caption = price.hundredths;
     }
+    // Once every field has its place and width.
+    const report::Section& detail = *tpl.section(3);
+    for (int n = 1; n <= fieldNames().size(); ++n)
+        if (report::Control* c = tpl.control(controlName(n)))
+            c->height = heightFor(detail, *c, designedHeight(templateIndex, n), texts.value(n - 1));
 }
 
 }  // namespace bexil::labels

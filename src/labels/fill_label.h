@@ -21,9 +21,10 @@ PriceParts splitPrice(double price);
 
 // Puts a record (the texts of the record boxes Text1(0) to Text1(10)) into the template
 // (templateIndex 0 = bq1 ... 4 = bq5): captions; heights as designed, doubled for a
-// text wider than 12 (AnsiWidth); widths from the field names' keys of section "格式"
-// (absent: 0); the price split over Label7, Label12 and Label13, the last two placed
-// right of Label7 and drawn smaller by 1 point and by key "1" when there is a fraction.
+// text wider than 12 (AnsiWidth) but never past the top of a field below; widths from
+// the field names' keys of section "格式" (absent: 0); the price split over Label7,
+// Label12 and Label13, the last two placed right of Label7 and drawn smaller by 1 point
+// and by key "1" when there is a fraction.
 void FillLabel(report::Report& tpl, int templateIndex, const QStringList& texts, const QString& iniPath);
 
 }  // namespace bexil::labels

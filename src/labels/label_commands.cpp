@@ -144,8 +144,10 @@ void LabelCommands::chooseField(int recordBox)
 
 void LabelCommands::saveSetting()
 {
-    saveFieldSetting(window_.context().database(), window_.context().iniPath(), commandFrame_->title(),
-                     panel_->title(), left_->text(), top_->text(), size_->text(), width_->text());
+    if (const std::optional<QString> refusal =
+            saveFieldSetting(window_.context().database(), window_.context().iniPath(), commandFrame_->title(),
+                             panel_->title(), left_->text(), top_->text(), size_->text(), width_->text()))
+        ui::prompts().showNotice(QString(), *refusal, true, 3000);
 }
 
 void LabelCommands::printCurrent()

@@ -36,7 +36,7 @@ report::ReportPreview* PreviewLabel(LabelRun& run, const LabelRequest& request,
         return nullptr;
     }
     report::PreviewSettings settings;
-    settings.caption = tpl.name;
+    settings.caption = request.formatName;
     settings.printerName = printer.deviceName();
     settings.pageTwips = page;
     settings.configurePrinter = printer.previewSetup(tpl.name);

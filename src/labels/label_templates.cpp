@@ -94,6 +94,7 @@ report::Report designedTemplate(int templateIndex)
         if (control.hasOwnFont)
             control.font = report::FontSpec{QStringLiteral("黑体"), c.fontSize};
         control.alignment = i + 1 == 7 ? report::Alignment::Right : report::Alignment::Left;
+        control.shrinkToFit = true;  // a long text never runs onto the field below
         detail.controls.append(control);
     }
     r.sections = {emptySection("Section4", report::SectionKind::ReportHeader),

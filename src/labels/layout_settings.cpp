@@ -11,6 +11,9 @@ namespace bexil::labels {
 namespace {
 
 const QString kSection = QStringLiteral("格式");
+constexpr int kPriceField = 7;
+// The size of a new deployment's hundredths, half the whole part's 24 points.
+constexpr double kSeededHundredthsPoints = 12;
 
 std::optional<QString> textOf(const QVariant& v)
 {
@@ -84,9 +87,16 @@ PanelValues LoadFieldSetting(data::Database& db, const QString& format, const QS
                        data::formatNumber(t.fontOf(*c).pointSize), QString::number(c->width)};
 }
 
-void saveFieldSetting(data::Database& db, const QString& iniPath, const QString& format, const QString& field,
-                      const QString& left, const QString& top, const QString& size, const QString& width)
+std::optional<QString> saveFieldSetting(data::Database& db, const QString& iniPath, const QString& format,
+                                        const QString& field, const QString& left, const QString& top,
+                                        const QString& size, const QString& width)
 {
+    if (fieldNumber(field) > 0) {
+        const std::pair<QString, const QString&> boxes[] = {{"字体大小", size}, {"宽度", width}};
+        for (const auto& [name, text] : boxes)
+            if (!(data::leadingNumber(text) > 0))
+                return name + "必须是大于0的数字，设置未保存";
+    }
     try {
         const data::Values values = {left, top, size, width, format, field};
         if (db.execute("update rptset set 左 = ?, 上 = ?, 字号 = ?, 宽度 = ? where 格式 = ? and 字段 = ?", values) == 0)
@@ -94,6 +104,7 @@ void saveFieldSetting(data::Database& db, const QString& iniPath, const QString&
     } catch (const data::DatabaseError&) {
     }
     app::WriteIni(iniPath, kSection, field, width);
+    return std::nullopt;
 }
 
 void ApplyLayoutSettings(data::Database& db, const QString& iniPath, report::Report& tpl, const QString& format)
@@ -124,8 +135,16 @@ void ApplyLayoutSettings(data::Database& db, const QString& iniPath, report::Rep
 
 void seedLayoutSettings(data::Database& db, const QString& iniPath)
 {
-    if (app::ReadIni(iniPath, kSection, "ALI").isEmpty())
-        app::WriteIni(iniPath, kSection, "ALI", 1);
+    // Key "ALI" aligns every field that has a row: left, as all but the price are drawn.
+    // The price has no row, so its whole part keeps the template's right alignment and
+    // ends where the point begins; its width (the same in every template) is a key of
+    // its own. Key "1" draws the hundredths smaller, above the point.
+    const report::Report design = designedTemplate(0);
+    const report::Control& price = *design.control(controlName(kPriceField));
+    app::WriteIniValues(iniPath, kSection,
+                        {{"ALI", "0"},
+                         {"1", data::formatNumber(design.fontOf(price).pointSize - kSeededHundredthsPoints)},
+                         {fieldNames()[kPriceField - 1], QString::number(price.width)}});
     const QString insert = "insert into rptset (格式, 字段, 左, 上, 字号, 宽度) values (?, ?, ?, ?, ?, ?)";
     data::Transaction t(db);
     for (int i = 0; i < formatNames().size(); ++i) {
@@ -134,7 +153,7 @@ void seedLayoutSettings(data::Database& db, const QString& iniPath)
         db.execute(insert, {format, kFormatRow, 0, 0, QVariant(), QVariant()});
         for (int n = 1; n <= fieldNames().size(); ++n) {
             const report::Control* c = tpl.control(controlName(n));
-            if (c)
+            if (c && n != kPriceField)
                 db.execute(insert, {format, fieldNames()[n - 1], c->left, c->top, tpl.fontOf(*c).pointSize, c->width});
         }
     }

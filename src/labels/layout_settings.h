@@ -40,8 +40,11 @@ PanelValues LoadFieldSetting(data::Database& db, const QString& format, const QS
 // The panel's save: updates or adds the row of the format and field with the four texts
 // as typed, then writes the width under the field's name into section "格式".
 // A database failure skips the row; the INI key is written regardless.
-void saveFieldSetting(data::Database& db, const QString& iniPath, const QString& format, const QString& field,
-                      const QString& left, const QString& top, const QString& size, const QString& width);
+// A field whose size or width does not start with a number above 0 would vanish from
+// every label: nothing is saved and the refusal naming the box is returned.
+std::optional<QString> saveFieldSetting(data::Database& db, const QString& iniPath, const QString& format,
+                                        const QString& field, const QString& left, const QString& top,
+                                        const QString& size, const QString& width);
 
 // Loads the format's rows into the template, in the order stored: the "标签设置" row
 // sets the left and top margins (whole twips), a field row sets Left, Top and font
@@ -50,11 +53,11 @@ void saveFieldSetting(data::Database& db, const QString& iniPath, const QString&
 // Texts count by their leading number. Throws data::DatabaseError.
 void ApplyLayoutSettings(data::Database& db, const QString& iniPath, report::Report& tpl, const QString& format);
 
-// Gives a new deployment the designed layout of every format: each field's Left, Top,
-// font size and width as its template was drawn, margins 0 and 0, and (unless the INI
-// file has one) alignment key "ALI" 1, right, as the price is designed: its whole part
-// then ends where the decimal point begins. A new deployment so prints complete labels
-// before anyone has adjusted them.
+// Gives a new deployment the designed layout of every format: margins 0 and 0, each
+// field's Left, Top, font size and width as its template was drawn, left-aligned as
+// drawn (key "ALI" 0); the price keeps its template's right alignment, with its width
+// and the hundredths' size (key "1") in section "格式". A new deployment so prints
+// complete labels before anyone has adjusted them.
 void seedLayoutSettings(data::Database& db, const QString& iniPath);
 
 }  // namespace bexil::labels

@@ -55,6 +55,9 @@ struct Control {
     Alignment alignment = Alignment::Left;
     // A frame around a label or text box.
     bool border = false;
+    // A text that wraps to more lines than the box's height holds is drawn smaller
+    // until it fits (not below 4 points; what still does not fit is cut at the box).
+    bool shrinkToFit = false;
 };
 
 enum class SectionKind { ReportHeader, PageHeader, GroupHeader, Detail, GroupFooter, PageFooter, ReportFooter };

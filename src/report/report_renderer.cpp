@@ -38,9 +38,44 @@ const Record* fieldsFor(const Section& section, const ReportData& data, const Pl
     return &g.fields;
 }
 
+constexpr double kMinShrunkPoints = 4;
+constexpr double kShrinkStep = 0.9;
+
+// The lines of a text laid out in a box from its top, as far as the box's height
+// reaches (one line past it). It fits when every line is inside the height, or when
+// it is all on one line (a font taller than the box: the price's decimal point).
+struct BoxLines {
+    qreal firstLineHeight = 0;
+    bool fits = true;
+};
+
+BoxLines layOut(QTextLayout& layout, const Control& c, const QRect& box)
+{
+    layout.beginLayout();
+    BoxLines lines;
+    qreal y = 0;
+    int count = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(box.width());
+        const qreal spare = box.width() - line.naturalTextWidth();
+        const qreal x = c.alignment == Alignment::Right ? spare : c.alignment == Alignment::Center ? spare / 2 : 0;
+        line.setPosition(QPointF(x, y));
+        y += line.height();
+        if (++count == 1)
+            lines.firstLineHeight = y;
+        if (y > box.height()) {
+            const bool allOnOneLine = count == 1 && line.textStart() + line.textLength() >= layout.text().size();
+            lines.fits = allOnOneLine;
+            break;
+        }
+    }
+    layout.endLayout();
+    return lines;
+}
+
 void drawText(QPainter& painter, const Report& report, const Control& c, const QRect& box, const QString& text)
 {
-    const FontSpec& font = report.fontOf(c);
+    FontSpec font = report.fontOf(c);
     if (text.isEmpty() || box.width() <= 0 || box.height() <= 0 || font.pointSize <= 0)
         return;
     QTextLayout layout(text, qfontOf(font), painter.device());
@@ -49,23 +84,16 @@ void drawText(QPainter& painter, const Report& report, const Control& c, const Q
     // Unhinted metrics: the same line breaks at every resolution and zoom.
     option.setUseDesignMetrics(true);
     layout.setTextOption(option);
-    layout.beginLayout();
-    qreal y = 0;
-    qreal firstLine = 0;
-    for (QTextLine line = layout.createLine(); line.isValid() && y < box.height(); line = layout.createLine()) {
-        line.setLineWidth(box.width());
-        const qreal spare = box.width() - line.naturalTextWidth();
-        const qreal x = c.alignment == Alignment::Right ? spare : c.alignment == Alignment::Center ? spare / 2 : 0;
-        line.setPosition(QPointF(x, y));
-        y += line.height();
-        if (firstLine == 0)
-            firstLine = y;
+    BoxLines lines = layOut(layout, c, box);
+    while (c.shrinkToFit && !lines.fits && font.pointSize * kShrinkStep >= kMinShrunkPoints) {
+        font.pointSize *= kShrinkStep;
+        layout.setFont(qfontOf(font));
+        lines = layOut(layout, c, box);
     }
-    layout.endLayout();
     painter.save();
     // Cut at the height only, and never inside the first line: a word wider than the box
     // (a long price) and a font taller than the box (the price's decimal point) show whole.
-    const int height = std::max(box.height(), int(std::ceil(firstLine)));
+    const int height = std::max(box.height(), int(std::ceil(lines.firstLineHeight)));
     painter.setClipRect(QRect(box.left() - kOverflow, box.top(), box.width() + 2 * kOverflow, height),
                         Qt::IntersectClip);
     painter.setPen(Qt::black);
@@ -140,6 +168,8 @@ int renderAllPages(QPainter& painter, QPagedPaintDevice& device, const Report& r
     // The painter starts at the printable area; the report is laid out from the paper's corner.
     painter.translate(-device.pageLayout().paintRectPixels(device.logicalDpiX()).topLeft());
     useTwips(painter);
+    // Nothing past the page, whatever paper the device shows around it (a preview's).
+    painter.setClipRect(QRect(QPoint(0, 0), pageTwips));
     for (int i = 0; i < layout.pages.size(); ++i) {
         if (i > 0)
             device.newPage();

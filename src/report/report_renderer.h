@@ -29,7 +29,7 @@ void renderPage(QPainter& painter, const Report& report, const ReportData& data,
 
 // Draws every page onto a printer or PDF writer whose painter is already active
 // (device->newPage() between pages), from the paper's top-left corner whatever
-// margins the device keeps. Returns the number of pages.
+// margins the device keeps, cut at the page of pageTwips. Returns the number of pages.
 int renderAllPages(QPainter& painter, QPagedPaintDevice& device, const Report& report, const ReportData& data,
                    QSize pageTwips);
 

@@ -17,6 +17,7 @@ enum : quint16 {
     kColInfo = 0x007D,
     kBoundSheet = 0x0085,
     kXf = 0x00E0,
+    kFormat = 0x041E,
     kSst = 0x00FC,
     kLabelSst = 0x00FD,
     kDimensions = 0x0200,

@@ -9,7 +9,7 @@
 
 namespace bexil::sheets {
 
-// One sheet to write: a heading row, then the data rows (texts and numbers).
+// One sheet to write: a heading row, then the data rows (texts, numbers, dates, times).
 struct SheetTable {
     QString name;
     QStringList headings;
@@ -21,12 +21,19 @@ struct SheetTable {
 
 enum class WorkbookFormat { Xls, Xlsx };
 
+// The number formats of date and time cells; the time's is the built-in format 21,
+// which readers take as a time whatever they make of other formats.
+inline constexpr char kDateFormat[] = "yyyy-mm-dd";
+inline constexpr char kTimeFormat[] = "h:mm:ss";
+inline constexpr quint16 kBuiltInTimeFormat = 21;
+
 // .xlsx for a name ending in ".xlsx" (any case), the BIFF8 .xls format otherwise.
 WorkbookFormat workbookFormatForPath(const QString& path);
 
 // A new workbook of named sheets, tabs in the order they were added. Heading cells
 // are bold, filled sky blue (colour index 33, RGB 00CCFF) and framed by a thin
-// border; every column is fitted to its content.
+// border; dates and times carry kDateFormat and kTimeFormat; every column is fitted
+// to its content.
 class WorkbookWriter {
 public:
     // Adds a sheet after those added before and returns it for its rows.

@@ -15,6 +15,9 @@ using namespace biff;
 
 constexpr quint16 kCellXf = 15;
 constexpr quint16 kHeadingXf = 16;
+constexpr quint16 kDateXf = 17;
+constexpr quint16 kTimeXf = 18;
+constexpr quint16 kDateFormatIndex = 164;  // the first index of a workbook's own formats
 constexpr quint16 kBoldFont = 5;  // font index 4 does not exist in BIFF
 constexpr quint16 kSkyBlue = 40;  // palette entry of colour index 33 (RGB 00CCFF)
 constexpr quint16 kBlack = 8;
@@ -76,9 +79,30 @@ QByteArray styleXf(quint8 usedAttributes)
     return Bytes().u16(0).u16(0).u16(0xFFF5).u8(0x20).u8(0).u8(0).u8(usedAttributes).u32(0).u32(0).u16(0x20C0).b;
 }
 
-QByteArray cellXf()
+// A cell XF of the default font, in number format `format` (0: General).
+QByteArray cellXf(quint16 format = 0)
 {
-    return Bytes().u16(0).u16(0).u16(0x0001).u8(0x20).u8(0).u8(0).u8(0).u32(0).u32(0).u16(0x20C0).b;
+    const quint8 used = format ? 0x04 : 0;  // number format
+    return Bytes().u16(0).u16(format).u16(0x0001).u8(0x20).u8(0).u8(0).u8(used).u32(0).u32(0).u16(0x20C0).b;
+}
+
+// A FORMAT record: the workbook's own number format `code` under `index`.
+QByteArray numberFormat(quint16 index, const char* code)
+{
+    const QString text = QString::fromLatin1(code);
+    return Bytes().u16(index).u16(quint16(text.size())).u8(1).utf16(text).b;
+}
+
+quint16 xfOf(const CellValue& value)
+{
+    switch (value.kind()) {
+    case CellValue::Kind::Date:
+        return kDateXf;
+    case CellValue::Kind::Time:
+        return kTimeXf;
+    default:
+        return kCellXf;
+    }
 }
 
 // Bold font, thin black border on all four sides, solid sky-blue fill.
@@ -143,7 +167,7 @@ private:
 
 void writeCell(Stream& stream, SharedStrings& strings, quint16 row, quint16 column, quint16 xf, const CellValue& value)
 {
-    if (value.isNumber())
+    if (value.isNumber() || value.isDateOrTime())
         stream.record(kNumber, Bytes().u16(row).u16(column).u16(xf).f64(value.number()).b);
     else if (value.isText() && !value.text().isEmpty())
         stream.record(kLabelSst, Bytes().u16(row).u16(column).u16(xf).u32(strings.indexOf(value.text())).b);
@@ -177,7 +201,7 @@ QByteArray sheetStream(const SheetTable& sheet, SharedStrings& strings, bool fir
         writeCell(s, strings, 0, quint16(c), kHeadingXf, CellValue(sheet.headings[c]));
     for (qsizetype r = 0; r < sheet.rows.size(); ++r)
         for (qsizetype c = 0; c < sheet.rows[r].size(); ++c)
-            writeCell(s, strings, quint16(r + 1), quint16(c), kCellXf, sheet.rows[r][c]);
+            writeCell(s, strings, quint16(r + 1), quint16(c), xfOf(sheet.rows[r][c]), sheet.rows[r][c]);
     const quint16 flags = first ? 0x06B6 : 0x00B6;  // the first sheet selected and shown
     s.record(kWindow2, Bytes().u16(flags).u16(0).u16(0).u32(64).u16(0).u16(0).u32(0).b);
     s.record(kEof, {});
@@ -200,11 +224,14 @@ QByteArray biff8WorkbookStream(const QList<SheetTable>& sheets)
     for (int i = 0; i < 4; ++i)
         g.record(kFont, font(false));
     g.record(kFont, font(true));
+    g.record(kFormat, numberFormat(kDateFormatIndex, kDateFormat));
     g.record(kXf, styleXf(0));
     for (int i = 1; i < 15; ++i)
         g.record(kXf, styleXf(0xF4));
     g.record(kXf, cellXf());
     g.record(kXf, headingXf());
+    g.record(kXf, cellXf(kDateFormatIndex));
+    g.record(kXf, cellXf(kBuiltInTimeFormat));
     g.record(kStyle, Bytes().u16(0x8000).u8(0).u8(0xFF).b);
     QList<qsizetype> sheetOffsetAt;
     for (const SheetTable& sheet : sheets)

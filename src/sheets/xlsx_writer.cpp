@@ -21,6 +21,10 @@ public:
         format_set_pattern(heading_, LXW_PATTERN_SOLID);
         format_set_bg_color(heading_, 0x00CCFF);
         format_set_border(heading_, LXW_BORDER_THIN);
+        date_ = workbook_add_format(workbook_);
+        format_set_num_format(date_, kDateFormat);
+        time_ = workbook_add_format(workbook_);
+        format_set_num_format(time_, kTimeFormat);
     }
     ~XlsxBuilder()
     {
@@ -41,8 +45,8 @@ public:
             const QList<CellValue>& row = sheet.rows[r];
             for (qsizetype c = 0; c < row.size(); ++c) {
                 const lxw_row_t rowIndex = lxw_row_t(r + 1);
-                if (row[c].isNumber())
-                    check(worksheet_write_number(ws, rowIndex, lxw_col_t(c), row[c].number(), nullptr));
+                if (row[c].isNumber() || row[c].isDateOrTime())
+                    check(worksheet_write_number(ws, rowIndex, lxw_col_t(c), row[c].number(), numberFormat(row[c])));
                 else if (row[c].isText() && !row[c].text().isEmpty())
                     check(worksheet_write_string(ws, rowIndex, lxw_col_t(c), row[c].text().toUtf8().constData(), nullptr));
             }
@@ -67,6 +71,10 @@ public:
     }
 
 private:
+    lxw_format* numberFormat(const CellValue& value) const
+    {
+        return value.kind() == CellValue::Kind::Date ? date_ : value.kind() == CellValue::Kind::Time ? time_ : nullptr;
+    }
     void check(lxw_error error)
     {
         if (error != LXW_NO_ERROR)
@@ -96,6 +104,8 @@ private:
     QString shownPath_;
     lxw_workbook* workbook_ = nullptr;
     lxw_format* heading_ = nullptr;
+    lxw_format* date_ = nullptr;
+    lxw_format* time_ = nullptr;
 };
 
 }  // namespace

@@ -21,6 +21,23 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// The print log keeps its date and time as text (yyyy-MM-dd, HH:mm:ss): they become
+// date and time cells. Any other value, or a text of another form, goes as it is.
+sheets::CellValue exportCell(const QString& column, const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString();
+        if (column == QStringLiteral("打印日期")) {
+            if (const QDate date = QDate::fromString(text, Qt::ISODate); date.isValid())
+                return sheets::CellValue::date(date);
+        } else if (column == QStringLiteral("打印时间")) {
+            if (const QTime time = QTime::fromString(text, QStringLiteral("HH:mm:ss")); time.isValid())
+                return sheets::CellValue::time(time);
+        }
+    }
+    return sheets::CellValue::fromVariant(value);
+}
+
 void fillSheet(sheets::SheetTable& sheet, const data::Rows& rows, const ExportProgress& progress)
 {
     sheet.rows.reserve(rows.size());
@@ -29,8 +46,9 @@ void fillSheet(sheets::SheetTable& sheet, const data::Rows& rows, const ExportPr
     for (int i = 0; i < count; ++i) {
         QList<sheets::CellValue> cells;
         cells.reserve(rows.rows[i].size());
-        for (const QVariant& v : rows.rows[i])
-            cells.append(sheets::CellValue::fromVariant(v));
+        const data::Values& row = rows.rows[i];
+        for (qsizetype c = 0; c < row.size(); ++c)
+            cells.append(exportCell(rows.columns.value(c), row[c]));
         sheet.rows.append(std::move(cells));
         if (!progress)
             continue;

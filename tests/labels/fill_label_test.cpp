@@ -62,6 +62,16 @@ TEST_F(FillLabelTest, CaptionsWidthsAndHeights)
     // The next record with a short name gets the designed height back.
     FillLabel(t, 2, record("六个中文字符", "12.5"), ini);
     EXPECT_EQ(t.control("Label2")->height, 390);  // width 12: designed height
+
+    // In format 4 规格 starts 450 twips below 品名: the doubled box stops there, and
+    // follows 规格 when a layout setting moves it.
+    report::Report four = designedTemplate(3);
+    FillLabel(four, 3, record("七个中文字符啊", "12.5"), ini);
+    EXPECT_EQ(four.control("Label2")->height, 990 - 540);
+    four.control("Label4")->top = 1500;
+    four.control("Label5")->top = 1500;
+    FillLabel(four, 3, record("七个中文字符啊", "12.5"), ini);
+    EXPECT_EQ(four.control("Label2")->height, 780);
 }
 
 TEST_F(FillLabelTest, PriceFractionSitsRightOfTheWholePart)

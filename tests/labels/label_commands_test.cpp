@@ -105,6 +105,49 @@ TEST_F(LabelCommandsTest, SavingAFieldWritesItsRowAndWidthAtOnce)
     EXPECT_TRUE(rec.recorded.isEmpty());  // nothing is shown to the user
 }
 
+TEST_F(LabelCommandsTest, SavingAFieldWithoutASizeOrWidthIsRefusedByName)
+{
+    selectFormat(2);
+    QTest::mouseClick(box(1), Qt::LeftButton);
+    find<QLineEdit>("Text3")->setText("500");
+    click("XPButton4");
+    ASSERT_TRUE(rec.recorded.isEmpty());
+    const QString stored = "select 左, 字号, 宽度 from rptset where 格式 = ? and 字段 = ?";
+    const data::Values kept = dep.db().query(stored, {kFormat3, "品名"}).rows.value(0);
+
+    const struct {
+        const char* box;
+        QString text;
+        QString refusal;
+    } cases[] = {
+        {"Text5", "", "字体大小必须是大于0的数字，设置未保存"},
+        {"Text5", "大", "字体大小必须是大于0的数字，设置未保存"},
+        {"Text5", "0", "字体大小必须是大于0的数字，设置未保存"},
+        {"Text12", " ", "宽度必须是大于0的数字，设置未保存"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box + (" " + c.text).toStdString());
+        rec.recorded.clear();
+        find<QLineEdit>("Text3")->setText("700");
+        find<QLineEdit>(c.box)->setText(c.text);
+        click("XPButton4");
+        ASSERT_EQ(rec.recorded.size(), 1);
+        EXPECT_EQ(rec.recorded[0].kind, test::Prompt::Notice);
+        EXPECT_EQ(rec.recorded[0].text, c.refusal);
+        EXPECT_EQ(dep.db().query(stored, {kFormat3, "品名"}).rows.value(0), kept);  // nothing saved
+        EXPECT_EQ(ini("品名"), "1875");
+        find<QLineEdit>(c.box)->setText(c.box == QString("Text5") ? "9" : "1875");
+    }
+
+    // The format row has no size or width: its hidden boxes are not checked.
+    selectFormat(2);
+    rec.recorded.clear();
+    find<QLineEdit>("Text5")->setText("");
+    click("XPButton4");
+    EXPECT_TRUE(rec.recorded.isEmpty());
+    EXPECT_TRUE(readFieldSetting(dep.db(), kFormat3, kFormatRow));
+}
+
 TEST_F(LabelCommandsTest, PrintAndPreviewCommandsAskForAFormatFirst)
 {
     const std::pair<const char*, int> commands[] = {{"XPButton23", 3000}, {"XPButton1", 2000}, {"XPButton2", 3000}};

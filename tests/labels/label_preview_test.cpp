@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGraphicsView>
+#include <QPrintPreviewWidget>
 
 #include "fake_label_printer.h"
 #include "labels/label_fields.h"
@@ -72,4 +74,66 @@ TEST_F(LabelPreview, NegativeLeftMarginShowsBothWidthsAndNoWindow)
     EXPECT_EQ(rec.recorded[0].text, "纸张宽度4536小于报表宽度4551,请重新选择纸张或打印机");
     EXPECT_EQ(rec.recorded[0].intervalMs, 3000);
     EXPECT_EQ(logRows(), 0);
+}
+
+namespace {
+
+// The preview window's view of its page, alone and fitted into the view, and the
+// white paper's bounding box in it.
+struct ShownPage {
+    QImage view;
+    QRect paper;
+};
+
+ShownPage shownPage(report::ReportPreview& window)
+{
+    window.resize(600, 600);
+    window.show();
+    auto* pages = window.findChild<QPrintPreviewWidget*>();
+    auto* view = window.findChild<QGraphicsView*>();
+    EXPECT_TRUE(pages && view);
+    if (!pages || !view)
+        return {};
+    pages->setViewMode(QPrintPreviewWidget::SinglePageView);
+    pages->fitInView();
+    QApplication::processEvents();
+    ShownPage shown{view->viewport()->grab().toImage(), {}};
+    for (int y = 0; y < shown.view.height(); ++y)
+        for (int x = 0; x < shown.view.width(); ++x)
+            if (shown.view.pixel(x, y) == qRgb(255, 255, 255))
+                shown.paper |= QRect(x, y, 1, 1);
+    window.close();
+    QApplication::processEvents();
+    return shown;
+}
+
+}  // namespace
+
+TEST_F(LabelPreview, ShowsTheFormatsNameAndNothingBeyondThePage)
+{
+    // Margins 0 and 货号 moved down, so that its text runs over the page's bottom edge.
+    const QString ini = dep.paths().iniPath();
+    saveFieldSetting(dep.db(), ini, kFormat3, kFormatRow, "0", "0", "", "");
+    ASSERT_FALSE(saveFieldSetting(dep.db(), ini, kFormat3, "货号", "795", QString::number(printer.page.height() - 150),
+                                  "24", "1875"));
+    const auto previewOf = [&](const QString& itemNumber) {
+        report::ReportPreview* window =
+            PreviewLabel(run, {2, kFormat3, kFormat3, {itemNumber, "", "", "", "", "", "", "", "", "", ""}, "1"},
+                         [] {}, nullptr);
+        EXPECT_TRUE(window);
+        if (window)
+            EXPECT_EQ(window->windowTitle(), kFormat3);
+        return window ? shownPage(*window) : ShownPage{};
+    };
+    const ShownPage overflowing = previewOf("A1001");
+    const ShownPage empty = previewOf("");
+    overflowing.view.save(test::outputPath("label_preview_clipped.png"));
+    ASSERT_EQ(overflowing.paper, empty.paper);
+    ASSERT_GT(overflowing.paper.width(), 100);
+    int changedOutside = 0;
+    for (int y = 0; y < empty.view.height(); ++y)
+        for (int x = 0; x < empty.view.width(); ++x)
+            if (!empty.paper.contains(x, y) && overflowing.view.pixel(x, y) != empty.view.pixel(x, y))
+                ++changedOutside;
+    EXPECT_EQ(changedOutside, 0);
 }

@@ -56,3 +56,26 @@ TEST(LabelRender, EveryFormatDrawsItsFieldsWhereTheDesignPutsThem)
         }
     }
 }
+
+// A name too long for its box in format 4 (three lines at 9 pt) stays above 规格 and
+// 单位, the fields below it, and still shows on two lines there.
+TEST(LabelRender, ALongNameStaysAboveTheNextField)
+{
+    ui::installFontSubstitutions();
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("bexil.ini");
+    report::Report label = designedTemplate(3);
+    for (int n = 1; n <= 11; ++n)
+        app::WriteIni(ini, "格式", fieldNames()[n - 1], label.control(controlName(n))->width);
+    label.leftMargin = label.topMargin = label.rightMargin = label.bottomMargin = 0;
+    FillLabel(label, 3, {"", "真丝衬衫（女）加长款式", "", "", "", "", "", "", "", "", ""}, ini);
+    const QImage image = report::renderPageImage(label, report::ReportData::singleRow(),
+                                                 QSize(label.width, label.section(3)->height), 0, 200);
+    ASSERT_TRUE(image.save(test::outputPath("label_bq4_long_name.png")));
+    const report::Control& name = *label.control("Label2");
+    const int below = label.control("Label4")->top;
+    EXPECT_EQ(darkPixels(image, QRect(name.left, below, name.width, label.control("Label4")->height)), 0);
+    const int middle = (name.top + below) / 2;
+    EXPECT_GT(darkPixels(image, QRect(name.left, name.top, name.width, middle - name.top)), 20);
+    EXPECT_GT(darkPixels(image, QRect(name.left, middle, name.width, below - middle)), 20);
+}

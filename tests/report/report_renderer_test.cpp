@@ -188,3 +188,27 @@ TEST_F(ReportRenderer, PdfCarriesTextBoxValuesPlaceholdersAndCaptionsAsText)
     EXPECT_NEAR(m.captured(1).toDouble(), 72, 2);
     EXPECT_NEAR(m.captured(2).toDouble(), 72 + 20, 4);  // top margin + report header
 }
+
+TEST_F(ReportRenderer, NothingIsDrawnPastThePageOnALargerPaper)
+{
+    // A label page of 4536 x 3402 twips on A4 paper (as a preview's paper may be larger):
+    // the text that runs over the page's bottom edge stops there.
+    const QSize labelPage(4536, 3402);
+    const QString path = bexil::test::outputPath("report_clipped.pdf");
+    {
+        QPdfWriter pdf(path);
+        pdf.setResolution(1200);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF());
+        QPainter painter(&pdf);
+        renderAllPages(painter, pdf, page({label("L", QRect(300, 3100, 3000, 1200), "A1001")}), ReportData::singleRow(),
+                       labelPage);
+    }
+    QProcess p;
+    p.start("pdftoppm", {"-r", "96", "-png", "-singlefile", path, path});
+    ASSERT_TRUE(p.waitForFinished(10000));
+    const QImage image(path + ".png");
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GT(darkPixels(image, QRect(0, 3100, 4536, 302)), 20);
+    EXPECT_EQ(darkPixels(image, QRect(0, 3402 + 15, 6000, 2000)), 0);
+}

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 # Prints a written .xlsx as JSON, read with openpyxl: sheet names in tab order, and per
-# sheet the cell values and the heading row's bold, fill colour and border style.
+# sheet the cell values (dates and times in ISO form) and the heading row's bold, fill colour and border style.
 import json
 import sys
 
@@ -15,4 +15,4 @@ for ws in book.worksheets:
              for c in ws[1]]
     widths = {k: d.width for k, d in ws.column_dimensions.items()}
     out["data"][ws.title] = {"rows": rows, "heads": heads, "widths": widths}
-print(json.dumps(out, ensure_ascii=False))
+print(json.dumps(out, ensure_ascii=False, default=lambda v: v.isoformat()))

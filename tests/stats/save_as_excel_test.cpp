@@ -33,7 +33,8 @@ QString runScript(const QString& program, const QString& script, const QString& 
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// A sheet read back with freexl: sheet names in order and each sheet's cells as text.
+// A sheet read back with freexl: sheet names in order and each sheet's cells as text
+// (dates and times marked as such).
 struct XlsContent {
     QStringList sheets;
     QList<QList<QStringList>> cells;
@@ -65,6 +66,8 @@ XlsContent readWithFreexl(const QString& path)
                 case FREEXL_CELL_DOUBLE: line << QString::number(v.value.double_value); break;
                 case FREEXL_CELL_TEXT:
                 case FREEXL_CELL_SST_TEXT: line << QString::fromUtf8(v.value.text_value); break;
+                case FREEXL_CELL_DATE: line << "date " + QString::fromUtf8(v.value.text_value); break;
+                case FREEXL_CELL_TIME: line << "time " + QString::fromUtf8(v.value.text_value); break;
                 default: line << QString();
                 }
             }
@@ -117,7 +120,7 @@ TEST_F(SaveAsExcelTest, XlsHasSummaryFirstThenDetailReadBackByIndependentReaders
     const auto& det = x.cells[1];
     ASSERT_EQ(det.size(), 5);
     EXPECT_EQ(det[0], kDetailHeads);
-    EXPECT_TRUE(det.contains(QStringList({"100001", "张三", "2014-06-15", "10:00:00", "标签2-47*110", "3"})));
+    EXPECT_TRUE(det.contains(QStringList({"100001", "张三", "date 2014-06-15", "time 10:00:00", "标签2-47*110", "3"})));
 
     // Headings: bold, filled sky blue (colour index 33), thin border on all four sides.
     const QStringList formats = runScript("perl", scriptPath("read_xls_format.pl"), path).split('\n', Qt::SkipEmptyParts);
@@ -153,6 +156,24 @@ TEST_F(SaveAsExcelTest, XlsxHasTheSameSheetsValuesAndHeadingFormat)
     // Columns fitted: the name column of two CJK characters is wider than its bare heading needs.
     EXPECT_GT(sum["widths"]["F"].toDouble(), sum["widths"]["A"].toDouble());
     EXPECT_EQ(book["data"][kDetailSheet]["rows"].toArray().size(), 5);
+}
+
+// 打印日期 and 打印时间 are date and time cells with date and time formats, as other
+// programs read them; the summary's empty columns stay empty.
+TEST_F(SaveAsExcelTest, PrintDateAndTimeAreDateAndTimeCellsInBothFormats)
+{
+    const QString expected = "标签打印明细|4|date|2014-06-15|yyyy-mm-dd\n标签打印明细|4|date|10:00:00|h:mm:ss\n";
+    for (const QString name : {"统计.xls", "统计.xlsx"}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = out.filePath(name);
+        ASSERT_TRUE(save(path));
+        const QString cells = runScript("/usr/bin/python3", scriptPath("read_dates.py"), path);
+        EXPECT_TRUE(cells.contains(expected)) << cells.toStdString();
+        EXPECT_EQ(cells.count("|date|"), 8) << cells.toStdString();  // four detail rows
+        EXPECT_FALSE(cells.contains(QRegularExpression("标签打印合计\\|\\d\\|date"))) << cells.toStdString();
+    }
+    const QString parsed = runScript("perl", scriptPath("read_xls_dates.pl"), out.filePath("统计.xls"));
+    EXPECT_TRUE(parsed.contains("标签打印明细|4|Date|2014-06-15\n标签打印明细|4|Date|10:00:00\n")) << parsed.toStdString();
 }
 
 TEST_F(SaveAsExcelTest, ProgressRisesPerDetailRecordToHundred)
