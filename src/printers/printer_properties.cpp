@@ -78,6 +78,10 @@ PropertiesResult editPrinterProperties(QWidget* parent)
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName("CommonDialog1");
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    // The window writes every orientation one-sided: a duplex choice would not be kept.
+    for (const char* duplex : {"duplexLong", "duplexShort"})
+        if (QWidget* option = dialog.findChild<QWidget*>(duplex))
+            option->setEnabled(false);
     if (dialog.exec() != QDialog::Accepted)
         return PropertiesResult::Cancelled;
     return applyPrinterChoices(printer);

@@ -21,8 +21,9 @@ void loadCurrentPrinter(QPrinter& printer);
 PropertiesResult applyPrinterChoices(const QPrinter& printer);
 
 // The standard printer dialog "CommonDialog1" over the current printer, offering what
-// the program keeps (printer, paper, orientation, copies, duplex; no page range, file or
-// collation), and its choices applied.
+// the window keeps (printer, paper, orientation, copies; no duplex, since the window
+// writes every orientation one-sided, no page range, file or collation), and its
+// choices applied.
 PropertiesResult editPrinterProperties(QWidget* parent);
 
 }  // namespace bexil::printers
