@@ -18,7 +18,7 @@ void CupsLabelPrinter::setDefaultCopies(int copies) { printers::SetDefaultCopies
 PrinterState CupsLabelPrinter::state()
 {
     const printers::cups::QueueInfo info = printers::cups::queueInfo(deviceName());
-    return PrinterState{info.found, info.queuedJobs, printers::statusWord(info), info.maxCopies};
+    return PrinterState{info.queuedJobs, printers::statusWord(info), info.maxCopies};
 }
 
 QSize CupsLabelPrinter::pageTwips()

@@ -14,7 +14,6 @@ namespace bexil::labels {
 
 // The current printer's queue as one request reports it.
 struct PrinterState {
-    bool found = true;  // false: the queue is gone (or the server does not answer)
     int jobs = 0;       // jobs queued: pending, held, processing
     int status = 0;     // the status word; 0 when idle
     int maxCopies = 0;  // the most copies a job may ask for; 0 when not reported

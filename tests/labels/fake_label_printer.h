@@ -17,7 +17,7 @@ public:
     labels::PrinterState state() override
     {
         ++polls;
-        return labels::PrinterState{true, busyLeft > 0 ? busyLeft-- : 0, 0, maxCopies};
+        return labels::PrinterState{busyLeft > 0 ? busyLeft-- : 0, 0, maxCopies};
     }
     QSize pageTwips() override { return page; }
     QString deviceName() override { return "FakeLabel"; }
