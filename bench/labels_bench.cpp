@@ -25,11 +25,13 @@ class NoPrinter : public labels::LabelPrinter {
 public:
     void setPortrait() override {}
     void setDefaultCopies(int) override {}
-    int jobCount() override { return 0; }
-    int status() override { return 0; }
+    labels::PrinterState state() override { return {}; }
     QSize pageTwips() override { return {4536, 6237}; }  // 80 x 110 mm
     QString deviceName() override { return {}; }
-    void print(const report::Report&, const report::ReportData&, int, const QString&) override {}
+    printers::PrintJobResult print(const report::Report&, const report::ReportData&, int, const QString&) override
+    {
+        return {1, {}};
+    }
 };
 
 // A deployment whose formats each have a format row and a price row, like a shop's.

@@ -1,8 +1,11 @@
 // "打印全部" of 200 records on the label queue of the test print system: labels per
 // second, and the share of the run spent waiting for the printer to become idle.
+// The wait for a printer that holds a job: the share of one core it uses meanwhile.
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
+#include <QTemporaryFile>
+#include <sys/resource.h>
 
 #include "app/ini_file.h"
 #include "labels/cups_label_printer.h"
@@ -39,17 +42,12 @@ private:
 class TimedPrinter : public labels::CupsLabelPrinter {
 public:
     TimedPrinter() : CupsLabelPrinter(nullptr) {}
-    int jobCount() override
+    labels::PrinterState state() override
     {
         if (!waiting_.isValid())
             waiting_.start();
-        jobs_ = CupsLabelPrinter::jobCount();
-        return jobs_;
-    }
-    int status() override
-    {
-        const int s = CupsLabelPrinter::status();
-        if (jobs_ == 0 && s == 0 && waiting_.isValid()) {
+        const labels::PrinterState s = CupsLabelPrinter::state();
+        if (s.jobs == 0 && s.status == 0) {
             waitedNs += waiting_.nsecsElapsed();
             waiting_.invalidate();
         }
@@ -59,8 +57,15 @@ public:
 
 private:
     QElapsedTimer waiting_;
-    int jobs_ = 0;
 };
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 void BM_PrintAllToTestQueue(benchmark::State& state)
 {
@@ -95,5 +100,36 @@ void BM_PrintAllToTestQueue(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PrintAllToTestQueue)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// A job held in the queue (as when the paper is not loaded) keeps the wait going: CPU
+// time of the process over wall time while it waits, in share of one core.
+void BM_WaitWhileAJobIsHeld(benchmark::State& state)
+{
+    static SilentPrompts prompts;
+    ui::setPrompts(&prompts);
+    test::TestPrinter& tp = test::TestPrinter::instance();
+    const QString queue = tp.ok() ? tp.addQueue(tp.labelQueue()) : QString();
+    QTemporaryFile document;
+    if (queue.isEmpty() || !document.open() || document.write("held\n") < 0 || !document.flush()
+        || !tp.run("lp", {"-d", queue, "-H", "hold", document.fileName()}) || !printers::selectPrinter(queue)) {
+        state.SkipWithError(qPrintable("no held job on the test printer: " + tp.error()));
+        return;
+    }
+    labels::CupsLabelPrinter printer(nullptr);
+    const int waitMs = int(state.range(0));
+    for (auto _ : state) {
+        QElapsedTimer wall;
+        const double cpuBefore = cpuSeconds();
+        wall.start();
+        const bool idle = labels::waitForIdlePrinter(printer, [&] { return wall.elapsed() >= waitMs; });
+        const double cpu = cpuSeconds() - cpuBefore;
+        const double seconds = wall.nsecsElapsed() / 1e9;
+        if (idle)
+            state.SkipWithError("the held job did not keep the printer busy");
+        state.counters["cpu_share_of_one_core"] = cpu / seconds;
+    }
+    tp.run("cancel", {"-a", queue});
+}
+BENCHMARK(BM_WaitWhileAJobIsHeld)->Arg(3000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

@@ -1,12 +1,10 @@
 #include "labels/cups_label_printer.h"
 
 #include <QPainter>
-#include <QPrinter>
-#include <limits>
-#include <stdexcept>
+#include <QPagedPaintDevice>
 
+#include "printers/cups_queue.h"
 #include "printers/current_printer.h"
-#include "printers/print_job.h"
 #include "printers/printer_services.h"
 #include "report/report_renderer.h"
 
@@ -14,14 +12,14 @@ namespace bexil::labels {
 
 void CupsLabelPrinter::setPortrait() { printers::SetPortrait(window_); }
 
-void CupsLabelPrinter::setDefaultCopies(int copies)
+// The print run keeps copies within the queue's limit and 16 bits.
+void CupsLabelPrinter::setDefaultCopies(int copies) { printers::SetDefaultCopies(qint16(copies)); }
+
+PrinterState CupsLabelPrinter::state()
 {
-    printers::SetDefaultCopies(qint16(qBound(1, copies, int(std::numeric_limits<qint16>::max()))));
+    const printers::cups::QueueInfo info = printers::cups::queueInfo(deviceName());
+    return PrinterState{info.queuedJobs, printers::statusWord(info), info.maxCopies};
 }
-
-int CupsLabelPrinter::jobCount() { return printers::GetPrinterJobCount(); }
-
-int CupsLabelPrinter::status() { return printers::GetPrinterStatus(); }
 
 QSize CupsLabelPrinter::pageTwips()
 {
@@ -31,26 +29,17 @@ QSize CupsLabelPrinter::pageTwips()
 
 QString CupsLabelPrinter::deviceName() { return printers::currentPrinter().deviceName; }
 
-void CupsLabelPrinter::print(const report::Report& report, const report::ReportData& data, int copies,
-                             const QString& title)
+printers::PrintJobResult CupsLabelPrinter::print(const report::Report& report, const report::ReportData& data,
+                                                 int copies, const QString& title)
 {
     printers::PrintJobRequest job = printers::currentPrinterJob(title);
     job.copies = copies;
     job.orientation = QPageLayout::Portrait;
     job.duplex = QPrinter::DuplexNone;
     const QSize page = pageTwips();
-    QString error;
-    const bool sent = printers::printPages(
-        job,
-        [&](QPainter& painter, QPrinter& printer) { report::renderAllPages(painter, printer, report, data, page); },
-        &error);
-    if (!sent)
-        throw std::runtime_error(error.toStdString());
-}
-
-std::function<void(QPrinter&)> CupsLabelPrinter::previewSetup(const QString& title)
-{
-    return [title](QPrinter& printer) { printers::configurePrinter(printer, printers::currentPrinterJob(title)); };
+    return printers::printPages(job, [&](QPainter& painter, QPagedPaintDevice& device) {
+        report::renderAllPages(painter, device, report, data, page);
+    });
 }
 
 }  // namespace bexil::labels

@@ -5,6 +5,7 @@
 #include "data/numbers.h"
 #include "labels/label_printer.h"
 #include "labels/print_run.h"
+#include "printers/preview_print_button.h"
 #include "report/report_preview.h"
 #include "ui/prompts.h"
 
@@ -15,13 +16,11 @@ report::ReportPreview* PreviewLabel(LabelRun& run, const LabelRequest& request,
 {
     LabelPrinter& printer = run.printer;
     const qint64 copies = data::leadingWholeNumber(request.quantity);
-    printer.setDefaultCopies(copies < 1 ? 1 : int(qMin<qint64>(copies, std::numeric_limits<int>::max())));
+    printer.setDefaultCopies(copies < 1 ? 1 : int(qMin<qint64>(copies, std::numeric_limits<qint16>::max())));
     showSetupWindow();
 
     const QSize page = printer.pageTwips();
-    report::Report& tpl = prepareLabel(run, request, page);
-    report::Section& detail = *tpl.section(3);
-    detail.height = page.height();
+    const report::Report& tpl = prepareLabel(run, request, page);
     const QString heading = "你选择的打印机为:" + printer.deviceName();
     if (page.width() < tpl.width) {
         ui::prompts().showNotice(heading,
@@ -29,18 +28,22 @@ report::ReportPreview* PreviewLabel(LabelRun& run, const LabelRequest& request,
                                  true, 3000);
         return nullptr;
     }
-    if (page.height() < detail.height) {
-        ui::prompts().showNotice(
-            heading, QString("纸张高度%1小于报表高度%2,请重新选择纸张或打印机").arg(page.height()).arg(detail.height),
-            true, 3000);
+    if (const QString tooLow = heightRefusal(page, tpl); !tooLow.isEmpty()) {
+        ui::prompts().showNotice(heading, tooLow, true, 3000);
         return nullptr;
     }
+    // The label shown fills the page; the template keeps its own detail height, so what
+    // prints later is the label as prepared for printing.
+    report::Report shown = tpl;
+    shown.section(3)->height += page.height() - labelHeight(tpl);
     report::PreviewSettings settings;
     settings.caption = request.formatName;
     settings.printerName = printer.deviceName();
     settings.pageTwips = page;
-    settings.configurePrinter = printer.previewSetup(tpl.name);
-    return report::showPreview(tpl, report::ReportData::singleRow(), settings, parent);
+    report::ReportPreview* preview = report::showPreview(shown, report::ReportData::singleRow(), settings, parent);
+    // Its Print button prints the record as "打印当前" does, logged the same way.
+    printers::routePrintButton(*preview, [run, request]() mutable { PrintCurrentLabel(run, request); });
+    return preview;
 }
 
 }  // namespace bexil::labels

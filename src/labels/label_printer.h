@@ -2,9 +2,8 @@
 
 #include <QSize>
 #include <QString>
-#include <functional>
 
-class QPrinter;
+#include "printers/print_job.h"
 
 namespace bexil::report {
 struct Report;
@@ -13,29 +12,27 @@ struct ReportData;
 
 namespace bexil::labels {
 
+// The current printer's queue as one request reports it.
+struct PrinterState {
+    int jobs = 0;       // jobs queued: pending, held, processing
+    int status = 0;     // the status word; 0 when idle
+    int maxCopies = 0;  // the most copies a job may ask for; 0 when not reported
+};
+
 // What the print run and the preview use of the current printer.
 class LabelPrinter {
 public:
     virtual ~LabelPrinter() = default;
     virtual void setPortrait() = 0;
     virtual void setDefaultCopies(int copies) = 0;
-    // Jobs queued on the current printer and its status word; both 0 when idle.
-    virtual int jobCount() = 0;
-    virtual int status() = 0;
+    virtual PrinterState state() = 0;
     // The current printer's paper in its current orientation, twips.
     virtual QSize pageTwips() = 0;
     virtual QString deviceName() = 0;
     // Sends every page of the report as one job of that title with these copies,
-    // portrait and one-sided, without a dialog; returns when the spooler has the job.
-    virtual void print(const report::Report& report, const report::ReportData& data, int copies,
-                       const QString& title) = 0;
-    // Sets up the printer of a preview window as a job of this printer would be;
-    // none: the preview uses the device name and the page size.
-    virtual std::function<void(QPrinter&)> previewSetup(const QString& title)
-    {
-        (void)title;
-        return {};
-    }
+    // portrait and one-sided, without a dialog; returns the spooler's answer.
+    virtual printers::PrintJobResult print(const report::Report& report, const report::ReportData& data, int copies,
+                                           const QString& title) = 0;
 };
 
 }  // namespace bexil::labels

@@ -1,8 +1,9 @@
 #include "labels/print_run.h"
 
-#include <QCoreApplication>
 #include <QDate>
+#include <QEventLoop>
 #include <QTime>
+#include <QTimer>
 #include <limits>
 
 #include "data/database.h"
@@ -11,6 +12,8 @@
 #include "labels/label_printer.h"
 #include "labels/label_templates.h"
 #include "labels/layout_settings.h"
+#include "printers/printer_messages.h"
+#include "printers/printer_services.h"
 #include "report/report_data.h"
 #include "ui/prompts.h"
 
@@ -19,7 +22,11 @@ namespace {
 
 const QString kPrinting = QStringLiteral("打印进行中...");
 const QString kCaption = QStringLiteral("打印提示");
+const QString kFailed = QStringLiteral("打印失败");
 const QString kTooNarrow = QStringLiteral("纸张宽度小于报表宽度,请重新选择纸张或打印机");
+
+// The copy count is also the queue default, a 16-bit number.
+constexpr int kCopiesField = std::numeric_limits<qint16>::max();
 
 // Docked while the notice window is open, modal otherwise.
 void tell(const QString& dockedHeading, const QString& modalHeading, const QString& message, int modalMs)
@@ -29,6 +36,23 @@ void tell(const QString& dockedHeading, const QString& modalHeading, const QStri
         p.showNoticeDocked(dockedHeading, message, kCaption, false, 3000);
     else
         p.showNotice(modalHeading, message, true, modalMs);
+}
+
+// A record the printer cannot take as asked: the run goes on with the next one.
+void refuse(LabelPrinter& printer, const QString& message)
+{
+    const QString device = printer.deviceName();
+    tell(kPrinting + " 你选择的打印机为:" + device, "你选择的打印机为:" + device, message, 3000);
+}
+
+// A job the spooler did not take: the message stays until the user closes it.
+void reportFailure(const QString& message)
+{
+    ui::Prompts& p = ui::prompts();
+    if (p.isNoticeOpen())
+        p.showNoticeDocked(kFailed, message, kCaption, false, 3000);
+    else
+        p.showNotice(kFailed, message, false, 3000);
 }
 
 // Adds the print log row and returns its id.
@@ -42,17 +66,21 @@ qint64 logPrint(data::Database& db, const QString& format, double quantity)
 }
 
 // Sends the job with its print log row stored first, so that a process ended at any
-// moment leaves no job in the queue without its row; a job refused takes its row back.
-void printLogged(LabelRun& run, const report::Report& tpl, int copies, const QString& title, const QString& format,
-                 double quantity)
+// moment leaves no job in the queue without its row; a job the spooler does not take
+// takes its row back.
+printers::PrintJobResult printLogged(LabelRun& run, const report::Report& tpl, int copies, const QString& title,
+                                     const QString& format, double quantity)
 {
     const qint64 row = logPrint(run.db, format, quantity);
-    try {
-        run.printer.print(tpl, report::ReportData::singleRow(), copies, title);
-    } catch (...) {
+    const printers::PrintJobResult job = run.printer.print(tpl, report::ReportData::singleRow(), copies, title);
+    if (!job.accepted())
         run.db.execute("delete from detail where id = ?", {row});
-        throw;
-    }
+    return job;
+}
+
+bool isIdle(const PrinterState& s)
+{
+    return s.jobs == 0 && (s.status & ~printers::StatusNotAvailable) == 0;
 }
 
 }  // namespace
@@ -66,7 +94,23 @@ report::Report& prepareLabel(LabelRun& run, const LabelRequest& request, QSize p
     return tpl;
 }
 
-void PrintCurrentLabel(LabelRun& run, const LabelRequest& request)
+int labelHeight(const report::Report& label)
+{
+    int height = label.topMargin + label.bottomMargin;
+    for (const report::Section& s : label.sections)
+        height += s.height;
+    return height;
+}
+
+QString heightRefusal(QSize pageTwips, const report::Report& label)
+{
+    const int needed = labelHeight(label);
+    if (pageTwips.height() >= needed)
+        return {};
+    return QString("纸张高度%1小于报表高度%2,请重新选择纸张或打印机").arg(pageTwips.height()).arg(needed);
+}
+
+LabelPrintResult PrintCurrentLabel(LabelRun& run, const LabelRequest& request)
 {
     LabelPrinter& printer = run.printer;
     const QString itemNumber = request.fields.value(0);
@@ -76,34 +120,57 @@ void PrintCurrentLabel(LabelRun& run, const LabelRequest& request)
     if (q == 0 || copies < 1) {
         printer.setDefaultCopies(1);
         tell(kPrinting, QString(), "打印" + itemNumber + ", 打印数量为零跳过打印！", 1000);
-        return;
+        return {LabelOutcome::Skipped};
     }
-    const int jobCopies = int(qMin<qint64>(copies, std::numeric_limits<int>::max()));
-    printer.setDefaultCopies(jobCopies);
+    const int maxCopies = printer.state().maxCopies;
+    const int limit = maxCopies > 0 ? qMin(maxCopies, kCopiesField) : kCopiesField;
+    if (copies > limit) {
+        refuse(printer, printers::copiesOverLimit(printer.deviceName(), copies, limit));
+        return {LabelOutcome::Refused};
+    }
+    printer.setDefaultCopies(int(copies));
 
     const QSize page = printer.pageTwips();
     const report::Report& tpl = prepareLabel(run, request, page);
     if (page.width() < tpl.width) {
-        const QString device = printer.deviceName();
-        tell(kPrinting + " 你选择的打印机为:" + device, "你选择的打印机为:" + device, kTooNarrow, 3000);
-        return;
+        refuse(printer, kTooNarrow);
+        return {LabelOutcome::Refused};
     }
-    printLogged(run, tpl, jobCopies, tpl.name + " " + itemNumber, request.logFormat, q);
+    if (const QString tooLow = heightRefusal(page, tpl); !tooLow.isEmpty()) {
+        refuse(printer, tooLow);
+        return {LabelOutcome::Refused};
+    }
+    const printers::PrintJobResult job =
+        printLogged(run, tpl, int(copies), tpl.name + " " + itemNumber, request.logFormat, q);
+    if (!job.accepted()) {
+        reportFailure(job.error);
+        return {LabelOutcome::Failed};
+    }
     tell(kPrinting, QString(), "打印" + itemNumber + "完毕! 共" + data::formatNumber(q) + "张", 1000);
     printer.setDefaultCopies(1);
+    return {LabelOutcome::Printed, job.jobId};
 }
 
 bool waitForIdlePrinter(LabelPrinter& printer, const StopRequested& stop)
 {
-    for (;;) {
+    QEventLoop loop;
+    bool idle = false;
+    const auto poll = [&] {
         if (!ui::prompts().isNoticeOpen())
             ui::prompts().showNoticeDocked(kPrinting, QString(), kCaption, false, 3000);
-        if (printer.jobCount() == 0 && printer.status() == 0)
-            return true;
-        QCoreApplication::processEvents();
         if (stop && stop())
-            return false;
-    }
+            loop.quit();
+        else if ((idle = isIdle(printer.state())))
+            loop.quit();
+    };
+    poll();
+    if (idle || (stop && stop()))
+        return idle;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, &loop, poll);
+    timer.start(kIdlePollMs);
+    loop.exec();
+    return idle;
 }
 
 void PrintAllLabels(LabelRun& run, int rowCount, const std::function<LabelRequest(int gridRow)>& showRow,
@@ -113,7 +180,8 @@ void PrintAllLabels(LabelRun& run, int rowCount, const std::function<LabelReques
         const LabelRequest request = showRow(row);
         if (!waitForIdlePrinter(run.printer, stop))
             return;
-        PrintCurrentLabel(run, request);
+        if (PrintCurrentLabel(run, request).outcome == LabelOutcome::Failed)
+            return;
     }
     if (ui::prompts().isNoticeOpen())
         ui::prompts().showNoticeDocked(kPrinting, QStringLiteral("打印完毕"), kCaption, true, 3000);

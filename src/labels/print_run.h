@@ -38,26 +38,51 @@ struct LabelRun {
 // the record, report width = page width - left margin.
 report::Report& prepareLabel(LabelRun& run, const LabelRequest& request, QSize pageTwips);
 
+// The paper height a prepared label needs for one page: margins and every section.
+int labelHeight(const report::Report& label);
+// The refusal of a label taller than the page, with both heights in twips; "" when it fits.
+QString heightRefusal(QSize pageTwips, const report::Report& label);
+
+// How the print of one record ended.
+enum class LabelOutcome {
+    Printed,  // the spooler accepted the job
+    Skipped,  // quantity 0
+    Refused,  // paper too narrow or too short, copies above the printer's limit
+    Failed,   // the spooler took no job
+};
+struct LabelPrintResult {
+    LabelOutcome outcome = LabelOutcome::Skipped;
+    int jobId = 0;  // the spooler's job id when printed
+};
+
 // Prints the record: portrait; quantity 0 (or fewer than one copy) skipped with its
-// message; copies = quantity rounded half to even; refused with its message when the
-// paper is narrower than the label; else one job, the completion message, copies back
-// to 1 and one row in the print log (stored just before the job is sent, taken back
-// when the job is refused: a job in the queue always has its row). The job is titled with the template's name and the
-// item number. Messages go docked while the notice window is open.
-void PrintCurrentLabel(LabelRun& run, const LabelRequest& request);
+// message; copies = quantity rounded half to even, refused with a message when above
+// the printer's limit; refused with its message when the paper is narrower or lower
+// than the label; else one job, the completion message, copies back to 1 and one row in
+// the print log (stored just before the job is sent, taken back when the spooler takes
+// no job: a job in the queue always has its row, a refused one none). A job the spooler
+// does not take gets its reason as message and no completion. The job is titled with
+// the template's name and the item number. Messages go docked while the notice window
+// is open.
+LabelPrintResult PrintCurrentLabel(LabelRun& run, const LabelRequest& request);
 
 // Asked between the user interface's turns: true when the run must end now (the
 // main window is going away).
 using StopRequested = std::function<bool()>;
 
-// Waits until the printer reports no job and status 0, reopening the docked notice
-// whenever it is closed and letting the user interface work meanwhile. Returns false
-// when stopped before that.
+// How often the wait asks the printer for its state.
+constexpr int kIdlePollMs = 200;
+
+// Waits until the printer reports no job and no status but "not accepting" (a refusal
+// that waiting does not mend; the job then says so), asking it once every kIdlePollMs
+// in a timer while the user interface works, and reopening the docked notice whenever
+// it is closed. Returns false when stopped before that.
 bool waitForIdlePrinter(LabelPrinter& printer, const StopRequested& stop = {});
 
 // "打印全部": for grid rows 1 to rowCount - 1, showRow(row) makes the row current and
 // returns what the boxes then hold; each is printed after the printer is idle. Ends
-// with "打印完毕", docked (closing 3 s later) or modal. A stop ends it at once, silently.
+// with "打印完毕", docked (closing 3 s later) or modal. A stop ends it at once, silently;
+// a job the spooler does not take ends it at that record with its message.
 void PrintAllLabels(LabelRun& run, int rowCount, const std::function<LabelRequest(int gridRow)>& showRow,
                     const StopRequested& stop = {});
 

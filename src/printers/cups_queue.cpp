@@ -39,7 +39,7 @@ QueueInfo queueInfo(const QString& queue)
     static const char* const wanted[] = {
         "device-uri", "printer-state", "printer-state-reasons", "printer-is-accepting-jobs",
         "queued-job-count", "copies-default", "orientation-requested-default", "sides-default",
-        "media-default",
+        "media-default", "copies-supported",
     };
     QueueInfo info;
     if (queue.isEmpty())
@@ -49,6 +49,8 @@ QueueInfo queueInfo(const QString& queue)
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                   int(std::size(wanted)), nullptr, wanted);
     ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    info.reachable = response != nullptr;
+    info.reason = QString::fromUtf8(cupsLastErrorString());
     if (response && ippGetStatusCode(response) <= IPP_STATUS_OK_EVENTS_COMPLETE) {
         info.found = true;
         info.deviceUri = keyword(response, "device-uri");
@@ -67,6 +69,8 @@ QueueInfo queueInfo(const QString& queue)
         info.orientationDefault = integer(response, "orientation-requested-default", 3);
         info.sidesDefault = keyword(response, "sides-default");
         info.mediaDefault = keyword(response, "media-default");
+        if (ipp_attribute_t* copies = ippFindAttribute(response, "copies-supported", IPP_TAG_RANGE))
+            ippGetRange(copies, 0, &info.maxCopies);
     }
     ippDelete(response);
     return info;
@@ -74,7 +78,7 @@ QueueInfo queueInfo(const QString& queue)
 
 WriteResult writeDefaults(const QString& queue, const QList<DefaultValue>& values)
 {
-    if (queue.isEmpty())
+    if (!queueInfo(queue).found)
         return WriteResult::Refused;
     cupsSetPasswordCB2(noPassword, nullptr);
     ipp_t* request = ippNewRequest(IPP_OP_CUPS_ADD_MODIFY_PRINTER);

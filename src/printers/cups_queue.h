@@ -9,6 +9,8 @@ namespace bexil::printers::cups {
 // The state and the job defaults of a queue as the server reports them.
 struct QueueInfo {
     bool found = false;
+    bool reachable = false;   // the server answered (found or not)
+    QString reason;           // the server's words when the queue was not found
     QString deviceUri;
     int state = 0;            // printer-state: 3 idle, 4 processing, 5 stopped
     bool accepting = false;   // printer-is-accepting-jobs
@@ -18,6 +20,7 @@ struct QueueInfo {
     int orientationDefault = 3;  // orientation-requested-default: 3 portrait, 4 landscape
     QString sidesDefault;        // sides-default
     QString mediaDefault;        // media-default keyword
+    int maxCopies = 0;           // upper bound of copies-supported; 0 when not reported
 };
 
 QueueInfo queueInfo(const QString& queue);
@@ -33,7 +36,8 @@ struct DefaultValue {
 enum class WriteResult { Written, Refused, Failed };
 
 // Writes queue defaults with CUPS-Add-Modify-Printer. Refused when the server denies the
-// administrative request (not root nor in the admin group) or does not know the queue.
+// administrative request (not root nor in the admin group) or does not know the queue:
+// the request would create a queue of that name, so it is never sent for an unknown one.
 WriteResult writeDefaults(const QString& queue, const QList<DefaultValue>& values);
 
 // The printer URI of a queue on the default server.

@@ -1,17 +1,18 @@
 #include "printers/print_job.h"
 
-#include <QPainter>
+#include <QBuffer>
 #include <QPageSize>
-#include <QPrintEngine>
-#include <QPrinterInfo>
+#include <QPainter>
+#include <QPdfWriter>
+#include <cups/cups.h>
+#include <memory>
 
+#include "printers/cups_queue.h"
 #include "printers/current_printer.h"
+#include "printers/printer_messages.h"
 
 namespace bexil::printers {
 namespace {
-
-// Qt's key for the CUPS options of a job: pairs of name and value.
-const auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
 QString sidesOption(QPrinter::DuplexMode duplex)
 {
@@ -22,11 +23,122 @@ QString sidesOption(QPrinter::DuplexMode duplex)
     }
 }
 
-bool fail(QString* error, const QString& why)
+PrintJobResult refused(const QString& why) { return PrintJobResult{0, why}; }
+
+QString lastReason() { return QString::fromUtf8(cupsLastErrorString()); }
+
+// The spooler's answer in the user's words.
+QString spoolerRefusal(ipp_status_t status, const PrintJobRequest& request)
 {
-    if (error)
-        *error = why;
-    return false;
+    const QString& queue = request.printer;
+    switch (status) {
+    case IPP_STATUS_ERROR_NOT_FOUND:
+        return withReason(queueGone(queue), lastReason());
+    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
+    case IPP_STATUS_ERROR_PRINTER_IS_DEACTIVATED:
+        return withReason(queueRejecting(queue), lastReason());
+    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
+        return withReason(serverUnreachable(queue), lastReason());
+    default:
+        return withReason(jobNotAccepted(queue), lastReason());
+    }
+}
+
+// The queue's state before a job: a stopped queue would take the job and keep it unprinted;
+// a count above the limit gets the limit in the message.
+QString stateRefusal(const PrintJobRequest& request)
+{
+    const QString& queue = request.printer;
+    const cups::QueueInfo info = cups::queueInfo(queue);
+    if (!info.reachable)
+        return withReason(serverUnreachable(queue), info.reason);
+    if (!info.found)
+        return withReason(queueGone(queue), info.reason);
+    if (info.state == IPP_PSTATE_STOPPED)
+        return queueStopped(queue);
+    if (info.maxCopies > 0 && request.copies > info.maxCopies)
+        return copiesOverLimit(queue, request.copies, info.maxCopies);
+    return {};
+}
+
+QByteArray renderPdf(const PrintJobRequest& request, const PagePainter& paint)
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(request.title);
+    writer.setCreator(QStringLiteral("bexil"));
+    writer.setResolution(1200);
+    writer.setPageLayout(QPageLayout(QPageSize(request.paper.sizeMillimetres(), QPageSize::Millimeter,
+                                               request.paper.name, QPageSize::ExactMatch),
+                                     request.orientation, QMarginsF()));
+    QPainter painter(&writer);
+    paint(painter, writer);
+    painter.end();
+    return pdf;
+}
+
+struct DestDeleter {
+    void operator()(cups_dest_t* d) const { cupsFreeDests(1, d); }
+};
+struct InfoDeleter {
+    void operator()(cups_dinfo_t* i) const { cupsFreeDestInfo(i); }
+};
+struct HttpDeleter {
+    void operator()(http_t* h) const { httpClose(h); }
+};
+
+PrintJobResult submit(const PrintJobRequest& request, const QByteArray& pdf)
+{
+    const QByteArray name = request.printer.toUtf8();
+    const std::unique_ptr<cups_dest_t, DestDeleter> dest(cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr));
+    if (!dest)
+        return refused(withReason(queueGone(request.printer), lastReason()));
+    // The queues are the configured server's (CUPS_SERVER or client.conf), as for every other request.
+    const std::unique_ptr<http_t, HttpDeleter> http(
+        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr));
+    if (!http)
+        return refused(withReason(serverUnreachable(request.printer), lastReason()));
+    const std::unique_ptr<cups_dinfo_t, InfoDeleter> info(cupsCopyDestInfo(http.get(), dest.get()));
+    if (!info)
+        return refused(withReason(queueGone(request.printer), lastReason()));
+
+    const QByteArray media = request.paper.media.toUtf8();
+    cups_size_t size;
+    if (!cupsGetDestMediaByName(http.get(), dest.get(), info.get(), media.constData(), CUPS_MEDIA_FLAGS_DEFAULT, &size))
+        return refused(paperNotAvailable(request.printer, request.paper.name));
+
+    cups_option_t* options = nullptr;
+    int count = 0;
+    count = cupsAddIntegerOption("copies", request.copies, count, &options);
+    count = cupsAddIntegerOption("orientation-requested",
+                                 request.orientation == QPageLayout::Landscape ? IPP_ORIENT_LANDSCAPE : IPP_ORIENT_PORTRAIT,
+                                 count, &options);
+    count = cupsAddOption("media", media.constData(), count, &options);
+    count = cupsAddOption("sides", sidesOption(request.duplex).toUtf8().constData(), count, &options);
+    int jobId = 0;
+    const QByteArray title = request.title.toUtf8();
+    const ipp_status_t created =
+        cupsCreateDestJob(http.get(), dest.get(), info.get(), &jobId, title.constData(), count, options);
+    cupsFreeOptions(count, options);
+    if (created > IPP_STATUS_OK_CONFLICTING || jobId <= 0)
+        return refused(spoolerRefusal(created, request));
+
+    ipp_status_t finished = IPP_STATUS_ERROR_INTERNAL;
+    if (cupsStartDestDocument(http.get(), dest.get(), info.get(), jobId, title.constData(), CUPS_FORMAT_PDF, 0,
+                              nullptr, 1)
+            == HTTP_STATUS_CONTINUE
+        && cupsWriteRequestData(http.get(), pdf.constData(), size_t(pdf.size())) == HTTP_STATUS_CONTINUE)
+        finished = cupsFinishDestDocument(http.get(), dest.get(), info.get());
+    else
+        cupsFinishDestDocument(http.get(), dest.get(), info.get());
+    if (finished > IPP_STATUS_OK_CONFLICTING) {
+        const QString why = spoolerRefusal(finished, request);
+        cupsCancelDestJob(http.get(), dest.get(), jobId);
+        return refused(why);
+    }
+    return PrintJobResult{jobId, {}};
 }
 
 }  // namespace
@@ -45,44 +157,17 @@ PrintJobRequest currentPrinterJob(const QString& title)
     return request;
 }
 
-bool configurePrinter(QPrinter& printer, const PrintJobRequest& request, QString* error)
+PrintJobResult printPages(const PrintJobRequest& request, const PagePainter& paint)
 {
-    if (request.printer.isEmpty() || QPrinterInfo::printerInfo(request.printer).isNull())
-        return fail(error, "no printer " + request.printer);
+    if (request.printer.isEmpty())
+        return refused(noPrinterChosen());
     if (request.copies < 1)
-        return fail(error, "copies " + QString::number(request.copies));
-    printer.setOutputFormat(QPrinter::NativeFormat);
-    printer.setPrinterName(request.printer);
-    if (printer.printerName() != request.printer || !printer.isValid())
-        return fail(error, "printer " + request.printer + " not usable");
-    printer.setDocName(request.title);
-    if (request.paper.isValid())
-        printer.setPageSize(QPageSize(request.paper.sizeMillimetres(), QPageSize::Millimeter, request.paper.name,
-                                      QPageSize::FuzzyMatch));
-    printer.setPageOrientation(request.orientation);
-    printer.setDuplex(request.duplex);
-    // Qt sends copies only from 2 on and never sends portrait: the options say it all.
-    printer.setCopyCount(1);
-    printer.printEngine()->setProperty(kCupsOptions, QStringList{
-        "copies", QString::number(request.copies),
-        "orientation-requested", request.orientation == QPageLayout::Landscape ? "4" : "3",
-        "sides", sidesOption(request.duplex),
-    });
-    return true;
-}
-
-bool printPages(const PrintJobRequest& request, const PagePainter& paint, QString* error)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    if (!configurePrinter(printer, request, error))
-        return false;
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return fail(error, "cannot start the job on " + request.printer);
-    paint(painter, printer);
-    if (!painter.end())
-        return fail(error, "the job for " + request.printer + " was not submitted");
-    return true;
+        return refused(jobNotAccepted(request.printer));
+    if (!request.paper.isValid())
+        return refused(paperUnknown(request.printer));
+    if (const QString why = stateRefusal(request); !why.isEmpty())
+        return refused(why);
+    return submit(request, renderPdf(request, paint));
 }
 
 }  // namespace bexil::printers

@@ -8,11 +8,12 @@
 #include "printers/papers.h"
 
 class QPainter;
+class QPagedPaintDevice;
 
 namespace bexil::printers {
 
 // What one print job asks of the printer. The job always carries its own copies,
-// orientation and sides, so whatever a queue's defaults say (landscape, 5 copies)
+// orientation, paper and sides, so whatever a queue's defaults say (landscape, 5 copies)
 // never changes what the program prints.
 struct PrintJobRequest {
     QString printer;        // CUPS queue name
@@ -20,22 +21,28 @@ struct PrintJobRequest {
     int copies = 1;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
-    Paper paper;            // invalid: the queue's default paper
+    Paper paper;            // the page of every sheet of the job
 };
 
 // A request with the current printer's name, orientation, copies, duplex and paper.
 PrintJobRequest currentPrinterJob(const QString& title);
 
-// Sets up a QPrinter for the request: queue, paper, orientation, and the explicit CUPS
-// job options copies, orientation-requested and sides. Returns false (with a reason)
-// when the queue is not a usable printer. For a print preview's printer; printing itself
-// goes through printPages.
-bool configurePrinter(QPrinter& printer, const PrintJobRequest& request, QString* error = nullptr);
+// What the spooler answered to one job.
+struct PrintJobResult {
+    int jobId = 0;   // the spooler's id of the job; 0 when it was not accepted
+    QString error;   // why not, in the user's words: names the queue, the spooler's reason in brackets
+    bool accepted() const { return jobId > 0; }
+};
 
-// Draws the pages of one job onto the printer: paint gets a painter open on the printer
-// and calls printer.newPage() between pages. Every print of the program goes through
-// here. Returns false (with a reason) when the job could not be set up or submitted.
-using PagePainter = std::function<void(QPainter& painter, QPrinter& printer)>;
-bool printPages(const PrintJobRequest& request, const PagePainter& paint, QString* error = nullptr);
+// Draws the pages of one job: paint gets a painter open on the job's PDF (the paper in
+// the request's orientation) and calls device.newPage() between pages.
+using PagePainter = std::function<void(QPainter& painter, QPagedPaintDevice& device)>;
+
+// Every print of the program goes through here: the pages are drawn into a PDF in memory
+// and sent to the queue as one job (Create-Job, Send-Document) with the request's copies,
+// orientation-requested, media and sides. A stopped queue, an unknown queue or paper, a
+// copy count above the queue's limit and every refusal of the spooler give no job and the
+// reason. Returns once the spooler holds the whole document.
+PrintJobResult printPages(const PrintJobRequest& request, const PagePainter& paint);
 
 }  // namespace bexil::printers

@@ -58,9 +58,10 @@ bool SetDefaultCopies(qint16 copies)
         != WriteResult::Refused;
 }
 
-qint32 GetPrinterStatus()
+qint32 GetPrinterStatus() { return statusWord(cups::queueInfo(currentPrinter().deviceName)); }
+
+qint32 statusWord(const cups::QueueInfo& info)
 {
-    const cups::QueueInfo info = cups::queueInfo(currentPrinter().deviceName);
     if (!info.found)
         return 0;
     qint32 status = 0;

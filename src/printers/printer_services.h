@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "printers/cups_queue.h"
 #include "printers/field_at.h"
 #include "printers/queue_defaults.h"
 
@@ -33,6 +34,8 @@ enum PrinterStatusBits : qint32 {
 };
 // 0 also when the queue cannot be read (no current printer, unknown queue).
 qint32 GetPrinterStatus();
+// The status word of a queue as the server reported it.
+qint32 statusWord(const cups::QueueInfo& info);
 // The queue's active jobs: pending, held and processing.
 qint32 GetPrinterJobCount();
 

@@ -5,8 +5,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QRadioButton>
 #include <limits>
 
@@ -15,7 +13,7 @@
 #include "printers/cups_queue.h"
 #include "printers/current_printer.h"
 #include "printers/paper_preset_dialog.h"
-#include "printers/print_job.h"
+#include "printers/printer_properties.h"
 #include "printers/printer_services.h"
 #include "ui/fonts.h"
 #include "ui/prompts.h"
@@ -253,11 +251,10 @@ void PrinterSetupWindow::setCopiesClicked()
 
 void PrinterSetupWindow::printerPropertiesClicked()
 {
-    QPrinter printer;
-    configurePrinter(printer, currentPrinterJob(QString()));
-    QPrintDialog dialog(&printer, this);
-    dialog.setObjectName("CommonDialog1");
-    dialog.exec();
+    if (editPrinterProperties(this) == PropertiesResult::NotKept)
+        ui::prompts().message("打印机" + currentPrinter().deviceName
+                                  + "的默认设置没有保存（没有修改该打印机的权限），本程序仍按所选设置打印。",
+                              MessageIcon::Information, "打印机设置");
     CachedDevModePrinter.clear();
     load();
 }

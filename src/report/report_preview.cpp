@@ -19,14 +19,10 @@ ReportPreview::ReportPreview(const Report& report, const ReportData& data, const
     : QPrintPreviewDialog(parent), report_(report), data_(data), settings_(settings)
 {
     QPrinter* p = printer();
-    if (settings.configurePrinter) {
-        settings.configurePrinter(*p);
-    } else {
-        if (!settings.printerName.isEmpty())
-            p->setPrinterName(settings.printerName);
-        if (!settings.pageTwips.isEmpty())
-            p->setPageLayout(QPageLayout(pageSizeFromTwips(settings.pageTwips), QPageLayout::Portrait, QMarginsF()));
-    }
+    if (!settings.printerName.isEmpty())
+        p->setPrinterName(settings.printerName);
+    if (!settings.pageTwips.isEmpty())
+        p->setPageLayout(QPageLayout(pageSizeFromTwips(settings.pageTwips), QPageLayout::Portrait, QMarginsF()));
     p->setFullPage(true);
     setWindowTitle(settings.caption);
     if (!settings.clientTwips.isEmpty())

@@ -18,9 +18,6 @@ struct PreviewSettings {
     QSize pageTwips;          // the paper, in its current orientation
     QSize clientTwips;        // window size; empty: Qt's default size
     bool modal = false;
-    // Sets up the preview's printer (queue, paper, job options) in place of printerName
-    // and pageTwips; the pages are then drawn from the paper's top-left corner.
-    std::function<void(QPrinter&)> configurePrinter;
 };
 
 // The runtime's preview window: Qt's print preview (zoom, paging, print) over a copy

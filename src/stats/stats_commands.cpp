@@ -7,12 +7,17 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPrinter>
 
 #include "app/app_context.h"
 #include "main/main_window.h"
 #include "printers/current_printer.h"
 #include "printers/print_job.h"
+#include "printers/preview_print_button.h"
 #include "printers/printer_services.h"
+#include "report/report_renderer.h"
 #include "report/report_preview.h"
 #include "stats/detail_tmp.h"
 #include "stats/export_queries.h"
@@ -35,10 +40,21 @@ ReportPrinter currentReportPrinter()
     return {p.deviceName, QSize(p.pageWidthTwips(), p.pageHeightTwips())};
 }
 
-void execPreview(report::ReportPreview& preview)
+void execPreview(report::ReportPreview& preview) { preview.exec(); }
+
+// The preview's Print button: one job of every page on the current printer, named as
+// the preview's printer names its document.
+void printReport(report::ReportPreview& preview, const report::ReportData& data, QSize pageTwips,
+                 const QString& title)
 {
-    printers::configurePrinter(*preview.printer(), printers::currentPrinterJob(QStringLiteral("rpt1")));
-    preview.exec();
+    const report::Report& report = preview.report();
+    const printers::PrintJobResult job =
+        printers::printPages(printers::currentPrinterJob(preview.printer()->docName()),
+                             [&](QPainter& painter, QPagedPaintDevice& device) {
+                                 report::renderAllPages(painter, device, report, data, pageTwips);
+                             });
+    if (!job.accepted())
+        ui::prompts().message(job.error, ui::MessageIcon::Critical, title);
 }
 
 }  // namespace
@@ -150,7 +166,12 @@ void StatsCommands::showReport()
     settings.pageTwips = printer.pageTwips;
     settings.clientTwips = QSize(8115, 5475);
     settings.modal = true;
-    report::ReportPreview preview(rpt1_, rpt1Data(groups), settings, &window_);
+    const report::ReportData data = rpt1Data(groups);
+    report::ReportPreview preview(rpt1_, data, settings, &window_);
+    preview.printer()->setDocName(QStringLiteral("rpt1"));
+    printers::routePrintButton(preview, [&] {
+        printReport(preview, data, printer.pageTwips, window_.context().applicationTitle);
+    });
     runPreview(preview);
 }
 

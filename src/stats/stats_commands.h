@@ -53,7 +53,7 @@ public:
     std::function<ReportPrinter()> reportPrinter;
     // The name shown when the date panel opens; the default printer's.
     std::function<QString()> defaultPrinterName;
-    // Runs the modal preview; the default sets up its printer for the current printer's job.
+    // Runs the modal preview; its Print button sends one job to the current printer.
     std::function<void(report::ReportPreview&)> runPreview;
 
 protected:

@@ -9,31 +9,37 @@
 namespace bexil::test {
 
 // Records what the print run asks of the printer. The printer reports busy for
-// busyPolls polls after each job.
+// busyPolls polls after each job; with a refusal set the spooler takes no job.
 class FakeLabelPrinter : public labels::LabelPrinter {
 public:
     void setPortrait() override { calls << "portrait"; }
     void setDefaultCopies(int copies) override { calls << QString("copies %1").arg(copies); }
-    int jobCount() override
+    labels::PrinterState state() override
     {
         ++polls;
-        return busyLeft > 0 ? busyLeft-- : 0;
+        return labels::PrinterState{busyLeft > 0 ? busyLeft-- : 0, 0, maxCopies};
     }
-    int status() override { return 0; }
     QSize pageTwips() override { return page; }
     QString deviceName() override { return "FakeLabel"; }
-    void print(const report::Report& report, const report::ReportData&, int copies, const QString& title) override
+    printers::PrintJobResult print(const report::Report& report, const report::ReportData&, int copies,
+                                   const QString& title) override
     {
         calls << QString("print %1").arg(copies);
         titles << title;
+        if (!refusal.isEmpty())
+            return printers::PrintJobResult{0, refusal};
         printed << report;
         busyLeft = busyPolls;
+        return printers::PrintJobResult{++lastJobId, {}};
     }
 
     QSize page{4536, 3402};  // 80 x 60 mm
     int busyPolls = 0;
     int busyLeft = 0;
     int polls = 0;
+    int maxCopies = 9999;
+    int lastJobId = 0;
+    QString refusal;
     QStringList calls;
     QStringList titles;
     QList<report::Report> printed;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QGraphicsView>
 #include <QPrintPreviewWidget>
@@ -10,6 +11,7 @@
 #include "labels/label_templates.h"
 #include "labels/layout_settings.h"
 #include "labels/print_run.h"
+#include "printers/preview_print_button.h"
 #include "report/report_preview.h"
 #include "support/label_queue.h"
 #include "support/recording_prompts.h"
@@ -57,11 +59,41 @@ TEST_F(LabelPreview, OpensModelessWithTheDetailAsHighAsThePageAndLogsNothing)
         window->grab().save(test::outputPath("label_preview.png"));
         window->close();
     }
-    // The template instance keeps the preview's detail height.
-    EXPECT_EQ(templates.forListIndex(2).section(3)->height, printer.page.height());
+    // The template keeps the label as it prints: a later print of a lower paper is not refused for the preview.
+    EXPECT_EQ(templates.forListIndex(2).section(3)->height, 3345);
     EXPECT_TRUE(rec.recorded.isEmpty());
     EXPECT_EQ(logRows(), 0);
     QApplication::processEvents();
+}
+
+// The preview's Print button prints the record as "打印当前" does: its quantity, its log row, its notice.
+TEST_F(LabelPreview, PrintButtonPrintsAndLogsTheRecord)
+{
+    report::ReportPreview* window = preview("2.5");
+    ASSERT_NE(window, nullptr);
+    printer.calls.clear();
+    QAction* print = printers::printButton(*window);
+    ASSERT_NE(print, nullptr);
+    print->trigger();
+    EXPECT_EQ(printer.calls, QStringList({"portrait", "copies 2", "print 2", "copies 1"}));
+    EXPECT_EQ(printer.titles, QStringList({"bq3 A1001"}));
+    EXPECT_EQ(printer.printed.at(0).section(3)->height, 3345);  // one label, not the preview's page
+    ASSERT_EQ(rec.recorded.size(), 1);
+    EXPECT_EQ(rec.recorded[0].text, "打印A1001完毕! 共2.5张");
+    EXPECT_EQ(dep.db().scalar("select 打印数量 from detail").toDouble(), 2.5);
+    window->close();
+    QApplication::processEvents();
+}
+
+TEST_F(LabelPreview, LabelTallerThanThePaperShowsBothHeightsAndNoWindow)
+{
+    printer.page.setHeight(3000);
+    EXPECT_EQ(preview("1"), nullptr);
+    ASSERT_EQ(rec.recorded.size(), 1);
+    EXPECT_EQ(rec.recorded[0].heading, "你选择的打印机为:FakeLabel");
+    EXPECT_EQ(rec.recorded[0].text, "纸张高度3000小于报表高度3345,请重新选择纸张或打印机");
+    EXPECT_EQ(rec.recorded[0].intervalMs, 3000);
+    EXPECT_EQ(logRows(), 0);
 }
 
 TEST_F(LabelPreview, NegativeLeftMarginShowsBothWidthsAndNoWindow)

@@ -171,3 +171,93 @@ TEST_F(PrintRun, AStopDuringTheWaitEndsTheRunSilently)
     EXPECT_EQ(rec.count("打印完毕"), 0);
     EXPECT_EQ(log().size(), 1);
 }
+
+TEST_F(PrintRun, ReturnsTheSpoolersJobId)
+{
+    printer.lastJobId = 41;
+    const LabelPrintResult result = PrintCurrentLabel(run, request("A1001", "1"));
+    EXPECT_EQ(result.outcome, LabelOutcome::Printed);
+    EXPECT_EQ(result.jobId, 42);
+}
+
+// One count per record: a quantity the printer cannot print as copies is refused before
+// anything is logged or set, and the run goes on.
+TEST_F(PrintRun, CopiesAboveThePrintersLimitAreRefusedBeforeTheLog)
+{
+    struct Case { int maxCopies; QString quantity; QString message; };
+    for (const Case& c : {Case{9999, "10000", "打印数量10000超过打印机FakeLabel允许的最多份数9999"},
+                          Case{9999, "99999", "打印数量99999超过打印机FakeLabel允许的最多份数9999"},
+                          Case{0, "40000", "打印数量40000超过打印机FakeLabel允许的最多份数32767"}}) {
+        SCOPED_TRACE(c.quantity.toStdString());
+        rec.recorded.clear();
+        printer.calls.clear();
+        printer.maxCopies = c.maxCopies;
+        EXPECT_EQ(PrintCurrentLabel(run, request("A1001", c.quantity)).outcome, LabelOutcome::Refused);
+        EXPECT_EQ(printer.calls, QStringList({"portrait"}));
+        ASSERT_EQ(rec.recorded.size(), 1);
+        EXPECT_EQ(rec.recorded[0].heading, "你选择的打印机为:FakeLabel");
+        EXPECT_EQ(rec.recorded[0].text, c.message);
+    }
+    printer.maxCopies = 9999;
+    printer.calls.clear();
+    PrintCurrentLabel(run, request("A1001", "9999"));
+    EXPECT_EQ(printer.calls, QStringList({"portrait", "copies 9999", "print 9999", "copies 1"}));
+    EXPECT_EQ(log().size(), 1);
+}
+
+// A label taller than the paper would print cut with a blank page after it: refused
+// with both heights, and print-all goes on with the next record.
+TEST_F(PrintRun, LabelTallerThanThePaperIsRefusedWithBothHeights)
+{
+    const QString tooLow = "纸张高度3344小于报表高度3345,请重新选择纸张或打印机";  // bq3: detail 3345, margins 0
+    printer.page.setHeight(3344);
+    EXPECT_EQ(PrintCurrentLabel(run, request("A1001", "1")).outcome, LabelOutcome::Refused);
+    ASSERT_EQ(rec.recorded.size(), 1);
+    EXPECT_EQ(rec.recorded[0].text, tooLow);
+    EXPECT_EQ(rec.recorded[0].heading, "你选择的打印机为:FakeLabel");
+
+    // A top margin counts as well.
+    printer.page.setHeight(3345);
+    saveFieldSetting(dep.db(), ini(), kFormat3, kFormatRow, "0", "15", "", "");
+    rec.recorded.clear();
+    PrintAllLabels(run, 3, [&](int row) { return request(QString("R%1").arg(row), "1"); });
+    EXPECT_EQ(rec.count("纸张高度3345小于报表高度3360,请重新选择纸张或打印机"), 2);
+    EXPECT_TRUE(printer.calls.filter("print").isEmpty());
+    EXPECT_TRUE(log().isEmpty());
+
+    // Exactly the page height passes.
+    saveFieldSetting(dep.db(), ini(), kFormat3, kFormatRow, "0", "0", "", "");
+    EXPECT_EQ(PrintCurrentLabel(run, request("A1001", "1")).outcome, LabelOutcome::Printed);
+}
+
+// A job the spooler does not take: its row is taken back, its reason is the message, no
+// completion is announced, and print-all stops there with the rows before it logged.
+TEST_F(PrintRun, AJobTheSpoolerRefusesIsNeitherLoggedNorAnnounced)
+{
+    const QString refusal = "打印机FakeLabel拒绝接受打印任务（not accepting jobs）";
+    printer.refusal = refusal;
+    EXPECT_EQ(PrintCurrentLabel(run, request("A1001", "2")).outcome, LabelOutcome::Failed);
+    ASSERT_EQ(rec.recorded.size(), 1);
+    EXPECT_EQ(rec.recorded[0].kind, test::Prompt::Notice);
+    EXPECT_EQ(rec.recorded[0].heading, "打印失败");
+    EXPECT_EQ(rec.recorded[0].text, refusal);
+    EXPECT_FALSE(rec.recorded[0].autoClose);
+    EXPECT_TRUE(log().isEmpty());
+    EXPECT_FALSE(printer.calls.contains("copies 1"));
+
+    rec.recorded.clear();
+    printer.refusal.clear();
+    PrintAllLabels(run, 5, [&](int row) {
+        if (row == 3)
+            printer.refusal = refusal;
+        return request(QString("R%1").arg(row), "1");
+    });
+    EXPECT_EQ(printer.titles.mid(1), QStringList({"bq3 R1", "bq3 R2", "bq3 R3"}));
+    EXPECT_EQ(rec.count("打印R1完毕! 共1张") + rec.count("打印R2完毕! 共1张"), 2);
+    EXPECT_EQ(rec.count("打印R3完毕! 共1张"), 0);
+    EXPECT_EQ(rec.count("打印完毕"), 0);
+    EXPECT_EQ(rec.recorded.last().kind, test::Prompt::Docked);
+    EXPECT_EQ(rec.recorded.last().text, refusal);
+    EXPECT_FALSE(rec.recorded.last().autoClose);
+    EXPECT_EQ(log().size(), 2);
+}

@@ -1,3 +1,4 @@
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -15,16 +16,33 @@ class PrintJob : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(tp.ok()) << tp.error().toStdString(); }
 
-    // Prints one page with its title as text and returns the job the device received.
-    std::optional<bexil::test::ReceivedJob> print(PrintJobRequest request)
+    // Prints `pages` pages, each with the title as text.
+    static PrintJobResult send(const PrintJobRequest& request, int pages = 1)
     {
-        QString error;
-        const bool printed = printPages(request, [&](QPainter& painter, QPrinter&) {
+        return printPages(request, [&](QPainter& painter, QPagedPaintDevice& device) {
             painter.setFont(QFont("DejaVu Sans", 10));
-            painter.drawText(QPointF(100, 300), request.title);
-        }, &error);
-        EXPECT_TRUE(printed) << error.toStdString();
-        return printed ? tp.waitForJob(request.printer, request.title) : std::nullopt;
+            for (int i = 0; i < pages; ++i) {
+                if (i > 0)
+                    device.newPage();
+                painter.drawText(QPointF(100, 300), request.title);
+            }
+        });
+    }
+    // Prints and returns the job the device received.
+    std::optional<bexil::test::ReceivedJob> print(const PrintJobRequest& request, int pages = 1)
+    {
+        const PrintJobResult result = send(request, pages);
+        EXPECT_TRUE(result.accepted()) << result.error.toStdString();
+        EXPECT_GT(result.jobId, 0);
+        return result.accepted() ? tp.waitForJob(request.printer, request.title) : std::nullopt;
+    }
+    PrintJobRequest a4Job(const QString& queue, const QString& prefix)
+    {
+        PrintJobRequest request;
+        request.printer = queue;
+        request.title = TestPrinter::uniqueTitle(prefix);
+        request.paper = paperNamed(printerPapers(queue), "A4");
+        return request;
     }
     TestPrinter& tp = TestPrinter::instance();
 };
@@ -37,14 +55,11 @@ TEST_F(PrintJob, JobCarriesItsOwnCopiesAndOrientation)
     ASSERT_TRUE(tp.run("lpadmin", {"-p", queue, "-o", "copies-default=5", "-o", "orientation-requested-default=4"}));
 
     struct Case { int copies; QPageLayout::Orientation orientation; bool upright; };
-    for (const Case c : {Case{3, QPageLayout::Portrait, true}, Case{1, QPageLayout::Portrait, true},
-                         Case{2, QPageLayout::Landscape, false}}) {
-        PrintJobRequest request;
-        request.printer = queue;
-        request.title = TestPrinter::uniqueTitle("copies");
+    for (const Case& c : {Case{3, QPageLayout::Portrait, true}, Case{1, QPageLayout::Portrait, true},
+                          Case{2, QPageLayout::Landscape, false}}) {
+        PrintJobRequest request = a4Job(queue, "copies");
         request.copies = c.copies;
         request.orientation = c.orientation;
-        request.paper = paperNamed(printerPapers(queue), "A4");
         const auto job = print(request);
         ASSERT_TRUE(job) << "no job " << request.title.toStdString();
         EXPECT_EQ(job->copies(), c.copies);
@@ -56,32 +71,66 @@ TEST_F(PrintJob, JobCarriesItsOwnCopiesAndOrientation)
     }
 }
 
-TEST_F(PrintJob, LabelPaperReachesTheLabelPrinter)
+TEST_F(PrintJob, LabelPaperAndEveryPageReachTheLabelPrinter)
 {
     ASSERT_TRUE(selectPrinter(tp.labelQueue()));
     PrintJobRequest request = currentPrinterJob(TestPrinter::uniqueTitle("label"));
     EXPECT_EQ(request.printer, tp.labelQueue());
     EXPECT_EQ(request.paper.name, "62x29mm");
     request.copies = 2;
-    const auto job = print(request);
+    const auto job = print(request, 2);
     ASSERT_TRUE(job);
     EXPECT_EQ(job->copies(), 2);
     EXPECT_TRUE(job->attribute("media-col").contains("x-dimension=6200 y-dimension=2900")
                 || job->attribute("media").contains("62x29mm"))
         << job->attribute("media-col").toStdString() << job->attribute("media").toStdString();
-    EXPECT_EQ(job->pageSizes(), QStringList{"176x82"});
+    EXPECT_EQ(job->pageSizes(), QStringList({"176x82", "176x82"}));
 }
 
-TEST_F(PrintJob, UnknownPrinterOrNoCopiesIsRefused)
+// Every job the queue cannot print as asked is refused with a Chinese reason that names
+// the queue, and the printer receives nothing.
+TEST_F(PrintJob, RefusedJobsGiveTheReasonAndNoJob)
+{
+    struct Case {
+        const char* name;
+        QStringList command;  // run on the fresh queue "%q" before the job
+        int copies;
+        QString message;      // the start of the message; "%q" is the queue
+    };
+    const QList<Case> cases = {
+        {"rejecting", {"cupsreject", "%q"}, 1, "打印机%q拒绝接受打印任务（"},
+        {"stopped", {"cupsdisable", "%q"}, 1, "打印机%q已停止，请先启用该打印机"},
+        {"deleted", {"lpadmin", "-x", "%q"}, 1, "打印机%q不存在，可能已被删除，打印中止（"},
+        {"copies over the limit", {}, 10000, "打印数量10000超过打印机%q允许的最多份数9999"},
+        {"no copies", {}, 0, "打印机%q没有接受打印任务"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString queue = tp.addQueue(tp.officeQueue());
+        ASSERT_FALSE(queue.isEmpty());
+        PrintJobRequest request = a4Job(queue, "refused");
+        request.copies = c.copies;
+        if (!c.command.isEmpty()) {
+            QStringList args = c.command.mid(1);
+            args.replaceInStrings("%q", queue);
+            ASSERT_TRUE(tp.run(c.command[0], args));
+        }
+        const PrintJobResult result = send(request);
+        EXPECT_FALSE(result.accepted());
+        EXPECT_EQ(result.jobId, 0);
+        EXPECT_TRUE(result.error.startsWith(QString(c.message).replace("%q", queue))) << result.error.toStdString();
+        EXPECT_FALSE(tp.waitForJob(queue, request.title, 1000));
+    }
+}
+
+TEST_F(PrintJob, NoPrinterOrNoPaperIsRefused)
 {
     PrintJobRequest request;
-    request.printer = "NoSuchPrinter";
-    QString error;
-    EXPECT_FALSE(printPages(request, [](QPainter&, QPrinter&) {}, &error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(send(request).error, "没有选择打印机，请在打印机设置中选择打印机");
     request.printer = tp.officeQueue();
-    request.copies = 0;
-    EXPECT_FALSE(printPages(request, [](QPainter&, QPrinter&) {}, &error));
+    EXPECT_EQ(send(request).error, "打印机" + tp.officeQueue() + "的纸张未知，请在打印机设置中选择纸张");
+    request.paper = Paper{"Tag", "Custom.33x33mm", 0, 330, 330, true};
+    EXPECT_EQ(send(request).error, "打印机" + tp.officeQueue() + "不支持纸张Tag");
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <QListWidget>
 #include <QPrintDialog>
 #include <QRadioButton>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -311,6 +314,66 @@ TEST_F(SetupWindow, OkClosesTheWindow)
     w.show();
     click(w, "XPButton6");
     EXPECT_FALSE(w.isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// "打印机属性" keeps what the user chose in the dialog and its properties: paper,
+// orientation and copies as the queue's defaults and the current printer's, and
+// the window shows them. What it would not keep it does not offer.
+TEST_F(SetupWindow, PrinterPropertiesKeepsTheChoices)
+{
+    const QString queue = ownDefault(tp.officeQueue());
+    RecordingPrompts rec;
+    PrinterSetupWindow w(kTitle);
+    QStringList offered;
+    bool propertiesDone = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        if (modal && !dialog && modal->inherits("QPrintPropertiesDialog")) {
+            auto* landscape = modal->findChild<QRadioButton*>("landscape");
+            auto* paper = modal->findChild<QComboBox*>("pageSizeCombo");
+            EXPECT_TRUE(landscape && paper);
+            if (landscape && paper) {
+                landscape->click();
+                paper->setCurrentIndex(paper->findText("Legal"));
+            }
+            propertiesDone = true;
+            qobject_cast<QDialog*>(modal)->accept();
+            return;
+        }
+        if (!dialog)
+            return;
+        if (!propertiesDone) {
+            for (const char* name : {"preview", "fileBrowser", "color", "grayscale", "printRange", "collate", "reverse",
+                                     "printCurrentPage", "printSelection", "duplexLong", "duplexShort"})
+                if (auto* c = dialog->findChild<QWidget*>(name); c && c->isVisibleTo(dialog) && c->isEnabled())
+                    offered << name;
+            dialog->findChild<QSpinBox*>("copies")->setValue(3);
+            QMetaObject::invokeMethod(dialog->findChild<QPushButton*>("properties"), "click", Qt::QueuedConnection);
+            return;
+        }
+        answer.stop();
+        dialog->accept();
+    });
+    answer.start(20);
+    click(w, "XPButton5");
+    answer.stop();
+    EXPECT_TRUE(offered.isEmpty()) << offered.join(" ").toStdString();
+    EXPECT_TRUE(rec.recorded.isEmpty()) << rec.texts().join("|").toStdString();
+    const DevMode kept = defaultsOf(queue);
+    EXPECT_EQ(kept.copies, 3);
+    EXPECT_EQ(kept.orientation, 2);
+    EXPECT_EQ(kept.duplex, 1);  // the orientation is written one-sided, so the dialog offers no duplex
+    EXPECT_EQ(kept.paper.name, "Legal");
+    EXPECT_EQ(currentPrinter().copies, 3);
+    EXPECT_EQ(child<QLineEdit>(w, "Text1")->text(), "3");
+    EXPECT_TRUE(child<QRadioButton>(w, "Option1_1")->isChecked());
+    EXPECT_TRUE(child<QLabel>(w, "Label3")->text().startsWith("默认纸张：Legal -")) << child<QLabel>(w, "Label3")->text().toStdString();
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <gtest/gtest.h>
-#include <stdexcept>
 
 #include "labels/fake_label_printer.h"
 #include "labels/label_templates.h"
@@ -17,22 +16,19 @@ using namespace bexil;
 
 namespace {
 
-const QString kFormat3 = QStringLiteral("标签3-79*59");
+const QString kFormat4 = QStringLiteral("标签4-60*45");
 
 // A printer that sees how many print log rows there are when a job goes out.
 class LogWatchingPrinter : public test::FakeLabelPrinter {
 public:
     LogWatchingPrinter(data::Database& db) : db_(db) {}
-    void print(const report::Report& report, const report::ReportData& data, int copies,
-               const QString& title) override
+    printers::PrintJobResult print(const report::Report& report, const report::ReportData& data, int copies,
+                                   const QString& title) override
     {
         rowsAtJob << db_.scalar("select count(*) from detail").toInt();
-        if (refuse)
-            throw std::runtime_error("the queue refused the job");
-        test::FakeLabelPrinter::print(report, data, copies, title);
+        return test::FakeLabelPrinter::print(report, data, copies, title);
     }
     QList<int> rowsAtJob;
-    bool refuse = false;
 
 private:
     data::Database& db_;
@@ -47,11 +43,11 @@ TEST(PrintLog, IsStoredBeforeTheJobAndTakenBackWhenTheJobIsRefused)
     LogWatchingPrinter printer(dep.db());
     labels::LabelTemplates templates;
     labels::LabelRun run{dep.db(), dep.paths().iniPath(), templates, printer};
-    const labels::LabelRequest request{2, kFormat3, kFormat3, {"A1", "品名", "", "", "", "", "1", "", "", "", ""}, "2"};
+    const labels::LabelRequest request{3, kFormat4, kFormat4, {"A1", "品名", "", "", "", "", "1", "", "", "", ""}, "2"};
     labels::PrintCurrentLabel(run, request);
     EXPECT_EQ(printer.rowsAtJob, QList<int>({1}));
-    printer.refuse = true;
-    EXPECT_THROW(labels::PrintCurrentLabel(run, request), std::runtime_error);
+    printer.refusal = "打印机FakeLabel拒绝接受打印任务";
+    EXPECT_EQ(labels::PrintCurrentLabel(run, request).outcome, labels::LabelOutcome::Failed);
     EXPECT_EQ(printer.rowsAtJob, QList<int>({1, 2}));
     EXPECT_EQ(dep.db().scalar("select count(*) from detail").toInt(), 1);
 }
@@ -98,7 +94,7 @@ TEST_F(PrintAllKill, EveryJobInTheQueueHasItsPrintLogRowOnce)
     child.setProcessEnvironment(env);
     child.start(QStringLiteral(ROBUST_CHILD), QStringList{"print-all", dep.folder(), queue} + items);
     ASSERT_TRUE(child.waitForStarted());
-    const bool arrived = tp.waitForJob(queue, "bq3 " + items[kKillAfter - 1], 40000).has_value();
+    const bool arrived = tp.waitForJob(queue, "bq4 " + items[kKillAfter - 1], 40000).has_value();
     child.kill();
     child.waitForFinished();
     ASSERT_TRUE(arrived) << child.readAllStandardOutput().toStdString();
@@ -107,7 +103,7 @@ TEST_F(PrintAllKill, EveryJobInTheQueueHasItsPrintLogRowOnce)
     waitForEmptyQueue();
     QList<int> jobs;
     for (int i = 1; i <= kRecords; ++i)
-        if (tp.waitForJob(queue, "bq3 " + items[i - 1], i <= kKillAfter ? 5000 : 300))
+        if (tp.waitForJob(queue, "bq4 " + items[i - 1], i <= kKillAfter ? 5000 : 300))
             jobs << i;
     dep.reopen();
     QList<int> logged;

@@ -3,7 +3,7 @@
 //   robust_child start PROGRAMFOLDER             runs start-up (login abandoned); prints each prompt (CR and LF as \r, \n), exits with its code
 //   robust_child save PATH ROWS                  exports two sheets of ROWS rows; prints the message when it fails
 //   robust_child print-all PROGRAMFOLDER QUEUE ITEM...   lists the items (item i with quantity i) in the
-//                                                main window and prints them all in format 3 on QUEUE
+//                                                main window and prints them all in format 4 on QUEUE
 #include <QApplication>
 #include <QComboBox>
 #include <cstdio>
@@ -95,8 +95,8 @@ int printAll(const QString& folder, const QString& queue, const QStringList& ite
                                {items[i], "衬衫", "12.5", double(i + 1)});
     window.records().RefreshPrintDataList();
     auto* combo = window.findChild<QComboBox*>("Combo1");
-    combo->setCurrentIndex(2);
-    emit combo->activated(2);
+    combo->setCurrentIndex(3);
+    emit combo->activated(3);
     emit window.findChild<ui::XPButton*>("XPButton1")->Click();
     sayPrompts(prompts);
     return 0;

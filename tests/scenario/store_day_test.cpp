@@ -6,7 +6,7 @@
 #include <QDate>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPrintPreviewWidget>
+#include <QAction>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -22,6 +22,7 @@
 #include "imports/workbook_chooser.h"
 #include "printers/current_printer.h"
 #include "program/program_window.h"
+#include "printers/preview_print_button.h"
 #include "report/report_preview.h"
 #include "sheets/workbook_reader.h"
 #include "sheets/workbook_writer.h"
@@ -137,7 +138,7 @@ private:
             click(modal, "XPButton1");
         } else if (auto* preview = qobject_cast<report::ReportPreview*>(modal)) {
             preview->printer()->setDocName(reportTitle);
-            preview->findChild<QPrintPreviewWidget*>()->print();
+            printers::printButton(*preview)->trigger();  // the preview's Print button
             preview->reject();
         }
     }

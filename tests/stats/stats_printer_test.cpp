@@ -1,6 +1,6 @@
 #include <QApplication>
 #include <QLineEdit>
-#include <QPrintPreviewWidget>
+#include <QAction>
 #include <QPrinter>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 
 #include "main/main_window.h"
 #include "printers/current_printer.h"
+#include "printers/preview_print_button.h"
 #include "report/report_preview.h"
 #include "stats/stats_commands.h"
 #include "stats_fixture.h"
@@ -41,7 +42,7 @@ protected:
             ++previews;
             if (!jobTitle.isEmpty()) {
                 preview->printer()->setDocName(jobTitle);
-                preview->findChild<QPrintPreviewWidget*>()->print();
+                printers::printButton(*preview)->trigger();  // the preview's Print button
             }
             preview->reject();
         });

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPrintPreviewWidget>
+#include <QAction>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -15,6 +15,7 @@
 #include "main/main_window.h"
 #include "main/record_list.h"
 #include "printers/current_printer.h"
+#include "printers/preview_print_button.h"
 #include "report/report_preview.h"
 #include "sheets/workbook_reader.h"
 #include "stats/period.h"
@@ -33,7 +34,7 @@ namespace {
 
 void click(mainwin::MainWindow& w, const char* button) { emit w.findChild<ui::XPButton*>(button)->Click(); }
 
-// Logs in as `user` (公司信息.cuuser), puts the records into the list and prints them all in format 3.
+// Logs in as `user` (公司信息.cuuser), puts the records into the list and prints them all in format 4.
 void printAs(test::TempDeployment& dep, const QString& user, const QList<std::pair<QString, double>>& records)
 {
     dep.db().execute("update 公司信息 set cuuser = ?", {user});
@@ -44,8 +45,8 @@ void printAs(test::TempDeployment& dep, const QString& user, const QList<std::pa
                          {item, quantity});
     w.records().RefreshPrintDataList();
     auto* combo = w.findChild<QComboBox*>("Combo1");
-    combo->setCurrentIndex(2);
-    emit combo->activated(2);
+    combo->setCurrentIndex(3);
+    emit combo->activated(3);
     click(w, "XPButton1");
 }
 
@@ -80,7 +81,7 @@ TEST(StatsStoreDay, ReportAndExportShowWhatEachUserPrinted)
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (auto* preview = qobject_cast<report::ReportPreview*>(QApplication::activeModalWidget())) {
             preview->printer()->setDocName(title);
-            preview->findChild<QPrintPreviewWidget*>()->print();
+            printers::printButton(*preview)->trigger();
             preview->reject();
         }
     });
@@ -94,7 +95,7 @@ TEST(StatsStoreDay, ReportAndExportShowWhatEachUserPrinted)
     EXPECT_TRUE(text.contains(QRegularExpression("代码: ?100001 打印总数 2\\b"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression("代码: ?100002 打印总数 4\\b"))) << text.toStdString();
     EXPECT_TRUE(text.contains("打印期间:" + today + "--" + today));
-    EXPECT_EQ(text.count("标签3-79*59"), 3);
+    EXPECT_EQ(text.count("标签4-60*45"), 3);
 
     // The export of the same day.
     QTemporaryDir out;
