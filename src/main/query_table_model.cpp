@@ -39,7 +39,7 @@ void QueryTableModel::setMarked(int row, bool marked)
     if (row < 0 || row >= marks_.size() || marks_[row] == marked)
         return;
     marks_[row] = marked;
-    emit dataChanged(index(row, 0), index(row, columnCount() - 1), {Qt::BackgroundRole});
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1), {Qt::BackgroundRole, MarkedRole});
 }
 
 int QueryTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_.size(); }
@@ -60,6 +60,8 @@ QVariant QueryTableModel::data(const QModelIndex& index, int role) const
         if (index.column() == 0)
             return {};
         return QColor(isMarked(index.row()) ? Qt::red : Qt::white);
+    case MarkedRole:
+        return isMarked(index.row());
     default:
         return {};
     }

@@ -16,6 +16,9 @@ class QueryTableModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
+    // Whether a cell's row is marked (a bool).
+    static constexpr int MarkedRole = Qt::UserRole + 1;
+
     // Replaces the rows; all marks are cleared.
     void setRows(data::Rows rows);
     const data::Rows& rows() const { return rows_; }
