@@ -6,6 +6,17 @@
 
 namespace bexil::mainwin {
 
+namespace {
+
+QString gridText(const QString& text)
+{
+    if (text.size() <= kGridTextLength)
+        return text;
+    return text.left(kGridTextLength - 1) + QChar(0x2026);
+}
+
+}  // namespace
+
 QString cellText(const QVariant& value)
 {
     if (value.isNull() || !value.isValid())
@@ -55,7 +66,7 @@ QVariant QueryTableModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return text(index.row(), index.column());
+        return gridText(text(index.row(), index.column()));
     case Qt::BackgroundRole:
         if (index.column() == 0)
             return {};

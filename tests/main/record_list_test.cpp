@@ -215,6 +215,22 @@ TEST_F(RecordListTest, SelectedRowShowsItsMark)
     EXPECT_EQ(shown(2), QColor(Qt::red));
 }
 
+TEST_F(RecordListTest, HugeTextShowsCutInTheGrid)
+{
+    const QString huge(10'000'000, QLatin1Char('x'));
+    dep.db().execute("insert into 打印数据 (货号, 品名, 打印数量) values ('A1', ?, 1)", {huge});
+    records().RefreshPrintDataList();
+    const QString shown = records().model()->index(0, 2).data().toString();
+    ASSERT_EQ(shown.size(), mainwin::kGridTextLength);
+    EXPECT_EQ(shown, huge.left(mainwin::kGridTextLength - 1) + QChar(0x2026));
+    EXPECT_EQ(records().cellText(1, 2), huge);
+    EXPECT_EQ(records().model()->index(0, 1).data().toString(), "A1");
+    // Painting it is quick: the grid shows the row.
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_FALSE(viewport()->grab().isNull());
+}
+
 TEST_F(RecordListTest, DoubleClickOnACommandButtonRunsItOnce)
 {
     addThree();
