@@ -18,14 +18,16 @@ struct PreviewSettings {
     QSize pageTwips;          // the paper, in its current orientation
     QSize clientTwips;        // window size; empty: Qt's default size
     bool modal = false;
+    bool fitPageWidth = false;  // opens at the page's width instead of the whole page
     // Sets up the preview's printer (queue, paper, job options) in place of printerName
     // and pageTwips; the pages are then drawn from the paper's top-left corner.
     std::function<void(QPrinter&)> configurePrinter;
 };
 
-// The runtime's preview window: Qt's print preview (zoom, paging, print) over a copy
-// of the report and its data taken when it opens, so later changes to the report
-// do not alter what it shows.
+// The runtime's preview window: Qt's print preview over a copy of the report and its
+// data taken when it opens, so later changes to the report do not alter what it
+// shows. Its toolbar holds only print, zoom and paging, print first, so that all of
+// it fits a small window; the paper and its orientation are the program's.
 class ReportPreview : public QPrintPreviewDialog {
     Q_OBJECT
 public:

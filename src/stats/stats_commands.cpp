@@ -150,6 +150,7 @@ void StatsCommands::showReport()
     settings.pageTwips = printer.pageTwips;
     settings.clientTwips = QSize(8115, 5475);
     settings.modal = true;
+    settings.fitPageWidth = true;
     report::ReportPreview preview(rpt1_, rpt1Data(groups), settings, &window_);
     runPreview(preview);
 }
