@@ -5,7 +5,6 @@
 #include "data/numbers.h"
 
 namespace bexil::mainwin {
-
 namespace {
 
 QString gridText(const QString& text)

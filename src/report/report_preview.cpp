@@ -41,6 +41,8 @@ void tidySeparators(const QToolBar& bar)
     }
 }
 
+// Print first, then zoom and paging; the orientation, the view modes and the page
+// set-up go, since the program sets the paper the report is drawn for.
 void compactToolbar(QToolBar& bar)
 {
     for (const char* text : {"Portrait", "Landscape", "Show single page", "Show facing pages",
