@@ -1,9 +1,11 @@
 #include "app/window_prompts.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include "app/notice_window.h"
 #include "ui/message_boxes.h"
+#include "ui/window_placement.h"
 
 namespace bexil::app {
 
@@ -39,10 +41,14 @@ void WindowPrompts::showNoticeDocked(const QString& heading, const QString& mess
     docked_->setMessage(message);
     docked_->setTimer1(autoClose, intervalMs);
     docked_->hideButton();
-    // Top edge on the anchor's bottom edge, right edge on its right edge.
+    // Top edge on the anchor's bottom edge, right edge on its right edge, moved
+    // up or aside as far as the anchor's screen needs.
     if (anchor_) {
         const QRect a = anchor_->frameGeometry();
-        docked_->move(a.left() + a.width() - docked_->width(), a.top() + a.height());
+        QRect notice(QPoint(a.left() + a.width() - docked_->width(), a.top() + a.height()), docked_->size());
+        if (const QScreen* screen = anchor_->screen())
+            notice.moveTopLeft(ui::placeInside(notice, screen->availableGeometry()));
+        docked_->move(notice.topLeft());
     }
     docked_->show();
 }

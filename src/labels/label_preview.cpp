@@ -5,7 +5,6 @@
 #include "data/numbers.h"
 #include "labels/label_printer.h"
 #include "labels/print_run.h"
-#include "printers/preview_print_button.h"
 #include "report/report_preview.h"
 #include "ui/prompts.h"
 
@@ -42,7 +41,7 @@ report::ReportPreview* PreviewLabel(LabelRun& run, const LabelRequest& request,
     settings.pageTwips = page;
     report::ReportPreview* preview = report::showPreview(shown, report::ReportData::singleRow(), settings, parent);
     // Its Print button prints the record as "打印当前" does, logged the same way.
-    printers::routePrintButton(*preview, [run, request]() mutable { PrintCurrentLabel(run, request); });
+    preview->routePrint([run, request]() mutable { PrintCurrentLabel(run, request); });
     return preview;
 }
 

@@ -5,6 +5,16 @@
 #include "data/numbers.h"
 
 namespace bexil::mainwin {
+namespace {
+
+QString gridText(const QString& text)
+{
+    if (text.size() <= kGridTextLength)
+        return text;
+    return text.left(kGridTextLength - 1) + QChar(0x2026);
+}
+
+}  // namespace
 
 QString cellText(const QVariant& value)
 {
@@ -39,7 +49,7 @@ void QueryTableModel::setMarked(int row, bool marked)
     if (row < 0 || row >= marks_.size() || marks_[row] == marked)
         return;
     marks_[row] = marked;
-    emit dataChanged(index(row, 0), index(row, columnCount() - 1), {Qt::BackgroundRole});
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1), {Qt::BackgroundRole, MarkedRole});
 }
 
 int QueryTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_.size(); }
@@ -55,11 +65,13 @@ QVariant QueryTableModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return text(index.row(), index.column());
+        return gridText(text(index.row(), index.column()));
     case Qt::BackgroundRole:
         if (index.column() == 0)
             return {};
         return QColor(isMarked(index.row()) ? Qt::red : Qt::white);
+    case MarkedRole:
+        return isMarked(index.row());
     default:
         return {};
     }

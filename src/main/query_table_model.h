@@ -8,13 +8,17 @@
 namespace bexil::mainwin {
 
 // The rows of one query shown as a table: the header holds the column names,
-// each cell the text of its value. Model row i is grid row i + 1 (grid row 0 is
-// the heading row). Each row carries a mark; the cells of a marked row (except
-// column 0) are painted red, the others white.
+// each cell the text of its value, a text longer than kGridTextLength cut there
+// with "…" so that painting a huge cell stays quick. Model row i is grid row i + 1
+// (grid row 0 is the heading row). Each row carries a mark; the cells of a marked
+// row (except column 0) are painted red, the others white.
 class QueryTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     using QAbstractTableModel::QAbstractTableModel;
+
+    // Whether a cell's row is marked (a bool).
+    static constexpr int MarkedRole = Qt::UserRole + 1;
 
     // Replaces the rows; all marks are cleared.
     void setRows(data::Rows rows);
@@ -38,8 +42,11 @@ private:
     QList<bool> marks_;
 };
 
-// How a value appears in the grid and the boxes: null as empty, numbers in their
-// plain decimal form, text as stored.
+// How a value appears in the boxes: null as empty, numbers in their plain decimal
+// form, text as stored.
 QString cellText(const QVariant& value);
+
+// The most characters a grid cell shows.
+constexpr qsizetype kGridTextLength = 1000;
 
 }  // namespace bexil::mainwin

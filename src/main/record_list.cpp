@@ -13,6 +13,7 @@
 #include "data/clear_table.h"
 #include "data/numbers.h"
 #include "main/main_window.h"
+#include "main/marked_row_delegate.h"
 #include "main/query_table_model.h"
 #include "main/record_fields.h"
 #include "main/record_store.h"
@@ -33,6 +34,7 @@ RecordList::RecordList(MainWindow& window)
     grid_ = window.control<QTableView>("MSHFlexGrid2");
     model_ = new QueryTableModel(this);
     grid_->setModel(model_);
+    grid_->setItemDelegate(new MarkedRowDelegate(grid_));
     connectControls();
 }
 
@@ -236,6 +238,14 @@ bool RecordList::eventFilter(QObject* watched, QEvent* event)
         if (!mouse)
             return false;
         switch (type) {
+        case QEvent::MouseButtonDblClick:
+            // A right double-click is two right clicks: its second press is a press,
+            // and its release toggles the row back.
+            if (mouse->button() != Qt::RightButton) {
+                toggleRow(currentRow());
+                return true;
+            }
+            [[fallthrough]];
         case QEvent::MouseButtonPress:
             anchorRow_ = grid_->rowAt(int(mouse->position().y())) + 1;
             setCurrentRow(anchorRow_);
@@ -246,9 +256,6 @@ bool RecordList::eventFilter(QObject* watched, QEvent* event)
                 toggleRow(currentRow());
             else if (mouse->button() == Qt::LeftButton)
                 ShowCurrentRow();
-            return true;
-        case QEvent::MouseButtonDblClick:
-            toggleRow(currentRow());
             return true;
         case QEvent::MouseMove:
             return true;

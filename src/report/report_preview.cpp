@@ -1,12 +1,64 @@
 #include "report/report_preview.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
+#include <QToolBar>
 
 #include "report/report_renderer.h"
 #include "ui/fonts.h"
 
 namespace bexil::report {
+namespace {
+
+// One of the actions Qt's preview puts in its toolbar, by its (translated) text.
+QAction* previewAction(const QToolBar& bar, const char* text)
+{
+    const QString wanted = QCoreApplication::translate("QPrintPreviewDialog", text);
+    for (QAction* action : bar.actions())
+        if (action->text() == wanted)
+            return action;
+    return nullptr;
+}
+
+// Shows a separator only between two groups of visible actions.
+void tidySeparators(const QToolBar& bar)
+{
+    QAction* pending = nullptr;
+    bool afterItem = false;
+    for (QAction* action : bar.actions()) {
+        if (action->isSeparator()) {
+            action->setVisible(false);
+            if (afterItem && !pending)
+                pending = action;
+        } else if (action->isVisible()) {
+            if (pending)
+                pending->setVisible(true);
+            pending = nullptr;
+            afterItem = true;
+        }
+    }
+}
+
+// Print first, then zoom and paging; the orientation, the view modes and the page
+// set-up go, since the program sets the paper the report is drawn for.
+void compactToolbar(QToolBar& bar)
+{
+    for (const char* text : {"Portrait", "Landscape", "Show single page", "Show facing pages",
+                             "Show overview of all pages", "Page setup"})
+        if (QAction* action = previewAction(bar, text))
+            action->setVisible(false);
+    if (QAction* print = previewAction(bar, "Print")) {
+        bar.removeAction(print);
+        QAction* first = bar.actions().value(0);
+        bar.insertAction(first, print);
+        bar.insertSeparator(first);
+    }
+    tidySeparators(bar);
+}
+
+}  // namespace
 
 QPageSize pageSizeFromTwips(QSize pageTwips)
 {
@@ -27,7 +79,27 @@ ReportPreview::ReportPreview(const Report& report, const ReportData& data, const
     setWindowTitle(settings.caption);
     if (!settings.clientTwips.isEmpty())
         resize(ui::twipsToPixels(settings.clientTwips.width()), ui::twipsToPixels(settings.clientTwips.height()));
+    if (auto* bar = findChild<QToolBar*>())
+        compactToolbar(*bar);
+    if (settings.fitPageWidth)
+        if (auto* fitWidth = findChild<QAction*>(QStringLiteral("fitWidthAction")))
+            fitWidth->trigger();
     connect(this, &QPrintPreviewDialog::paintRequested, this, &ReportPreview::paint);
+}
+
+QAction* ReportPreview::printAction() const
+{
+    auto* bar = findChild<QToolBar*>();
+    return bar ? previewAction(*bar, "Print") : nullptr;
+}
+
+void ReportPreview::routePrint(std::function<void()> print)
+{
+    QAction* action = printAction();
+    if (!action)
+        return;
+    disconnect(action, &QAction::triggered, this, nullptr);
+    connect(action, &QAction::triggered, this, [print = std::move(print)] { print(); });
 }
 
 void ReportPreview::paint(QPrinter* printer)

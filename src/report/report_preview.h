@@ -18,11 +18,13 @@ struct PreviewSettings {
     QSize pageTwips;          // the paper, in its current orientation
     QSize clientTwips;        // window size; empty: Qt's default size
     bool modal = false;
+    bool fitPageWidth = false;  // opens at the page's width instead of the whole page
 };
 
-// The runtime's preview window: Qt's print preview (zoom, paging, print) over a copy
-// of the report and its data taken when it opens, so later changes to the report
-// do not alter what it shows.
+// The runtime's preview window: Qt's print preview over a copy of the report and its
+// data taken when it opens, so later changes to the report do not alter what it
+// shows. Its toolbar holds only print, zoom and paging, print first, so that all of
+// it fits a small window; the paper and its orientation are the program's.
 class ReportPreview : public QPrintPreviewDialog {
     Q_OBJECT
 public:
@@ -30,6 +32,11 @@ public:
                   QWidget* parent = nullptr);
 
     const Report& report() const { return report_; }
+    // The toolbar's Print button; nullptr when the toolbar has none.
+    QAction* printAction() const;
+    // Makes the Print button run `print` instead of Qt's own printing, so that a print
+    // from a preview goes through the program's job function like every other.
+    void routePrint(std::function<void()> print);
     QSize pageTwips() const { return settings_.pageTwips; }
 
 private:

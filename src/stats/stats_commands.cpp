@@ -15,7 +15,6 @@
 #include "main/main_window.h"
 #include "printers/current_printer.h"
 #include "printers/print_job.h"
-#include "printers/preview_print_button.h"
 #include "printers/printer_services.h"
 #include "report/report_renderer.h"
 #include "report/report_preview.h"
@@ -166,10 +165,11 @@ void StatsCommands::showReport()
     settings.pageTwips = printer.pageTwips;
     settings.clientTwips = QSize(8115, 5475);
     settings.modal = true;
+    settings.fitPageWidth = true;
     const report::ReportData data = rpt1Data(groups);
     report::ReportPreview preview(rpt1_, data, settings, &window_);
     preview.printer()->setDocName(QStringLiteral("rpt1"));
-    printers::routePrintButton(preview, [&] {
+    preview.routePrint([&] {
         printReport(preview, data, printer.pageTwips, window_.context().applicationTitle);
     });
     runPreview(preview);

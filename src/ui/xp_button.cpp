@@ -211,6 +211,12 @@ void XPButton::mouseReleaseEvent(QMouseEvent* e)
         emit Click();
 }
 
+// The second press of a double-click: its release is no click.
+void XPButton::mouseDoubleClickEvent(QMouseEvent*)
+{
+    leftPress_ = false;
+}
+
 void XPButton::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {

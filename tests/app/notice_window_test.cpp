@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -171,7 +172,7 @@ TEST(ShowNotice, EmptyHeadingLeavesTheFirstLineBlankMessageInRed)
 TEST(ShowNoticeDocked, SitsUnderTheAnchorAndUpdatesInPlace)
 {
     QWidget mainWindow(nullptr, Qt::FramelessWindowHint);
-    mainWindow.setGeometry(100, 50, 792, 466);
+    mainWindow.setGeometry(0, 20, 792, 300);
     mainWindow.show();
     WindowPrompts prompts;
     prompts.setDockAnchor(&mainWindow);
@@ -184,7 +185,7 @@ TEST(ShowNoticeDocked, SitsUnderTheAnchorAndUpdatesInPlace)
             notice = qobject_cast<NoticeWindow*>(w);
     ASSERT_TRUE(notice);
     EXPECT_TRUE(prompts.isNoticeOpen());
-    EXPECT_EQ(notice->pos(), QPoint(100 + 792 - 387, 50 + 466));
+    EXPECT_EQ(notice->pos(), QPoint(792 - 387, 20 + 300));
     EXPECT_EQ(notice->caption(), QStringLiteral("打印提示"));
     EXPECT_FALSE(button(notice)->isVisible());
     EXPECT_FALSE(notice->timer1Enabled());
@@ -198,6 +199,29 @@ TEST(ShowNoticeDocked, SitsUnderTheAnchorAndUpdatesInPlace)
     EXPECT_EQ(notice->findChild<QLabel*>("NT_2")->text(), QStringLiteral("打印完毕"));
     EXPECT_TRUE(timer(notice, "Timer1")->isActive());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !prompts.isNoticeOpen(); }, 3000));
+}
+
+TEST(ShowNoticeDocked, StaysInsideTheScreen)
+{
+    // The main window centred on the screen, as it opens: below it the notice would run off the bottom.
+    QWidget mainWindow(nullptr, Qt::FramelessWindowHint);
+    mainWindow.resize(792, 466);
+    const QRect screen = mainWindow.screen()->availableGeometry();
+    mainWindow.move(screen.center() - mainWindow.rect().center());
+    mainWindow.show();
+    WindowPrompts prompts;
+    prompts.setDockAnchor(&mainWindow);
+    prompts.showNoticeDocked(QStringLiteral("打印进行中..."), QString(), QStringLiteral("打印提示"), false, 3000);
+    QWidget* notice = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "frmSplash1" && w->isVisible())
+            notice = w;
+    ASSERT_TRUE(notice);
+    ASSERT_GT(mainWindow.frameGeometry().bottom() + notice->height(), screen.bottom());
+    EXPECT_TRUE(screen.contains(notice->frameGeometry())) << notice->y();
+    // Still at the main window's right edge, as high as the screen needs.
+    EXPECT_EQ(notice->frameGeometry().right(), mainWindow.frameGeometry().right());
+    EXPECT_EQ(notice->frameGeometry().bottom(), screen.bottom());
 }
 
 TEST(WindowPromptsMessages, MessageBoxesCarryTextIconAndTitle)

@@ -11,7 +11,6 @@
 #include "labels/label_templates.h"
 #include "labels/layout_settings.h"
 #include "labels/print_run.h"
-#include "printers/preview_print_button.h"
 #include "report/report_preview.h"
 #include "support/label_queue.h"
 #include "support/recording_prompts.h"
@@ -72,7 +71,7 @@ TEST_F(LabelPreview, PrintButtonPrintsAndLogsTheRecord)
     report::ReportPreview* window = preview("2.5");
     ASSERT_NE(window, nullptr);
     printer.calls.clear();
-    QAction* print = printers::printButton(*window);
+    QAction* print = window->printAction();
     ASSERT_NE(print, nullptr);
     print->trigger();
     EXPECT_EQ(printer.calls, QStringList({"portrait", "copies 2", "print 2", "copies 1"}));

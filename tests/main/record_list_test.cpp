@@ -34,12 +34,9 @@ protected:
         return grid->visualRect(records().model()->index(gridRow - 1, 1)).center();
     }
     QWidget* viewport() { return records().grid()->viewport(); }
-    // What the system delivers for a double-click: press, release, double-click, release.
-    void doubleClickRow(int gridRow)
+    void doubleClickRow(int gridRow, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mouseClick(viewport(), Qt::LeftButton, {}, cellCentre(gridRow));
-        QTest::mouseDClick(viewport(), Qt::LeftButton, {}, cellCentre(gridRow));
-        QTest::mouseRelease(viewport(), Qt::LeftButton, {}, cellCentre(gridRow));
+        doubleClick(viewport(), button, cellCentre(gridRow));
     }
 };
 
@@ -180,6 +177,66 @@ TEST_F(RecordListTest, DoubleAndRightClicksToggleARow)
     EXPECT_EQ(records().currentRow(), 3);
     QTest::mouseClick(viewport(), Qt::RightButton, {}, cellCentre(3));
     EXPECT_TRUE(marked().isEmpty());
+
+    // A right double-click is two right clicks: the row ends as it was.
+    doubleClickRow(1, Qt::RightButton);
+    EXPECT_TRUE(marked().isEmpty());
+    EXPECT_EQ(cellColour(1, 3), QColor(Qt::white));
+    EXPECT_EQ(records().currentRow(), 1);
+    doubleClickRow(2);
+    doubleClickRow(2, Qt::RightButton);
+    EXPECT_EQ(marked(), QList<int>({2}));
+}
+
+TEST_F(RecordListTest, SelectedRowShowsItsMark)
+{
+    addThree();
+    doubleClickRow(3);
+    doubleClickRow(2);
+    ASSERT_EQ(marked(), QList<int>({2, 3}));
+    ASSERT_EQ(records().currentRow(), 2);
+    // The colour of a cell away from its short text.
+    auto shown = [&](int gridRow) {
+        const QRect cell = records().grid()->visualRect(records().model()->index(gridRow - 1, 1));
+        return QColor(viewport()->grab().toImage().pixel(cell.right() - 4, cell.center().y()));
+    };
+    auto reddish = [](const QColor& c) { return c.red() > c.green() + 40 && c.red() > c.blue() + 40; };
+
+    const QColor markedSelected = shown(2);
+    EXPECT_TRUE(reddish(markedSelected)) << markedSelected.name().toStdString();
+    EXPECT_NE(markedSelected, QColor(Qt::red));
+    EXPECT_EQ(shown(3), QColor(Qt::red));
+    EXPECT_EQ(shown(1), QColor(Qt::white));
+
+    QTest::mouseClick(viewport(), Qt::LeftButton, {}, cellCentre(1));
+    const QColor plainSelected = shown(1);
+    EXPECT_FALSE(reddish(plainSelected)) << plainSelected.name().toStdString();
+    EXPECT_NE(plainSelected, QColor(Qt::white));
+    EXPECT_EQ(shown(2), QColor(Qt::red));
+}
+
+TEST_F(RecordListTest, HugeTextShowsCutInTheGrid)
+{
+    const QString huge(10'000'000, QLatin1Char('x'));
+    dep.db().execute("insert into 打印数据 (货号, 品名, 打印数量) values ('A1', ?, 1)", {huge});
+    records().RefreshPrintDataList();
+    const QString shown = records().model()->index(0, 2).data().toString();
+    ASSERT_EQ(shown.size(), mainwin::kGridTextLength);
+    EXPECT_EQ(shown, huge.left(mainwin::kGridTextLength - 1) + QChar(0x2026));
+    EXPECT_EQ(records().cellText(1, 2), huge);
+    EXPECT_EQ(records().model()->index(0, 1).data().toString(), "A1");
+    // Painting it is quick: the grid shows the row.
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_FALSE(viewport()->grab().isNull());
+}
+
+TEST_F(RecordListTest, DoubleClickOnACommandButtonRunsItOnce)
+{
+    addThree();
+    find<QLineEdit>("Text13")->setText("2-3");
+    doubleClick(find("XPButton24"), Qt::LeftButton, {10, 10});
+    EXPECT_EQ(marked(), QList<int>({2, 3}));
 }
 
 TEST_F(RecordListTest, ReleaseEndsTheSelectionOnTheRowPressed)

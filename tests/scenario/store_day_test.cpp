@@ -22,7 +22,6 @@
 #include "imports/workbook_chooser.h"
 #include "printers/current_printer.h"
 #include "program/program_window.h"
-#include "printers/preview_print_button.h"
 #include "report/report_preview.h"
 #include "sheets/workbook_reader.h"
 #include "sheets/workbook_writer.h"
@@ -138,7 +137,7 @@ private:
             click(modal, "XPButton1");
         } else if (auto* preview = qobject_cast<report::ReportPreview*>(modal)) {
             preview->printer()->setDocName(reportTitle);
-            printers::printButton(*preview)->trigger();  // the preview's Print button
+            preview->printAction()->trigger();  // the preview's Print button
             preview->reject();
         }
     }

@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -123,6 +124,7 @@ TEST_F(StatsCommandsTest, PrintShowsTheModalPreviewOfThePeriod)
     QString title;
     bool modal = false;
     int pages = 0;
+    QPrintPreviewWidget::ZoomMode zoom = QPrintPreviewWidget::CustomZoom;
     // The preview runs its own loop: look at it from inside and close it.
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -130,6 +132,7 @@ TEST_F(StatsCommandsTest, PrintShowsTheModalPreviewOfThePeriod)
             title = preview->windowTitle();
             modal = preview->isModal();
             pages = preview->pageTwips().width();
+            zoom = preview->findChild<QPrintPreviewWidget*>()->zoomMode();
             preview->reject();
         }
     });
@@ -139,6 +142,7 @@ TEST_F(StatsCommandsTest, PrintShowsTheModalPreviewOfThePeriod)
     EXPECT_EQ(title, "DataReport1");
     EXPECT_TRUE(modal);
     EXPECT_EQ(pages, kA4Twips.width());
+    EXPECT_EQ(zoom, QPrintPreviewWidget::FitToWidth);
     EXPECT_TRUE(rec.recorded.isEmpty()) << rec.texts().join('|').toStdString();
     EXPECT_TRUE(find("Frame3")->isHidden());
     EXPECT_EQ(commands->rpt1().control("Label2")->caption, "打印期间:2014/6/1--2014/6/30");

@@ -8,7 +8,6 @@
 
 #include "main/main_window.h"
 #include "printers/current_printer.h"
-#include "printers/preview_print_button.h"
 #include "report/report_preview.h"
 #include "stats/stats_commands.h"
 #include "stats_fixture.h"
@@ -42,7 +41,7 @@ protected:
             ++previews;
             if (!jobTitle.isEmpty()) {
                 preview->printer()->setDocName(jobTitle);
-                printers::printButton(*preview)->trigger();  // the preview's Print button
+                preview->printAction()->trigger();  // the preview's Print button
             }
             preview->reject();
         });

@@ -15,7 +15,6 @@
 #include "main/main_window.h"
 #include "main/record_list.h"
 #include "printers/current_printer.h"
-#include "printers/preview_print_button.h"
 #include "report/report_preview.h"
 #include "sheets/workbook_reader.h"
 #include "stats/period.h"
@@ -81,7 +80,7 @@ TEST(StatsStoreDay, ReportAndExportShowWhatEachUserPrinted)
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (auto* preview = qobject_cast<report::ReportPreview*>(QApplication::activeModalWidget())) {
             preview->printer()->setDocName(title);
-            printers::printButton(*preview)->trigger();
+            preview->printAction()->trigger();
             preview->reject();
         }
     });

@@ -90,6 +90,19 @@ TEST_F(XPButtonTest, ReleaseOutsideDoesNotClick)
     EXPECT_EQ(click.count(), 0);
 }
 
+TEST_F(XPButtonTest, DoubleClickIsOneClick)
+{
+    QSignalSpy click(button, &XPButton::Click);
+    // Through the window system: press, release, double-click, release.
+    const QPoint at = button->mapTo(&host, QPoint(20, 10));
+    QTest::mouseDClick(host.windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(click.count(), 1);
+    EXPECT_EQ(button->shownState(), XPButton::Normal);
+    // The next click after it is a click again.
+    QTest::mouseClick(host.windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(click.count(), 2);
+}
+
 TEST_F(XPButtonTest, HoverFollowsThePointer)
 {
     QTest::mouseMove(button, QPoint(20, 10));
