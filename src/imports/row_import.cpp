@@ -7,34 +7,44 @@
 namespace bexil::imports {
 
 ImportOutcome importRows(BatchWriter& writer, const sheets::WorkbookReader& sheet, const ImportCallbacks& callbacks,
-                         const std::function<RowOutcome(int row)>& storeRow, const QString& skipNotice)
+                         const std::function<RowOutcome(const sheets::SheetRow& row)>& storeRow,
+                         const QString& skipNotice)
 {
     ImportOutcome outcome;
+    int shown = 0;
+    QElapsedTimer sinceReport;
+    const auto handle = [&](const sheets::SheetRow& row, int last) {
+        if (storeRow(row) == RowOutcome::Skipped) {
+            ++outcome.skipped;
+            if (!skipNotice.isEmpty() && callbacks.notice) {
+                writer.commit();
+                callbacks.notice(skipNotice, 1000);
+            }
+            return;
+        }
+        writer.commitWhenDue();
+        const int percent = int(data::roundHalfEven(100.0 * row.number / last));
+        if (callbacks.progress && percent != shown
+            && (percent == 100 || sinceReport.elapsed() >= callbacks.progressIntervalMs)) {
+            shown = percent;
+            callbacks.progress(percent);
+            sinceReport.restart();
+        }
+    };
     try {
         const int last = sheet.lastRow();
-        if (last > kMaxImportRow)
-            throw std::runtime_error("the sheet uses more than 32766 rows");
-        int shown = 0;
-        QElapsedTimer sinceReport;
         sinceReport.start();
-        for (int r = 2; r <= last; ++r) {
-            if (storeRow(r) == RowOutcome::Skipped) {
-                ++outcome.skipped;
-                if (!skipNotice.isEmpty() && callbacks.notice) {
-                    writer.commit();
-                    callbacks.notice(skipNotice, 1000);
-                }
-                continue;
-            }
-            const int percent = int(data::roundHalfEven(100.0 * r / last));
-            if (callbacks.progress && percent != shown
-                && (percent == 100 || sinceReport.elapsed() >= callbacks.progressIntervalMs)) {
-                shown = percent;
-                writer.commit();
-                callbacks.progress(percent);
-                sinceReport.restart();
-            }
-        }
+        int next = 2;
+        sheet.readRows([&](const sheets::SheetRow& row) {
+            if (row.number < next)
+                return;
+            for (; next < row.number; ++next)
+                handle(sheets::SheetRow{next, {}}, last);
+            handle(row, last);
+            next = row.number + 1;
+        });
+        for (; next <= last; ++next)
+            handle(sheets::SheetRow{next, {}}, last);
         writer.commit();
     } catch (const std::exception& e) {
         outcome.error = QString::fromUtf8(e.what());

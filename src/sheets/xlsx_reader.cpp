@@ -77,7 +77,7 @@ public:
     int activeSheet() const override { return active_; }
     int lastRow() const override { return lastRow_; }
 
-    CellValue cell(int row, int column) const override { return cells_.at(row, column); }
+    void readRows(const RowHandler& onRow) const override { cells_.forEachRow(onRow); }
 
 private:
     [[noreturn]] void fail(const QString& problem) const { throw WorkbookError::format(path_, problem); }

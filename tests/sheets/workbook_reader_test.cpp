@@ -52,7 +52,9 @@ TEST_P(ItemWorkbook, ReadsTheActiveSheetCellByCell)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, ItemWorkbook, testing::Values("items.xls", "items.xlsx"));
+// absurd_dimensions.xls: items.xls with a DIMENSIONS record claiming a million rows,
+// which is only a hint: the cells count.
+INSTANTIATE_TEST_SUITE_P(Formats, ItemWorkbook, testing::Values("items.xls", "items.xlsx", "absurd_dimensions.xls"));
 
 struct SmallBook {
     const char* file;
@@ -106,7 +108,7 @@ TEST_P(BadWorkbook, IsRefusedWithAnError)
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, BadWorkbook,
                          testing::Values("not_a_workbook.xls", "truncated.xls", "truncated.xlsx",
-                                         "absurd_dimensions.xls", "absurd_rows.xlsx", "missing.xls"));
+                                         "absurd_rows.xlsx", "missing.xls"));
 
 // Inputs that once crashed a reader under the fuzzer (tests/fixtures/fuzz/<target>/):
 // each is read as the fuzz target reads it and may only be refused.
