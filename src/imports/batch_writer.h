@@ -10,33 +10,39 @@ namespace bexil::imports {
 
 // Writes imported rows inside a transaction that is committed about every
 // kCommitIntervalMs, before the user interface is handed a notice, and at the end.
-// Each row is its own statement, so a row the database refuses is not written and
-// committing keeps every row before it.
+// Queued rows go to the database many to a statement (both statements prepared
+// once); a statement the database refuses is undone on its own and its rows are
+// written again one at a time, so a refusal stops at the refused row: committing
+// then keeps every row before it and not that row.
 class BatchWriter {
 public:
     static constexpr int kCommitIntervalMs = 250;
 
-    // `insertSql` is the insert statement each row's values are bound to (prepared once).
-    explicit BatchWriter(data::Database& db, const QString& insertSql = {});
+    // `insertHead` is "insert into <table> (<columns>) values", for rows of `columns` values.
+    BatchWriter(data::Database& db, const QString& insertHead = {}, int columns = 0);
     // Rolls back what was not committed.
     ~BatchWriter();
     BatchWriter(const BatchWriter&) = delete;
     BatchWriter& operator=(const BatchWriter&) = delete;
 
-    // Runs the insert statement with the row's values.
+    // Queues a row for the insert statement.
     void insert(const data::Values& row);
-    // Runs one other statement in the same transaction.
+    // Runs one other statement at once, after the queued rows.
     int execute(const QString& sql, const data::Values& params);
-    // Stores everything written so far.
+    // Writes the queued rows and stores everything written so far.
     void commit();
     // Commits when the last commit is kCommitIntervalMs ago.
     void commitWhenDue();
 
 private:
     void begin();
+    void flush();
 
     data::Database& db_;
-    std::optional<data::PreparedStatement> insert_;
+    int columns_;
+    std::optional<data::PreparedStatement> insertMany_;
+    std::optional<data::PreparedStatement> insertOne_;
+    data::Values queued_;
     QElapsedTimer sinceCommit_;
     bool open_ = false;
 };
