@@ -13,7 +13,9 @@ ImportOutcome importRows(BatchWriter& writer, const sheets::WorkbookReader& shee
     ImportOutcome outcome;
     int shown = 0;
     QElapsedTimer sinceReport;
-    const auto handle = [&](const sheets::SheetRow& row, int last) {
+    int expected = 1;
+    bool stored = false;
+    const auto handle = [&](const sheets::SheetRow& row) {
         if (storeRow(row) == RowOutcome::Skipped) {
             ++outcome.skipped;
             if (!skipNotice.isEmpty() && callbacks.notice) {
@@ -22,8 +24,9 @@ ImportOutcome importRows(BatchWriter& writer, const sheets::WorkbookReader& shee
             }
             return;
         }
+        stored = true;
         writer.commitWhenDue();
-        const int percent = int(data::roundHalfEven(100.0 * row.number / last));
+        const int percent = int(std::min<qint64>(100, data::roundHalfEven(100.0 * row.number / expected)));
         if (callbacks.progress && percent != shown
             && (percent == 100 || sinceReport.elapsed() >= callbacks.progressIntervalMs)) {
             shown = percent;
@@ -32,20 +35,23 @@ ImportOutcome importRows(BatchWriter& writer, const sheets::WorkbookReader& shee
         }
     };
     try {
-        const int last = sheet.lastRow();
+        expected = std::max(1, sheet.expectedLastRow());
         sinceReport.start();
         int next = 2;
         sheet.readRows([&](const sheets::SheetRow& row) {
             if (row.number < next)
                 return;
             for (; next < row.number; ++next)
-                handle(sheets::SheetRow{next, {}}, last);
-            handle(row, last);
+                handle(sheets::SheetRow{next, {}});
+            handle(row);
             next = row.number + 1;
         });
-        for (; next <= last; ++next)
-            handle(sheets::SheetRow{next, {}}, last);
+        // Rows used by empty cells only, after the last with a value.
+        for (const int last = sheet.lastRow(); next <= last; ++next)
+            handle(sheets::SheetRow{next, {}});
         writer.commit();
+        if (callbacks.progress && stored && shown != 100)
+            callbacks.progress(100);
     } catch (const std::exception& e) {
         outcome.error = QString::fromUtf8(e.what());
         if (outcome.error.isEmpty())

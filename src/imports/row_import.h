@@ -15,7 +15,8 @@ inline constexpr int kProgressIntervalMs = 40;
 // so far is stored; a progress report may come while the last rows are still being
 // written (they are committed about every BatchWriter::kCommitIntervalMs).
 struct ImportCallbacks {
-    // The progress in per cent (100 x row / last row, rounded), each time it changes.
+    // The progress in per cent (100 x row / last row, rounded, the last row as the sheet
+    // claims it before it is read), each time it changes; 100 at the end.
     std::function<void(int percent)> progress;
     // A notice for the user and how long it stays open (ms).
     std::function<void(const QString& message, int intervalMs)> notice;

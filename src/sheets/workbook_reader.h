@@ -24,6 +24,9 @@ public:
     QString activeSheetName() const { return sheetNames().value(activeSheet()); }
     // Number of the last row of the active sheet's used range (1-based), 0 when it is empty.
     virtual int lastRow() const = 0;
+    // What the sheet claims its last row to be, for showing progress before the rows are
+    // read: lastRow() where that costs no pass over the sheet of its own.
+    virtual int expectedLastRow() const { return lastRow(); }
     // Hands every row of the active sheet that holds a cell to `onRow`, in ascending
     // order, without keeping the sheet in memory where the format allows. Throws
     // WorkbookError when the sheet turns out damaged part way; the rows before were handed on.

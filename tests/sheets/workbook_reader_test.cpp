@@ -99,8 +99,10 @@ class BadWorkbook : public testing::TestWithParam<const char*> {};
 TEST_P(BadWorkbook, IsRefusedWithAnError)
 {
     try {
+        // A damaged sheet may show only once it is read.
         const auto book = openWorkbook(fixturePath(GetParam()));
-        FAIL() << "opened " << GetParam();
+        book->readRows([](const SheetRow&) {});
+        FAIL() << "read " << GetParam();
     } catch (const WorkbookError& e) {
         EXPECT_TRUE(e.description().contains(GetParam())) << e.what();
     }
