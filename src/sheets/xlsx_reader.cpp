@@ -72,7 +72,7 @@ public:
         for (const Relationship& r : rels) {
             if (r.type.endsWith(QLatin1String("/sharedStrings"))) {
                 const QString part = resolvePart(workbookPart, r.target);
-                sharedStrings_ = readSharedStrings(zip_.open(part), path_);
+                sharedStrings_ = readSharedStrings(zip_.open(part, kMaxHeldPartBytes), path_);
                 break;
             }
         }
@@ -124,7 +124,7 @@ private:
 
     QByteArray part(const QString& name) const { return zip_.read(name, kMaxHeldPartBytes); }
 
-    XmlSource sheetSource() const { return zip_.open(sheetPart_); }
+    XmlSource sheetSource() const { return zip_.open(sheetPart_, kMaxSheetBytes); }
 
     void checkXml(const QXmlStreamReader& xml, const QString& name) const
     {

@@ -34,7 +34,7 @@ bool ZipArchive::contains(const QString& name) const
     return unzLocateFile(zip_, name.toUtf8().constData(), kCaseInsensitive) == UNZ_OK;
 }
 
-XmlSource ZipArchive::open(const QString& name)
+XmlSource ZipArchive::open(const QString& name, qint64 maxBytes)
 {
     if (!open_.isNull()) {
         unzCloseCurrentFile(zip_);
@@ -49,7 +49,7 @@ XmlSource ZipArchive::open(const QString& name)
     open_ = name;
     declared_ = qint64(info.uncompressed_size);
     inflated_ = 0;
-    if (declared_ < 0 || declared_ > budget_)
+    if (declared_ < 0 || declared_ > budget_ || declared_ > maxBytes)
         fail(QStringLiteral("%1 解压后太大").arg(name));
     const quint64 generation = ++generation_;
     return [this, generation, name](char* buffer, qsizetype size) {
@@ -81,9 +81,7 @@ qsizetype ZipArchive::readOpen(char* buffer, qsizetype size)
 
 QByteArray ZipArchive::read(const QString& name, qsizetype maxBytes)
 {
-    const XmlSource source = open(name);
-    if (declared_ > maxBytes)
-        fail(QStringLiteral("%1 太大").arg(name));
+    const XmlSource source = open(name, maxBytes);
     QByteArray bytes(qsizetype(declared_), Qt::Uninitialized);
     qsizetype done = 0;
     while (done < bytes.size()) {

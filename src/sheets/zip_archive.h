@@ -22,9 +22,9 @@ public:
     // The member's bytes, at most `maxBytes`. Throws WorkbookError when it is missing,
     // damaged, too large or beyond the budget.
     QByteArray read(const QString& name, qsizetype maxBytes);
-    // The member inflated as it is read (the source throws as read() does); opening
-    // another member ends it.
-    XmlSource open(const QString& name);
+    // The member inflated as it is read, at most `maxBytes` (the source throws as read()
+    // does); opening another member ends it.
+    XmlSource open(const QString& name, qint64 maxBytes);
 
 private:
     [[noreturn]] void fail(const QString& problem) const;

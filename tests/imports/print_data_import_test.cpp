@@ -195,4 +195,39 @@ TEST_P(PrintDataImport, EveryRowOfALongSheetIsStored)
 
 INSTANTIATE_TEST_SUITE_P(Formats, PrintDataImport, ::testing::Values("xls", "xlsx"));
 
+struct WriterBook {
+    const char* file;
+    QStringList itemNumbers;
+};
+
+class EmptyTextCells : public ::testing::TestWithParam<WriterBook> {};
+
+// Empty texts and texts of spaces (a cleared cell, an exported empty field) are cells
+// like any other: every row with an item number is stored.
+TEST_P(EmptyTextCells, EveryRowWithAnItemNumberIsStored)
+{
+    test::TempDeployment dep;
+    test::RecordingPrompts rec;
+    const auto outcome =
+        imports::ImportWorkbookFile(test::fixturePath(GetParam().file), imports::ImportPrintData, dep.db(), {}, 0);
+    EXPECT_FALSE(outcome.failed()) << outcome.error.toStdString();
+    QStringList items;
+    for (const auto& row : dep.db().query("select 货号 from 打印数据 order by 编号").rows)
+        items << row[0].toString();
+    EXPECT_EQ(items, GetParam().itemNumbers);
+    EXPECT_EQ(rec.texts(), QStringList({"无商品货号，忽略！", "导入完毕！"}));
+}
+
+// LibreOffice's .xls keeps the text formula's result as 0.
+INSTANTIATE_TEST_SUITE_P(
+    Writers, EmptyTextCells,
+    ::testing::Values(WriterBook{"empty_texts.xls", {"A001", "A003"}}, WriterBook{"empty_texts.xlsx", {"A001", "A003"}},
+                      WriterBook{"office_lo.xls", {"A001", "A002", "0", "A005", "A006"}},
+                      WriterBook{"office_lo.xlsx", {"A001", "A002", "B04", "A005", "A006"}},
+                      WriterBook{"office_gnumeric.xls", {"A001", "A002", "B04", "A005", "A006"}},
+                      WriterBook{"office_gnumeric.xlsx", {"A001", "A002", "B04", "A005", "A006"}}),
+    [](const ::testing::TestParamInfo<WriterBook>& info) {
+        return QString(info.param.file).replace('.', '_').toStdString();
+    });
+
 }  // namespace
