@@ -1,9 +1,12 @@
-// The import of the largest sheet the imports read (rows 2 to 32766) into 打印数据,
-// reading and storing, per workbook format. Notices are not shown.
+// Imports into 打印数据 of a real deployment, reading and storing as the command
+// does (notices not shown): 32,766 rows from .xls and from .xlsx, and a full .xlsx
+// sheet of 1,048,576 rows with the process's peak memory.
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <xlsxwriter.h>
 
-#include "app/deployment.h"
+#include "bench_deployment.h"
 #include "imports/print_data_import.h"
 #include "sheets/workbook_writer.h"
 
@@ -11,12 +14,16 @@ using namespace bexil;
 
 namespace {
 
+constexpr int kRows = 32766;
+constexpr int kFullSheetRows = 1048576;
+
+const QStringList kHeading = {"货号", "品名", "类", "种", "品", "产地", "规格", "单位", "材质", "零售价", "降价原因", "打印数量"};
+
 QString writeItemSheet(const QString& path)
 {
     sheets::WorkbookWriter writer;
-    auto& sheet = writer.addSheet("商品", {"货号", "品名", "类", "种", "品", "产地", "规格", "单位", "材质", "零售价",
-                                           "降价原因", "打印数量"});
-    for (int r = 2; r <= imports::kMaxImportRow; ++r) {
+    auto& sheet = writer.addSheet("商品", kHeading);
+    for (int r = 2; r <= kRows; ++r) {
         sheet.rows.append({QString("A%1").arg(r), "羊毛衫", "01", "02", "03", "上海", "XL", "件", "羊毛",
                            " 12.50 ", "换季", sheets::CellValue(double(r % 7))});
     }
@@ -24,31 +31,69 @@ QString writeItemSheet(const QString& path)
     return path;
 }
 
-void importSheet(benchmark::State& state, const char* extension)
+// The full sheet written row by row (libxlsxwriter's constant-memory mode), so that
+// the peak memory measured is the import's.
+QString writeFullSheet(const QString& path)
 {
-    QTemporaryDir dir;
-    app::Paths paths{dir.path()};
-    app::createDeployment(paths, "888888", "1234");
-    const auto settings = app::readDeploymentSettings(paths);
-    data::Database db = data::Database::open(paths.databasePath(), settings.databasePassword);
-    const QString path = writeItemSheet(dir.filePath(QString("items.") + extension));
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    lxw_workbook* book = workbook_new_opt(path.toUtf8().constData(), &options);
+    lxw_worksheet* sheet = workbook_add_worksheet(book, "商品");
+    for (int c = 0; c < kHeading.size(); ++c)
+        worksheet_write_string(sheet, 0, lxw_col_t(c), kHeading[c].toUtf8().constData(), nullptr);
+    for (lxw_row_t r = 1; r < kFullSheetRows; ++r) {
+        worksheet_write_string(sheet, r, 0, QByteArray("A").append(QByteArray::number(r + 1)).constData(), nullptr);
+        const char* texts[] = {"羊毛衫", "01", "02", "03", "上海", "XL", "件", "羊毛", " 12.50 ", "换季"};
+        for (lxw_col_t c = 1; c <= 10; ++c)
+            worksheet_write_string(sheet, r, c, texts[c - 1], nullptr);
+        worksheet_write_number(sheet, r, 11, double(r % 7), nullptr);
+    }
+    if (workbook_close(book) != LXW_NO_ERROR)
+        return {};
+    return path;
+}
 
+void importFile(benchmark::State& state, const QString& path, int rows)
+{
+    bench::BenchDeployment deployment;
+    data::Database& db = deployment.db;
     for (auto _ : state) {
         const auto workbook = sheets::openWorkbook(path);
-        // As the command runs it: the rows are committed at each report of the progress.
+        // As the command runs it, with its progress reports.
         const auto outcome = imports::ImportPrintData(db, *workbook, {[](int) {}, {}, imports::kProgressIntervalMs});
         state.PauseTiming();
-        if (outcome.failed() || db.scalar("select count(*) from 打印数据").toInt() != imports::kMaxImportRow - 1)
+        if (outcome.failed() || db.scalar("select count(*) from 打印数据").toInt() != rows - 1)
             state.SkipWithError("import failed");
         db.execute("delete from 打印数据");
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * (imports::kMaxImportRow - 1));
+    state.SetItemsProcessed(state.iterations() * (rows - 1));
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024;
+}
+
+void importItemSheet(benchmark::State& state, const char* extension)
+{
+    QTemporaryDir dir;
+    importFile(state, writeItemSheet(dir.filePath(QString("items.") + extension)), kRows);
+}
+
+void importFullSheet(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = writeFullSheet(dir.filePath("full.xlsx"));
+    if (path.isEmpty())
+        state.SkipWithError("could not write the workbook");
+    else
+        importFile(state, path, kFullSheetRows);
 }
 
 }  // namespace
 
-BENCHMARK_CAPTURE(importSheet, xls, "xls")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(importSheet, xlsx, "xlsx")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(importItemSheet, xls, "xls")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(importItemSheet, xlsx, "xlsx")->Unit(benchmark::kMillisecond);
+// Last: its peak memory is the process's.
+BENCHMARK(importFullSheet)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();

@@ -21,6 +21,47 @@ QVariant Rows::value(int row, const QString& column) const
 
 namespace {
 
+int bindValues(sqlite3_stmt* stmt, const Values& params)
+{
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant& v = params[i];
+        int rc;
+        if (v.isNull() || !v.isValid()) {
+            rc = sqlite3_bind_null(stmt, i + 1);
+        } else {
+            switch (v.typeId()) {
+            case QMetaType::Bool:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+            case QMetaType::Long:
+            case QMetaType::ULong:
+            case QMetaType::Short:
+            case QMetaType::UShort:
+                rc = sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(stmt, i + 1, v.toDouble());
+                break;
+            case QMetaType::QString: {
+                const QString& text = *static_cast<const QString*>(v.constData());
+                rc = sqlite3_bind_text16(stmt, i + 1, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                const QByteArray text = v.toString().toUtf8();
+                rc = sqlite3_bind_text(stmt, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+            }
+            }
+        }
+        if (rc != SQLITE_OK)
+            return rc;
+    }
+    return SQLITE_OK;
+}
+
 class Statement {
 public:
     // Prepared with the parameters bound; rc() is the code of the step that failed.
@@ -29,49 +70,14 @@ public:
         const QByteArray text = sql.toUtf8();
         rc_ = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt_, nullptr);
         if (rc_ == SQLITE_OK)
-            rc_ = bind(params);
+            rc_ = bindValues(stmt_, params);
     }
     ~Statement() { sqlite3_finalize(stmt_); }
     int rc() const { return rc_; }
     sqlite3_stmt* get() const { return stmt_; }
+    sqlite3_stmt* release() { return std::exchange(stmt_, nullptr); }
 
 private:
-    int bind(const Values& params)
-    {
-        for (int i = 0; i < params.size(); ++i) {
-            const QVariant& v = params[i];
-            int rc;
-            if (v.isNull() || !v.isValid()) {
-                rc = sqlite3_bind_null(stmt_, i + 1);
-            } else {
-                switch (v.typeId()) {
-                case QMetaType::Bool:
-                case QMetaType::Int:
-                case QMetaType::UInt:
-                case QMetaType::LongLong:
-                case QMetaType::ULongLong:
-                case QMetaType::Long:
-                case QMetaType::ULong:
-                case QMetaType::Short:
-                case QMetaType::UShort:
-                    rc = sqlite3_bind_int64(stmt_, i + 1, v.toLongLong());
-                    break;
-                case QMetaType::Double:
-                case QMetaType::Float:
-                    rc = sqlite3_bind_double(stmt_, i + 1, v.toDouble());
-                    break;
-                default: {
-                    const QByteArray text = v.toString().toUtf8();
-                    rc = sqlite3_bind_text(stmt_, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-                }
-                }
-            }
-            if (rc != SQLITE_OK)
-                return rc;
-        }
-        return SQLITE_OK;
-    }
-
     sqlite3_stmt* stmt_ = nullptr;
     int rc_;
 };
@@ -115,6 +121,39 @@ DatabaseError engineError(int code, const char* message)
 }
 
 }  // namespace
+
+PreparedStatement::PreparedStatement(PreparedStatement&& other) noexcept
+    : db_(other.db_), stmt_(std::exchange(other.stmt_, nullptr))
+{
+}
+
+PreparedStatement& PreparedStatement::operator=(PreparedStatement&& other) noexcept
+{
+    if (this != &other) {
+        sqlite3_finalize(stmt_);
+        db_ = other.db_;
+        stmt_ = std::exchange(other.stmt_, nullptr);
+    }
+    return *this;
+}
+
+PreparedStatement::~PreparedStatement() { sqlite3_finalize(stmt_); }
+
+int PreparedStatement::run(const Values& params)
+{
+    int rc = bindValues(stmt_, params);
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
+        }
+    }
+    const bool failed = rc != SQLITE_OK && rc != SQLITE_DONE;
+    const QString message = failed ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString();
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    if (failed)
+        throw DatabaseError(rc, message);
+    return sqlite3_changes(db_);
+}
 
 Database::Database(sqlite3* db, QString path, QString key) : db_(db), path_(std::move(path)), key_(std::move(key)) {}
 
@@ -200,6 +239,14 @@ int Database::execute(const QString& sql, const Values& params)
     if (rc != SQLITE_DONE)
         fail(rc);
     return sqlite3_changes(db_);
+}
+
+PreparedStatement Database::prepare(const QString& sql)
+{
+    Statement st(db_, sql, {});
+    if (st.rc() != SQLITE_OK)
+        fail(st.rc());
+    return PreparedStatement(db_, st.release());
 }
 
 Rows Database::query(const QString& sql, const Values& params)

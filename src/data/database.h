@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace bexil::data {
 
@@ -33,6 +34,26 @@ struct Rows {
     QVariant value(int row, const QString& column) const;
 };
 
+// A statement prepared once and run again and again with new values.
+class PreparedStatement {
+public:
+    PreparedStatement(PreparedStatement&& other) noexcept;
+    PreparedStatement& operator=(PreparedStatement&& other) noexcept;
+    PreparedStatement(const PreparedStatement&) = delete;
+    PreparedStatement& operator=(const PreparedStatement&) = delete;
+    ~PreparedStatement();
+
+    // Binds the values and runs the statement; returns the number of rows it changed. Throws DatabaseError.
+    int run(const Values& params);
+
+private:
+    friend class Database;
+    PreparedStatement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
 // An encrypted SQLite database file opened with its key. Values always travel
 // as bound parameters.
 class Database {
@@ -51,6 +72,8 @@ public:
     // Runs one statement; returns the number of rows it changed.
     int execute(const QString& sql, const Values& params = {});
     Rows query(const QString& sql, const Values& params = {});
+    // Prepares a statement to run many times (valid while the database is open). Throws DatabaseError.
+    PreparedStatement prepare(const QString& sql);
     // The first column of the first row, or a null QVariant.
     QVariant scalar(const QString& sql, const Values& params = {});
     qint64 lastInsertId() const;

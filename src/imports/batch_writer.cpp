@@ -3,13 +3,31 @@
 namespace bexil::imports {
 
 namespace {
+
 // Rows per insert statement: well inside SQLite's 999 parameters for 12 columns.
+// Each statement of a table with triggers writes a statement journal page (encrypted):
+// one per 40 rows instead of one per row.
 constexpr int kRowsPerStatement = 40;
+
+QString insertSql(const QString& head, int columns, int rows)
+{
+    const QString one = QStringLiteral("(?") + QStringLiteral(", ?").repeated(columns - 1) + ')';
+    QString sql = head + ' ' + one;
+    for (int i = 1; i < rows; ++i)
+        sql += ", " + one;
+    return sql;
+}
+
 }  // namespace
 
-BatchWriter::BatchWriter(data::Database& db, QString insertHead, int columns)
-    : db_(db), insertHead_(std::move(insertHead)), columns_(columns)
+BatchWriter::BatchWriter(data::Database& db, const QString& insertHead, int columns) : db_(db), columns_(columns)
 {
+    if (columns > 0) {
+        insertMany_ = db.prepare(insertSql(insertHead, columns, kRowsPerStatement));
+        insertOne_ = db.prepare(insertSql(insertHead, columns, 1));
+        queued_.reserve(columns * kRowsPerStatement);
+    }
+    sinceCommit_.start();
 }
 
 BatchWriter::~BatchWriter()
@@ -30,37 +48,31 @@ void BatchWriter::begin()
     }
 }
 
-QString BatchWriter::insertSql(int rows) const
-{
-    QString one = QStringLiteral("(?") + QStringLiteral(", ?").repeated(columns_ - 1) + ')';
-    QString sql = insertHead_ + ' ' + one;
-    for (int i = 1; i < rows; ++i)
-        sql += ", " + one;
-    return sql;
-}
-
 void BatchWriter::insert(const data::Values& row)
 {
     queued_ += row;
-    if (++queuedRows_ == kRowsPerStatement)
+    if (queued_.size() == columns_ * kRowsPerStatement)
         flush();
 }
 
 void BatchWriter::flush()
 {
-    if (queuedRows_ == 0)
+    if (queued_.isEmpty())
         return;
-    const data::Values rows = std::exchange(queued_, {});
-    const int count = std::exchange(queuedRows_, 0);
     begin();
-    try {
-        db_.execute(insertSql(count), rows);
-    } catch (const data::DatabaseError&) {
-        // Find the refused row: the ones before it stay, it throws.
-        const QString single = insertSql(1);
-        for (int r = 0; r < count; ++r)
-            db_.execute(single, rows.mid(r * columns_, columns_));
+    if (queued_.size() == columns_ * kRowsPerStatement) {
+        try {
+            insertMany_->run(queued_);
+            queued_.clear();
+            return;
+        } catch (const data::DatabaseError&) {
+            // Written again one at a time to find the refused row.
+        }
     }
+    // The ones before a refused row stay, it throws.
+    const data::Values rows = std::exchange(queued_, {});
+    for (qsizetype r = 0; r < rows.size(); r += columns_)
+        insertOne_->run(rows.mid(r, columns_));
 }
 
 int BatchWriter::execute(const QString& sql, const data::Values& params)
@@ -73,10 +85,17 @@ int BatchWriter::execute(const QString& sql, const data::Values& params)
 void BatchWriter::commit()
 {
     flush();
+    sinceCommit_.restart();
     if (!open_)
         return;
     db_.commit();  // on failure the destructor rolls back
     open_ = false;
+}
+
+void BatchWriter::commitWhenDue()
+{
+    if (sinceCommit_.elapsed() >= kCommitIntervalMs)
+        commit();
 }
 
 }  // namespace bexil::imports

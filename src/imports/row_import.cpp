@@ -7,35 +7,51 @@
 namespace bexil::imports {
 
 ImportOutcome importRows(BatchWriter& writer, const sheets::WorkbookReader& sheet, const ImportCallbacks& callbacks,
-                         const std::function<RowOutcome(int row)>& storeRow, const QString& skipNotice)
+                         const std::function<RowOutcome(const sheets::SheetRow& row)>& storeRow,
+                         const QString& skipNotice)
 {
     ImportOutcome outcome;
-    try {
-        const int last = sheet.lastRow();
-        if (last > kMaxImportRow)
-            throw std::runtime_error("the sheet uses more than 32766 rows");
-        int shown = 0;
-        QElapsedTimer sinceReport;
-        sinceReport.start();
-        for (int r = 2; r <= last; ++r) {
-            if (storeRow(r) == RowOutcome::Skipped) {
-                ++outcome.skipped;
-                if (!skipNotice.isEmpty() && callbacks.notice) {
-                    writer.commit();
-                    callbacks.notice(skipNotice, 1000);
-                }
-                continue;
-            }
-            const int percent = int(data::roundHalfEven(100.0 * r / last));
-            if (callbacks.progress && percent != shown
-                && (percent == 100 || sinceReport.elapsed() >= callbacks.progressIntervalMs)) {
-                shown = percent;
+    int shown = 0;
+    QElapsedTimer sinceReport;
+    int expected = 1;
+    bool stored = false;
+    const auto handle = [&](const sheets::SheetRow& row) {
+        if (storeRow(row) == RowOutcome::Skipped) {
+            ++outcome.skipped;
+            if (!skipNotice.isEmpty() && callbacks.notice) {
                 writer.commit();
-                callbacks.progress(percent);
-                sinceReport.restart();
+                callbacks.notice(skipNotice, 1000);
             }
+            return;
         }
+        stored = true;
+        writer.commitWhenDue();
+        const int percent = int(std::min<qint64>(100, data::roundHalfEven(100.0 * row.number / expected)));
+        if (callbacks.progress && percent != shown
+            && (percent == 100 || sinceReport.elapsed() >= callbacks.progressIntervalMs)) {
+            shown = percent;
+            callbacks.progress(percent);
+            sinceReport.restart();
+        }
+    };
+    try {
+        expected = std::max(1, sheet.expectedLastRow());
+        sinceReport.start();
+        int next = 2;
+        sheet.readRows([&](const sheets::SheetRow& row) {
+            if (row.number < next)
+                return;
+            for (; next < row.number; ++next)
+                handle(sheets::SheetRow{next, {}});
+            handle(row);
+            next = row.number + 1;
+        });
+        // Rows used by empty cells only, after the last with a value.
+        for (const int last = sheet.lastRow(); next <= last; ++next)
+            handle(sheets::SheetRow{next, {}});
         writer.commit();
+        if (callbacks.progress && stored && shown != 100)
+            callbacks.progress(100);
     } catch (const std::exception& e) {
         outcome.error = QString::fromUtf8(e.what());
         if (outcome.error.isEmpty())

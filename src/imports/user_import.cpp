@@ -14,9 +14,9 @@ ImportOutcome ImportUsers(data::Database& db, const sheets::WorkbookReader& shee
             rowOfCode.insert(row[1].toString(), row[0].toLongLong());
     }
     BatchWriter writer(db);
-    const auto storeRow = [&](int r) {
-        const QString code = sheet.cell(r, 1).text();
-        const QString name = sheet.cell(r, 2).text();
+    const auto storeRow = [&](const sheets::SheetRow& row) {
+        const QString code = row.at(1).text();
+        const QString name = row.at(2).text();
         if (code.trimmed().isEmpty())
             return RowOutcome::Skipped;
         if (code.trimmed() == administratorCode) {

@@ -12,10 +12,15 @@ WorkbookChooser& installedChooser()
 }
 }  // namespace
 
+QStringList workbookFilters()
+{
+    return {QStringLiteral("Excel 工作簿 (*.xls *.xlsx)"), QStringLiteral("*.xls"), QStringLiteral("*.xlsx")};
+}
+
 QString chooseWorkbookByDialog(QWidget* parent, const QString& folder)
 {
     return QFileDialog::getOpenFileName(parent, QStringLiteral("选择文件..."), folder,
-                                        QStringLiteral("*.xls;;*.xlsx"));
+                                        workbookFilters().join(";;"));
 }
 
 QString chooseWorkbook(QWidget* parent, const QString& folder)

@@ -6,16 +6,18 @@
 namespace bexil::sheets::biff {
 
 enum : quint16 {
-    kDimensionsBiff2 = 0x0000,
     kFormula = 0x0006,
-    kStringBiff2 = 0x0007,
     kEof = 0x000A,
+    kFilePass = 0x002F,
     kFont = 0x0031,
     kContinue = 0x003C,
     kWindow1 = 0x003D,
     kCodepage = 0x0042,
     kColInfo = 0x007D,
     kBoundSheet = 0x0085,
+    kMulRk = 0x00BD,
+    kMulBlank = 0x00BE,
+    kRString = 0x00D6,
     kXf = 0x00E0,
     kFormat = 0x041E,
     kSst = 0x00FC,
@@ -23,8 +25,11 @@ enum : quint16 {
     kDimensions = 0x0200,
     kBlank = 0x0201,
     kNumber = 0x0203,
+    kLabel = 0x0204,
+    kBoolErr = 0x0205,
     kString = 0x0207,
     kWindow2 = 0x023E,
+    kRk = 0x027E,
     kStyle = 0x0293,
     kBof = 0x0809,
 };
@@ -36,7 +41,7 @@ constexpr quint16 kMaxRecordBody = 8224;
 
 namespace bexil::sheets {
 
-// Limits of the BIFF8 format: a file claiming more is refused, a workbook holding more is not written.
+// Limits of the BIFF8 format: a workbook holding more is not written.
 constexpr quint32 kMaxXlsRows = 65536;
 constexpr quint32 kMaxXlsColumns = 256;
 

@@ -30,4 +30,20 @@ CellValue SheetCells::at(int row, int column) const
     return it != cells_.end() && it->key == k ? it->value : CellValue();
 }
 
+void SheetCells::forEachRow(const RowHandler& onRow) const
+{
+    SheetRow row;
+    for (const Cell& c : cells_) {
+        const int number = int(c.key >> 16);
+        if (number != row.number && !row.cells.empty()) {
+            onRow(row);
+            row.cells.clear();
+        }
+        row.number = number;
+        row.cells.push_back({int(c.key & 0xFFFF), c.value});
+    }
+    if (!row.cells.empty())
+        onRow(row);
+}
+
 }  // namespace bexil::sheets

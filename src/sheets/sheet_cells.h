@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sheets/cell_value.h"
+#include "sheets/sheet_row.h"
 
 #include <vector>
 
@@ -13,6 +14,8 @@ public:
     // Orders the cells for lookup; of two cells at one place the one added later counts.
     void finish();
     CellValue at(int row, int column) const;
+    // Hands the rows on in order, after finish().
+    void forEachRow(const RowHandler& onRow) const;
 
 private:
     struct Cell {

@@ -4,15 +4,34 @@
 #include "sheets/xlsx_reader.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 
 namespace bexil::sheets {
 
+CellValue WorkbookReader::cell(int row, int column) const
+{
+    if (!cells_) {
+        SheetCells cells;
+        readRows([&cells](const SheetRow& r) {
+            for (const SheetRow::Cell& c : r.cells)
+                cells.add(r.number, c.column, c.value);
+        });
+        cells.finish();
+        cells_ = std::move(cells);
+    }
+    return cells_->at(row, column);
+}
+
 std::unique_ptr<WorkbookReader> openWorkbook(const QString& path)
 {
+    const QFileInfo info(path);
+    // A FIFO or a device would block the read; a folder is no workbook.
+    if (info.exists() && !info.isFile())
+        throw WorkbookError::format(path, QStringLiteral("不是文件"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw WorkbookError::system(file.exists() ? EACCES : ENOENT, QStringLiteral("无法打开"), path);
+        throw WorkbookError::system(info.exists() ? EACCES : ENOENT, QStringLiteral("无法打开"), path);
     const QByteArray head = file.read(8);
     file.close();
     static const QByteArray ole2("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "sheets/cell_value.h"
+#include "sheets/sheet_cells.h"
+#include "sheets/sheet_row.h"
 #include "sheets/workbook_error.h"
 
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 namespace bexil::sheets {
 
@@ -21,13 +24,24 @@ public:
     QString activeSheetName() const { return sheetNames().value(activeSheet()); }
     // Number of the last row of the active sheet's used range (1-based), 0 when it is empty.
     virtual int lastRow() const = 0;
-    // The cell of the active sheet at row and column, both 1-based; empty outside the sheet.
-    virtual CellValue cell(int row, int column) const = 0;
+    // What the sheet claims its last row to be, for showing progress before the rows are
+    // read: lastRow() where that costs no pass over the sheet of its own.
+    virtual int expectedLastRow() const { return lastRow(); }
+    // Hands every row of the active sheet that holds a cell to `onRow`, in ascending
+    // order, without keeping the sheet in memory where the format allows. Throws
+    // WorkbookError when the sheet turns out damaged part way; the rows before were handed on.
+    virtual void readRows(const RowHandler& onRow) const = 0;
+    // The cell of the active sheet at row and column, both 1-based; empty outside the
+    // sheet. The first call reads the whole sheet into memory.
+    CellValue cell(int row, int column) const;
+
+private:
+    mutable std::optional<SheetCells> cells_;
 };
 
-// Opens a .xls (BIFF) or .xlsx workbook, told apart by its content, not its name.
-// Throws WorkbookError for a missing file, a file that is not a workbook, a damaged
-// or truncated one, or one that claims more rows or columns than its format allows.
+// Opens a .xls (BIFF5, BIFF8) or .xlsx workbook, told apart by its content, not its
+// name. Throws WorkbookError for a missing file, a file that is not a workbook, a
+// damaged, truncated or encrypted one, or one that claims more than its format allows.
 std::unique_ptr<WorkbookReader> openWorkbook(const QString& path);
 
 }  // namespace bexil::sheets

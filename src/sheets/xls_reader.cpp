@@ -1,63 +1,303 @@
 #include "sheets/xls_reader.h"
 
-#include "sheets/biff_scan.h"
-#include "sheets/freexl_sheet.h"
+#include "sheets/biff_records.h"
+#include "sheets/biff_stream.h"
 #include "sheets/ole2_container.h"
 
-#include <QDir>
-#include <QTemporaryFile>
-#include <cerrno>
+#include <QtEndian>
+#include <cstring>
 
 namespace bexil::sheets {
 namespace {
 
+using namespace biff;
+
+quint16 u16(const uchar* p) { return qFromLittleEndian<quint16>(p); }
+quint32 u32(const uchar* p) { return qFromLittleEndian<quint32>(p); }
+
+double ieee(const uchar* p)
+{
+    double v;
+    const quint64 bits = qFromLittleEndian<quint64>(p);
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+// An RK number: a 30-bit integer or the top of a double, maybe divided by 100.
+double rkNumber(quint32 rk)
+{
+    double v;
+    if (rk & 0x02) {
+        v = double(qint32(rk) >> 2);
+    } else {
+        const quint64 bits = quint64(rk & 0xFFFFFFFCu) << 32;
+        std::memcpy(&v, &bits, sizeof v);
+    }
+    return (rk & 0x01) ? v / 100 : v;
+}
+
+QString errorText(quint8 code)
+{
+    switch (code) {
+    case 0x00: return QStringLiteral("#NULL!");
+    case 0x07: return QStringLiteral("#DIV/0!");
+    case 0x0F: return QStringLiteral("#VALUE!");
+    case 0x17: return QStringLiteral("#REF!");
+    case 0x1D: return QStringLiteral("#NAME?");
+    case 0x24: return QStringLiteral("#NUM!");
+    default: return QStringLiteral("#N/A");
+    }
+}
+
+CellValue booleanText(bool value) { return CellValue(value ? QStringLiteral("TRUE") : QStringLiteral("FALSE")); }
+
+// The text code page of a BIFF5 workbook (CODEPAGE record).
+QStringDecoder codepageDecoder(quint16 codepage)
+{
+    QByteArray name;
+    switch (codepage) {
+    case 367: name = "US-ASCII"; break;
+    case 1200: name = "UTF-16LE"; break;
+    case 10000:
+    case 32768: name = "macintosh"; break;
+    case 32769: name = "windows-1252"; break;
+    case 65001: name = "UTF-8"; break;
+    default: name = "cp" + QByteArray::number(codepage);
+    }
+    QStringDecoder decoder(name.constData());
+    return decoder.isValid() ? std::move(decoder) : QStringDecoder("windows-1252");
+}
+
+struct SheetEntry {
+    QString name;
+    quint32 offset;  // of the sheet's BOF record in the stream
+};
+
 class XlsReader : public WorkbookReader {
 public:
-    XlsReader(FreexlSheet sheet, int active) : sheet_(std::move(sheet)), active_(active) {}
+    explicit XlsReader(const QString& path) : path_(path), stream_(readWorkbookStream(path).bytes)
+    {
+        readGlobals();
+        if (sheets_.empty())
+            fail(QStringLiteral("工作簿没有工作表"));
+        if (active_ >= int(sheets_.size()))
+            fail(QStringLiteral("活动工作表不存在"));
+        readSheet(sheets_[std::size_t(active_)].offset);
+        cells_.finish();
+        stream_.clear();
+        sst_.clear();
+    }
 
-    QStringList sheetNames() const override { return sheet_.sheetNames; }
+    QStringList sheetNames() const override
+    {
+        QStringList names;
+        for (const SheetEntry& s : sheets_)
+            names << s.name;
+        return names;
+    }
     int activeSheet() const override { return active_; }
-    int lastRow() const override { return sheet_.rows; }
-    CellValue cell(int row, int column) const override { return sheet_.cells.at(row, column); }
+    int lastRow() const override { return lastRow_; }
+    void readRows(const RowHandler& onRow) const override { cells_.forEachRow(onRow); }
 
 private:
-    FreexlSheet sheet_;
-    int active_;
+    [[noreturn]] void fail(const QString& problem) const { throw WorkbookError::format(path_, problem); }
+
+    // Reads a BOF record at the start of a substream; returns its kind.
+    quint16 expectBof(BiffRecords& records)
+    {
+        BiffRecord r;
+        if (!records.next(r) || r.type != kBof || r.size < 4)
+            fail(QStringLiteral("不是 Excel 97-2003 或 Excel 95 工作簿"));
+        return u16(r.body + 2);
+    }
+
+    void readGlobals()
+    {
+        BiffRecords records(stream_, 0, path_);
+        {
+            BiffRecord bof;
+            if (!records.next(bof) || bof.type != kBof || bof.size < 4 || u16(bof.body + 2) != 0x0005)
+                fail(QStringLiteral("不是 Excel 97-2003 或 Excel 95 工作簿"));
+            biff8_ = u16(bof.body) >= 0x0600;
+        }
+        bool windowSeen = false;
+        BiffRecord r;
+        while (records.next(r)) {
+            switch (r.type) {
+            case kEof:
+                return;
+            case kFilePass:
+                fail(QStringLiteral("工作簿有密码保护"));
+            case kCodepage:
+                if (r.size >= 2)
+                    codepage_ = codepageDecoder(u16(r.body));
+                break;
+            case kWindow1:
+                if (!windowSeen && r.size >= 12) {
+                    windowSeen = true;
+                    active_ = u16(r.body + 10);
+                }
+                break;
+            case kBoundSheet:
+                readBoundSheet(r, records);
+                break;
+            case kSst:
+                readSst(r, records);
+                break;
+            default:
+                break;
+            }
+        }
+        fail(QStringLiteral("文件已损坏 (工作簿不完整)"));
+    }
+
+    void readBoundSheet(const BiffRecord& r, BiffRecords& records)
+    {
+        BiffData d(r, records, false);
+        const quint32 offset = d.u32();
+        d.skip(2);  // visibility, sheet type
+        const quint8 length = d.u8();
+        sheets_.push_back({biff8_ ? d.unicodeText(length) : d.byteText(length, codepage_), offset});
+    }
+
+    void readSst(const BiffRecord& r, BiffRecords& records)
+    {
+        BiffData d(r, records);
+        d.skip(4);  // total references
+        const quint32 unique = d.u32();
+        // Each string takes at least three bytes: a count that lies cannot make us reserve more.
+        sst_.reserve(std::min<qsizetype>(unique, stream_.size() / 3));
+        for (quint32 i = 0; i < unique; ++i)
+            sst_.append(d.unicodeText(d.u16()));
+    }
+
+    // A LABEL, RSTRING or STRING text: a 16-bit count, then the characters.
+    QString labelText(BiffData& d) { return biff8_ ? d.unicodeText(d.u16()) : d.byteText(d.u16(), codepage_); }
+
+    void add(quint16 row, quint16 column, CellValue value)
+    {
+        lastRow_ = std::max(lastRow_, int(row) + 1);
+        cells_.add(row + 1, column + 1, std::move(value));
+    }
+
+    void readSheet(quint32 offset)
+    {
+        BiffRecords records(stream_, offset, path_);
+        if (expectBof(records) == 0x0005)
+            fail(QStringLiteral("文件已损坏 (工作表位置无效)"));
+        int depth = 1;
+        bool stringPending = false;
+        quint16 pendingRow = 0;
+        quint16 pendingColumn = 0;
+        BiffRecord r;
+        while (records.next(r)) {
+            if (r.type == kBof) {
+                ++depth;  // an embedded chart: its records are not cells of the sheet
+                continue;
+            }
+            if (r.type == kEof && --depth == 0)
+                return;
+            if (depth > 1 || (r.size < 6 && r.type != kString))
+                continue;
+            const uchar* b = r.body;
+            switch (r.type) {
+            case kNumber:
+                if (r.size >= 14)
+                    add(u16(b), u16(b + 2), CellValue(ieee(b + 6)));
+                break;
+            case kRk:
+                if (r.size >= 10)
+                    add(u16(b), u16(b + 2), CellValue(rkNumber(u32(b + 6))));
+                break;
+            case kMulRk:
+                for (qsizetype at = 4, column = u16(b + 2); at + 6 <= r.size - 2; at += 6, ++column)
+                    add(u16(b), quint16(column), CellValue(rkNumber(u32(b + at + 2))));
+                break;
+            case kLabelSst:
+                if (r.size >= 10) {
+                    const quint32 index = u32(b + 6);
+                    if (index >= quint32(sst_.size()))
+                        fail(QStringLiteral("文件已损坏 (共享字符串索引无效)"));
+                    add(u16(b), u16(b + 2), CellValue(sst_[index]));
+                }
+                break;
+            case kLabel:
+            case kRString: {
+                BiffData d(r, records, false);
+                d.skip(6);
+                add(u16(b), u16(b + 2), CellValue(labelText(d)));
+                break;
+            }
+            case kBoolErr:
+                if (r.size >= 8)
+                    add(u16(b), u16(b + 2), b[7] ? CellValue(errorText(b[6])) : booleanText(b[6]));
+                break;
+            case kBlank:
+                add(u16(b), u16(b + 2), CellValue());
+                break;
+            case kMulBlank:
+                for (qsizetype at = 4, column = u16(b + 2); at + 2 <= r.size - 2; at += 2, ++column)
+                    add(u16(b), quint16(column), CellValue());
+                break;
+            case kFormula:
+                stringPending = false;
+                if (r.size >= 14) {
+                    pendingRow = u16(b);
+                    pendingColumn = u16(b + 2);
+                    stringPending = readFormula(b);
+                }
+                break;
+            case kString:
+                if (stringPending) {
+                    BiffData d(r, records);
+                    add(pendingRow, pendingColumn, CellValue(labelText(d)));
+                    stringPending = false;
+                }
+                break;
+            default:
+                break;
+            }
+        }
+        fail(QStringLiteral("文件已损坏 (工作表不完整)"));
+    }
+
+    // Adds the cached result of a FORMULA record; true when it is a text that the
+    // STRING record after it holds.
+    bool readFormula(const uchar* b)
+    {
+        const uchar* result = b + 6;
+        if (u16(result + 6) != 0xFFFF) {
+            add(u16(b), u16(b + 2), CellValue(ieee(result)));
+            return false;
+        }
+        switch (result[0]) {
+        case 0:
+            return true;
+        case 1:
+            add(u16(b), u16(b + 2), booleanText(result[2]));
+            return false;
+        case 2:
+            add(u16(b), u16(b + 2), CellValue(errorText(result[2])));
+            return false;
+        default:
+            add(u16(b), u16(b + 2), CellValue(QString()));
+            return false;
+        }
+    }
+
+    QString path_;
+    QByteArray stream_;
+    bool biff8_ = true;
+    QStringDecoder codepage_ = QStringDecoder("windows-1252");
+    std::vector<SheetEntry> sheets_;
+    int active_ = 0;
+    QStringList sst_;
+    SheetCells cells_;
+    int lastRow_ = 0;
 };
 
 }  // namespace
 
-std::unique_ptr<WorkbookReader> openXlsWorkbook(const QString& path)
-{
-    // libgsf reads the container and the scan checks the records and the sizes the
-    // sheets claim before libfreexl allocates rows x columns.
-    WorkbookStream stream = readWorkbookStream(path);
-    BiffScan scan = scanBiffStream(stream.bytes, path);
-
-    // libfreexl reads the stream from a new, well-formed container; it reads past the
-    // end of a record cut short, and fails on a stream kept in the container's mini
-    // stream (under 4096 bytes): blank the one, pad the other with empty records.
-    stream.bytes.truncate(scan.recordsEnd);
-    const qsizetype padding = std::max<qsizetype>(4096 - stream.bytes.size(), 4);
-    stream.bytes.append(QByteArray((padding + 3) / 4 * 4, '\0'));
-    QTemporaryFile clean(QDir::tempPath() + "/bexil-XXXXXX.xls");
-    if (!clean.open())
-        throw WorkbookError(EIO, QStringLiteral("无法创建临时文件: ") + clean.errorString());
-    clean.close();
-    writeWorkbookContainer(clean.fileName(), path, stream);
-
-    FreexlSheet sheet = readSheetWithFreexl(clean.fileName(), scan.activeTab, path);
-    if (scan.activeTab >= sheet.sheetNames.size())
-        throw WorkbookError::format(path, QStringLiteral("活动工作表不存在"));
-
-    // libfreexl reads formula cells as empty: their cached results come from the scan.
-    if (std::size_t(scan.activeTab) < scan.sheets.size()) {
-        const auto& formulas = scan.sheets[std::size_t(scan.activeTab)].formulaResults;
-        for (auto it = formulas.begin(); it != formulas.end(); ++it)
-            sheet.cells.add(int(it.key() >> 16) + 1, int(it.key() & 0xFFFF) + 1, it.value());
-    }
-    sheet.cells.finish();
-    return std::make_unique<XlsReader>(std::move(sheet), scan.activeTab);
-}
+std::unique_ptr<WorkbookReader> openXlsWorkbook(const QString& path) { return std::make_unique<XlsReader>(path); }
 
 }  // namespace bexil::sheets

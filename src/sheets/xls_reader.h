@@ -4,7 +4,7 @@
 
 namespace bexil::sheets {
 
-// An .xls (BIFF2 to BIFF8) workbook read with libfreexl.
+// An .xls (BIFF5 to BIFF8, Excel 95 to 2003) workbook read from its OLE2 container.
 std::unique_ptr<WorkbookReader> openXlsWorkbook(const QString& path);
 
 }  // namespace bexil::sheets

@@ -1,17 +1,22 @@
 #include "sheets/xlsx_reader.h"
 
-#include "sheets/sheet_cells.h"
+#include "sheets/shared_strings.h"
 #include "sheets/sheet_xml.h"
+#include "sheets/xlsx_escapes.h"
 #include "sheets/zip_archive.h"
 
 #include <QHash>
 #include <QXmlStreamReader>
+#include <charconv>
 
 namespace bexil::sheets {
 namespace {
 
-// No part of a workbook we read may inflate to more than this.
-constexpr qsizetype kMaxPartBytes = qsizetype(256) << 20;
+// All that is inflated from one workbook, the sheet counted for each of its two passes.
+constexpr qint64 kMaxWorkbookBytes = qint64(4) << 30;
+// The sheet is read as it inflates; a part held in memory may be no larger than this.
+constexpr qint64 kMaxSheetBytes = qint64(2) << 30;
+constexpr qsizetype kMaxHeldPartBytes = qsizetype(256) << 20;
 
 struct Relationship {
     QString type;
@@ -54,7 +59,7 @@ QStringView attribute(const QXmlStreamAttributes& attributes, QStringView localN
 
 class XlsxReader : public WorkbookReader {
 public:
-    explicit XlsxReader(const QString& path) : path_(path), zip_(path)
+    explicit XlsxReader(const QString& path) : path_(path), zip_(path, kMaxWorkbookBytes)
     {
         const QString workbookPart = officeDocumentPart();
         const QHash<QString, Relationship> rels = relationships(workbookPart);
@@ -63,26 +68,63 @@ public:
             fail(QStringLiteral("工作簿没有工作表"));
         if (active_ < 0 || active_ >= sheetIds.size())
             fail(QStringLiteral("活动工作表不存在"));
+        // One table of shared strings, read once, however many relationships name one.
         for (const Relationship& r : rels) {
-            if (r.type.endsWith(QLatin1String("/sharedStrings")))
-                readSharedStrings(resolvePart(workbookPart, r.target));
+            if (r.type.endsWith(QLatin1String("/sharedStrings"))) {
+                const QString part = resolvePart(workbookPart, r.target);
+                sharedStrings_ = readSharedStrings(zip_.open(part, kMaxHeldPartBytes), path_);
+                break;
+            }
         }
         const auto sheet = rels.constFind(sheetIds[active_]);
         if (sheet == rels.constEnd())
             fail(QStringLiteral("活动工作表不存在"));
-        readSheet(resolvePart(workbookPart, sheet->target));
+        sheetPart_ = resolvePart(workbookPart, sheet->target);
     }
 
     QStringList sheetNames() const override { return names_; }
     int activeSheet() const override { return active_; }
-    int lastRow() const override { return lastRow_; }
+    int expectedLastRow() const override
+    {
+        const int claimed = sheetDimensionLastRow(sheetSource(), path_);
+        return claimed > 0 ? claimed : lastRow();
+    }
 
-    CellValue cell(int row, int column) const override { return cells_.at(row, column); }
+    // Known once the rows were read; otherwise a pass over the sheet of its own, counting only.
+    int lastRow() const override
+    {
+        if (!lastRow_)
+            lastRow_ = scanSheetXml(sheetSource(), path_, [](SheetXmlCell&) {});
+        return *lastRow_;
+    }
+
+    void readRows(const RowHandler& onRow) const override
+    {
+        SheetRow row;
+        const int last = scanSheetXml(sheetSource(), path_, [&](SheetXmlCell& c) {
+            if (c.row != row.number) {
+                if (c.row < row.number)
+                    fail(QStringLiteral("工作表 XML 无效: 行的顺序不对 (第 %1 行在第 %2 行之后)").arg(c.row).arg(row.number));
+                if (!row.cells.empty())
+                    onRow(row);
+                row.cells.clear();
+                row.number = c.row;
+            }
+            CellValue value = cellValue(c);
+            if (!value.isEmpty())
+                row.cells.push_back({c.column, std::move(value)});
+        });
+        if (!row.cells.empty())
+            onRow(row);
+        lastRow_ = last;
+    }
 
 private:
     [[noreturn]] void fail(const QString& problem) const { throw WorkbookError::format(path_, problem); }
 
-    QByteArray part(const QString& name) const { return zip_.read(name, kMaxPartBytes); }
+    QByteArray part(const QString& name) const { return zip_.read(name, kMaxHeldPartBytes); }
+
+    XmlSource sheetSource() const { return zip_.open(sheetPart_, kMaxSheetBytes); }
 
     void checkXml(const QXmlStreamReader& xml, const QString& name) const
     {
@@ -140,83 +182,47 @@ private:
         return ids;
     }
 
-    // The text of the <t> elements inside the current element (a rich text's runs
-    // joined), leaving out phonetic hints.
-    static QString textRuns(QXmlStreamReader& xml)
+    static double number(QByteArrayView v, bool& ok)
     {
-        QString text;
-        int depth = 1;
-        bool phonetic = false;
-        while (depth > 0 && !xml.atEnd()) {
-            switch (xml.readNext()) {
-            case QXmlStreamReader::StartElement:
-                ++depth;
-                if (xml.name() == u"rPh")
-                    phonetic = true;
-                else if (xml.name() == u"t" && !phonetic) {
-                    text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
-                    --depth;
-                }
-                break;
-            case QXmlStreamReader::EndElement:
-                --depth;
-                if (xml.name() == u"rPh")
-                    phonetic = false;
-                break;
-            default:
-                break;
-            }
-        }
-        return text;
+        v = v.trimmed();
+        double n = 0;
+        const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), n);
+        ok = error == std::errc() && end == v.data() + v.size() && !v.isEmpty();
+        return n;
     }
 
-    void readSharedStrings(const QString& name)
+    CellValue cellValue(const SheetXmlCell& c) const
     {
-        QXmlStreamReader xml(part(name));
-        while (!xml.atEnd()) {
-            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"si")
-                sharedStrings_.append(textRuns(xml));
-        }
-        checkXml(xml, name);
-    }
-
-    CellValue cellValue(QByteArrayView type, const QString& v, const QString& inlineText) const
-    {
+        const QByteArrayView type = c.type;
         if (type == "s") {
             bool ok = false;
-            const int index = v.toInt(&ok);
-            if (!ok || index < 0 || index >= sharedStrings_.size())
-                fail(QStringLiteral("共享字符串索引无效: %1").arg(v));
-            return CellValue(sharedStrings_[index]);
+            const double index = number(c.value, ok);
+            if (!ok || index < 0 || index >= sharedStrings_.size() || index != qsizetype(index))
+                fail(QStringLiteral("共享字符串索引无效: %1").arg(QString::fromUtf8(c.value)));
+            return CellValue(sharedStrings_[qsizetype(index)]);
         }
         if (type == "inlineStr")
-            return CellValue(inlineText.isNull() ? v : inlineText);
+            return CellValue(decodeXlsxEscapes(c.inlineText.isNull() ? QString::fromUtf8(c.value) : c.inlineText));
         if (type == "b")
-            return CellValue(v.trimmed() == u"1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
-        if (type == "str" || type == "e" || type == "d")
-            return CellValue(v);
-        if (v.isEmpty())
+            return CellValue(c.value.trimmed() == "1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+        if (type == "str")
+            return CellValue(decodeXlsxEscapes(QString::fromUtf8(c.value)));
+        if (type == "e" || type == "d")
+            return CellValue(QString::fromUtf8(c.value));
+        if (c.value.isEmpty())
             return {};
         bool ok = false;
-        const double number = v.toDouble(&ok);
-        return ok ? CellValue(number) : CellValue(v);
-    }
-
-    void readSheet(const QString& name)
-    {
-        lastRow_ = scanSheetXml(part(name), path_, [this](SheetXmlCell& c) {
-            cells_.add(c.row, c.column, cellValue(c.type, c.value, c.inlineText));
-        });
-        cells_.finish();
+        const double n = number(c.value, ok);
+        return ok ? CellValue(n) : CellValue(QString::fromUtf8(c.value));
     }
 
     QString path_;
-    ZipArchive zip_;
+    mutable ZipArchive zip_;
     QStringList names_;
     int active_ = 0;
     QStringList sharedStrings_;
-    SheetCells cells_;
-    int lastRow_ = 0;
+    QString sheetPart_;
+    mutable std::optional<int> lastRow_;
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The .xls reader (OLE2 container, BIFF records, libfreexl) over arbitrary bytes.
+// The .xls reader (OLE2 container, BIFF records, cells) over arbitrary bytes.
 #include "sheets/xls_reader.h"
 #include "workbook_fuzzing.h"
 

@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
@@ -121,25 +122,38 @@ TEST_F(ImportCommands, UserImportRefreshesTheUserList)
     EXPECT_EQ(find<QLineEdit>("Text9")->text(), "张三");
 }
 
-TEST(WorkbookDialog, StartsInTheFolderWithTitleAndFilters)
+TEST(WorkbookDialog, StartsInTheFolderWithTitleAndFiltersShowingBothFormats)
 {
     const QString folder = test::fixturePath("");
-    QString title, directory;
-    QStringList filters;
+    QString title, directory, filter;
+    QStringList filters, shown;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            title = dialog->windowTitle();
-            filters = dialog->nameFilters();
-            directory = dialog->directory().absolutePath();
-            dialog->reject();
-        }
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        // The files listed under the filter chosen at first, once the folder is read.
+        auto* list = dialog->findChild<QAbstractItemView*>("listView");
+        QStringList names;
+        for (int r = 0; list && r < list->model()->rowCount(list->rootIndex()); ++r)
+            names << list->model()->index(r, 0, list->rootIndex()).data().toString();
+        if (!names.contains("items.xls"))
+            return;
+        shown = names;
+        title = dialog->windowTitle();
+        filters = dialog->nameFilters();
+        filter = dialog->selectedNameFilter();
+        directory = dialog->directory().absolutePath();
+        dialog->reject();
     });
     answer.start(20);
 
     EXPECT_EQ(imports::chooseWorkbookByDialog(nullptr, folder), "");
     EXPECT_EQ(title, "选择文件...");
-    EXPECT_EQ(filters, QStringList({"*.xls", "*.xlsx"}));
+    EXPECT_EQ(filters, QStringList({"Excel 工作簿 (*.xls *.xlsx)", "*.xls", "*.xlsx"}));
+    EXPECT_EQ(filter, filters.value(0));
+    EXPECT_TRUE(shown.contains("items.xlsx")) << shown.join(' ').toStdString();
+    EXPECT_FALSE(shown.contains("make_workbooks.pl"));
     EXPECT_EQ(directory, QDir(folder).absolutePath());
 }
 

@@ -136,11 +136,13 @@ public:
     QStringList sheetNames() const override { return inner_->sheetNames(); }
     int activeSheet() const override { return inner_->activeSheet(); }
     int lastRow() const override { return inner_->lastRow(); }
-    sheets::CellValue cell(int row, int column) const override
+    void readRows(const sheets::RowHandler& onRow) const override
     {
-        if (row >= row_)
-            throw sheets::WorkbookError(sheets::WorkbookError::kFormatError, "unreadable cell");
-        return inner_->cell(row, column);
+        inner_->readRows([&](const sheets::SheetRow& row) {
+            if (row.number >= row_)
+                throw sheets::WorkbookError(sheets::WorkbookError::kFormatError, "unreadable row");
+            onRow(row);
+        });
     }
 
 private:
@@ -167,29 +169,65 @@ TEST_P(PrintDataImport, RowsBeforeAFailureAreStoredAndVisibleWhileTheImportRuns)
     EXPECT_EQ(outcome.skipped, 1);
 }
 
-TEST_P(PrintDataImport, SheetsUpToRow32766AreReadAndLongerOnesRefused)
+TEST_P(PrintDataImport, EveryRowOfALongSheetIsStored)
 {
-    for (const int lastRow : {32766, 32767}) {
-        SCOPED_TRACE(lastRow);
-        db().execute("delete from 打印数据");
-        rec.recorded.clear();
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QString("long.") + GetParam());
-        sheets::WorkbookWriter writer;
-        auto& sheet = writer.addSheet("商品", {"货号"});
-        for (int r = 2; r <= lastRow; ++r)
-            sheet.rows.append({sheets::CellValue(QString("A%1").arg(r))});
-        writer.save(path);
+    // Past the 16-bit row counter of old; the whole sheet of .xls, 100,000 rows of .xlsx.
+    const int lastRow = QString(GetParam()) == "xls" ? 65536 : 100000;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString("long.") + GetParam());
+    sheets::WorkbookWriter writer;
+    auto& sheet = writer.addSheet("商品", {"货号", "品名"});
+    for (int r = 2; r <= lastRow; ++r)
+        sheet.rows.append({sheets::CellValue(QString("A%1").arg(r)), sheets::CellValue(r % 3 ? "" : "衬衫")});
+    writer.save(path);
 
-        const auto outcome = imports::ImportWorkbookFile(path, imports::ImportPrintData, db(), onProgress);
+    const auto outcome = imports::ImportWorkbookFile(path, imports::ImportPrintData, db(), onProgress);
 
-        const bool fits = lastRow <= 32766;
-        EXPECT_EQ(outcome.failed(), !fits);
-        EXPECT_EQ(db().scalar("select count(*) from 打印数据").toInt(), fits ? lastRow - 1 : 0);
-        EXPECT_EQ(rec.texts(), fits ? QStringList({"导入完毕！"}) : QStringList({"数据格式有误，请检查！", "导入完毕！"}));
-    }
+    EXPECT_FALSE(outcome.failed()) << outcome.error.toStdString();
+    EXPECT_EQ(db().scalar("select count(*) from 打印数据").toInt(), lastRow - 1);
+    EXPECT_EQ(db().scalar("select 货号 || 品名 from 打印数据 order by 编号 desc limit 1").toString(),
+              QString("A%1%2").arg(lastRow).arg(lastRow % 3 ? "" : "衬衫"));
+    EXPECT_EQ(rec.texts(), QStringList({"导入完毕！"}));
+    ASSERT_FALSE(progress.isEmpty());
+    EXPECT_EQ(progress.last(), 100);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, PrintDataImport, ::testing::Values("xls", "xlsx"));
+
+struct WriterBook {
+    const char* file;
+    QStringList itemNumbers;
+};
+
+class EmptyTextCells : public ::testing::TestWithParam<WriterBook> {};
+
+// Empty texts and texts of spaces (a cleared cell, an exported empty field) are cells
+// like any other: every row with an item number is stored.
+TEST_P(EmptyTextCells, EveryRowWithAnItemNumberIsStored)
+{
+    test::TempDeployment dep;
+    test::RecordingPrompts rec;
+    const auto outcome =
+        imports::ImportWorkbookFile(test::fixturePath(GetParam().file), imports::ImportPrintData, dep.db(), {}, 0);
+    EXPECT_FALSE(outcome.failed()) << outcome.error.toStdString();
+    QStringList items;
+    for (const auto& row : dep.db().query("select 货号 from 打印数据 order by 编号").rows)
+        items << row[0].toString();
+    EXPECT_EQ(items, GetParam().itemNumbers);
+    EXPECT_EQ(rec.texts(), QStringList({"无商品货号，忽略！", "导入完毕！"}));
+}
+
+// LibreOffice's .xls keeps the text formula's result as 0.
+INSTANTIATE_TEST_SUITE_P(
+    Writers, EmptyTextCells,
+    ::testing::Values(WriterBook{"empty_texts.xls", {"A001", "A003"}}, WriterBook{"empty_texts.xlsx", {"A001", "A003"}},
+                      WriterBook{"office_lo.xls", {"A001", "A002", "0", "A005", "A006"}},
+                      WriterBook{"office_lo.xlsx", {"A001", "A002", "B04", "A005", "A006"}},
+                      WriterBook{"office_gnumeric.xls", {"A001", "A002", "B04", "A005", "A006"}},
+                      WriterBook{"office_gnumeric.xlsx", {"A001", "A002", "B04", "A005", "A006"}}),
+    [](const ::testing::TestParamInfo<WriterBook>& info) {
+        return QString(info.param.file).replace('.', '_').toStdString();
+    });
 
 }  // namespace

@@ -12,6 +12,9 @@ using namespace bexil;
 
 namespace {
 
+// Long enough that an import takes several commits.
+constexpr int kRows = 150000;
+
 // The cells of data row r (sheet row r + 1): item number, ten texts, the quantity.
 QStringList expectedRow(int r)
 {
@@ -29,7 +32,7 @@ protected:
         workbookDir = new QTemporaryDir;
         sheets::WorkbookWriter book;
         auto& sheet = book.addSheet("商品", QStringList(12, "h"));
-        for (int r = 1; r < imports::kMaxImportRow; ++r) {
+        for (int r = 1; r < kRows; ++r) {
             QList<sheets::CellValue> row;
             const QStringList cells = expectedRow(r);
             for (int c = 0; c < 11; ++c)
@@ -72,7 +75,7 @@ protected:
 // Each kill leaves the rows committed so far, whole and in order, and a sound database.
 TEST_F(ImportKill, AKilledImportKeepsEveryCommittedRowAndNoHalfRow)
 {
-    for (const int atLeast : {3000, 12000, 20000}) {
+    for (const int atLeast : {1, 40000, 80000}) {
         dep.context().db.reset();
         const int reported = importAndKill(atLeast);
         ASSERT_GE(reported, atLeast);
@@ -82,7 +85,7 @@ TEST_F(ImportKill, AKilledImportKeepsEveryCommittedRowAndNoHalfRow)
         const auto rows = db.query("select 货号, 品名, 类, 种, 品, 产地, 规格, 单位, 材质, 零售价, 降价原因, 打印数量 "
                                    "from 打印数据 order by 编号").rows;
         ASSERT_GE(rows.size(), reported) << "killed after " << atLeast;
-        ASSERT_LT(rows.size(), imports::kMaxImportRow);
+        ASSERT_LT(rows.size(), kRows - 1);
         for (int i = 0; i < rows.size(); ++i) {
             QStringList cells;
             for (int c = 0; c < 11; ++c)

@@ -1,5 +1,5 @@
 // A process the robustness tests start, kill or run as another user.
-//   robust_child import PROGRAMFOLDER WORKBOOK   imports item rows; prints "stored N" each time N rows are committed
+//   robust_child import PROGRAMFOLDER WORKBOOK   imports item rows; prints "stored N" at each progress report, N the rows committed
 //   robust_child start PROGRAMFOLDER             runs start-up (login abandoned); prints each prompt (CR and LF as \r, \n), exits with its code
 //   robust_child save PATH ROWS                  exports two sheets of ROWS rows; prints the message when it fails
 //   robust_child print-all PROGRAMFOLDER QUEUE ITEM...   lists the items (item i with quantity i) in the
@@ -39,10 +39,20 @@ void sayPrompts(const test::RecordingPrompts& prompts)
 int importItems(const QString& folder, const QString& workbook)
 {
     app::Paths paths{folder};
-    auto db = data::Database::open(paths.databasePath(), app::readDeploymentSettings(paths).databasePassword);
+    const QString key = app::readDeploymentSettings(paths).databasePassword;
+    auto db = data::Database::open(paths.databasePath(), key);
+    // Another connection sees only what is committed; while the import holds the
+    // file locked (its cache spilled before a commit) it says nothing.
+    auto observer = data::Database::open(paths.databasePath(), key);
+    observer.execute("pragma busy_timeout = 0");
     const auto sheet = sheets::openWorkbook(workbook);
     imports::ImportCallbacks callbacks;
-    callbacks.progress = [&db](int) { say("stored " + db.scalar("select count(*) from 打印数据").toString()); };
+    callbacks.progress = [&observer](int) {
+        try {
+            say("stored " + observer.scalar("select count(*) from 打印数据").toString());
+        } catch (const data::DatabaseError&) {
+        }
+    };
     const auto outcome = imports::ImportPrintData(db, *sheet, callbacks);
     say("done " + outcome.error);
     return outcome.failed() ? 1 : 0;

@@ -40,6 +40,50 @@ for ws in book.worksheets:
 print(json.dumps({"sheets": sheets}))
 )PY";
 
+const char* const kActiveSheet = R"PY(
+import json, sys
+path = sys.argv[1]
+cells = []
+if path.endswith('.xlsx'):
+    import openpyxl
+    book = openpyxl.load_workbook(path, data_only=True)
+    sheet = book.active
+    for row in sheet.iter_rows():
+        for c in row:
+            v = c.value
+            if v is None and c.data_type == 'str':
+                v = ''  # a formula's empty text result
+            if v is None:
+                continue
+            if isinstance(v, bool):
+                v = 'TRUE' if v else 'FALSE'
+            cells.append([c.row, c.column, v])
+    out = {'names': book.sheetnames, 'active': book.index(sheet), 'lastRow': sheet.max_row}
+else:
+    import xlrd
+    try:
+        book = xlrd.open_workbook(path, formatting_info=True)
+    except Exception as e:
+        print(json.dumps({'error': str(e)}))
+        sys.exit(0)
+    shown = [i for i, s in enumerate(book.sheets()) if s.sheet_visible]
+    active = shown[0] if shown else 0
+    sheet = book.sheet_by_index(active)
+    for r in range(sheet.nrows):
+        for c, cell in enumerate(sheet.row(r)):
+            if cell.ctype in (xlrd.XL_CELL_EMPTY, xlrd.XL_CELL_BLANK):
+                continue
+            v = cell.value
+            if cell.ctype == xlrd.XL_CELL_BOOLEAN:
+                v = 'TRUE' if v else 'FALSE'
+            elif cell.ctype == xlrd.XL_CELL_ERROR:
+                v = xlrd.error_text_from_code[v]
+            cells.append([r + 1, c + 1, v])
+    out = {'names': book.sheet_names(), 'active': active, 'lastRow': sheet.nrows}
+out['cells'] = cells
+print(json.dumps(out))
+)PY";
+
 QJsonObject runJson(const QString& program, const QStringList& arguments)
 {
     QProcess p;
@@ -54,6 +98,11 @@ QJsonObject runJson(const QString& program, const QStringList& arguments)
 QJsonObject readWithParseExcel(const QString& path) { return runJson("perl", {"-e", kParseExcel, path}); }
 
 QJsonObject readWithOpenpyxl(const QString& path) { return runJson("/usr/bin/python3", {"-c", kOpenpyxl, path}); }
+
+QJsonObject readActiveSheetIndependently(const QString& path)
+{
+    return runJson("/usr/bin/python3", {"-W", "ignore", "-c", kActiveSheet, path});
+}
 
 QList<QPair<QString, QList<QStringList>>> readWithFreexl(const QString& path)
 {

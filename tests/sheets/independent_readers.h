@@ -11,6 +11,11 @@ namespace bexil::sheets::readback {
 // .xls through Spreadsheet::ParseExcel (formats) and libfreexl (values); .xlsx through openpyxl.
 QJsonObject readWithParseExcel(const QString& path);
 QJsonObject readWithOpenpyxl(const QString& path);
+// The active sheet as python3-xlrd (.xls) or openpyxl (.xlsx, cached formula results)
+// reads it: {"names": [...], "active": i, "lastRow": n, "cells": [[row, column, value], ...]}
+// for every cell with a value (1-based; a text, a number, or for booleans and errors
+// their text), or {"error": "..."} when the reader refuses the file.
+QJsonObject readActiveSheetIndependently(const QString& path);
 // Sheet names and cell texts of an .xls file through libfreexl.
 QList<QPair<QString, QList<QStringList>>> readWithFreexl(const QString& path);
 

@@ -1,11 +1,15 @@
 #include "sheets/sheet_xml.h"
 #include "sheets/workbook_reader.h"
 #include "sheets/xls_reader.h"
+#include "sheets/workbook_writer.h"
+#include "sheets/xlsx_escapes.h"
 #include "sheets/xlsx_reader.h"
 
 #include "support/test_paths.h"
 
 #include <QDir>
+#include <QTemporaryDir>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 namespace bexil::sheets {
@@ -52,7 +56,9 @@ TEST_P(ItemWorkbook, ReadsTheActiveSheetCellByCell)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, ItemWorkbook, testing::Values("items.xls", "items.xlsx"));
+// absurd_dimensions.xls: items.xls with a DIMENSIONS record claiming a million rows,
+// which is only a hint: the cells count.
+INSTANTIATE_TEST_SUITE_P(Formats, ItemWorkbook, testing::Values("items.xls", "items.xlsx", "absurd_dimensions.xls"));
 
 struct SmallBook {
     const char* file;
@@ -97,8 +103,10 @@ class BadWorkbook : public testing::TestWithParam<const char*> {};
 TEST_P(BadWorkbook, IsRefusedWithAnError)
 {
     try {
+        // A damaged sheet may show only once it is read.
         const auto book = openWorkbook(fixturePath(GetParam()));
-        FAIL() << "opened " << GetParam();
+        book->readRows([](const SheetRow&) {});
+        FAIL() << "read " << GetParam();
     } catch (const WorkbookError& e) {
         EXPECT_TRUE(e.description().contains(GetParam())) << e.what();
     }
@@ -106,7 +114,47 @@ TEST_P(BadWorkbook, IsRefusedWithAnError)
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, BadWorkbook,
                          testing::Values("not_a_workbook.xls", "truncated.xls", "truncated.xlsx",
-                                         "absurd_dimensions.xls", "absurd_rows.xlsx", "missing.xls"));
+                                         "absurd_rows.xlsx", "missing.xls", "encrypted.xls",
+                                         // 300 MiB of shared strings: refused before inflating
+                                         "bomb_shared_strings.xlsx"));
+
+TEST(WorkbookInput, AFolderOrAFifoIsRefusedAtOnce)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe.xls");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : {dir.path(), fifo})
+        EXPECT_THROW(openWorkbook(path), WorkbookError) << path.toStdString();
+}
+
+// One table of shared strings named by 40 relationships is read once (forty times would
+// pass the workbook's inflation budget); entities a DOCTYPE defines are never expanded.
+TEST(WorkbookInput, SharedPartsAreReadOnceAndEntitiesNotExpanded)
+{
+    const auto links = openWorkbook(fixturePath("shared_strings_links.xlsx"));
+    EXPECT_EQ(links->cell(1, 12).text(), "打印数量");
+    const auto laughs = openWorkbook(fixturePath("entity_laughs.xlsx"));
+    EXPECT_EQ(laughs->cell(1, 1).text(), "货号&lol9;");
+    EXPECT_EQ(laughs->cell(1, 2).text(), "&lol9;");
+}
+
+// _xHHHH_ stands for a UTF-16 code unit (libxlsxwriter writes a carriage return so);
+// _x005F_ escapes a literal "_x".
+TEST(WorkbookInput, XlsxEscapesAreDecoded)
+{
+    const QStringList texts = {"line1\r\nline2", "tab\there", "_x00"};
+    QTemporaryDir dir;
+    const QString path = dir.filePath("escapes.xlsx");
+    WorkbookWriter writer;
+    auto& sheet = writer.addSheet("商品", {"货号"});
+    for (const QString& t : texts)
+        sheet.rows.append({CellValue(t)});
+    writer.save(path);
+    const auto book = openWorkbook(path);
+    for (int i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(book->cell(i + 2, 1).text(), texts[i]);
+    EXPECT_EQ(decodeXlsxEscapes("_x005F_x000D_|_x000d_|_x12G4_"), "_x000D_|\r|_x12G4_");
+}
 
 // Inputs that once crashed a reader under the fuzzer (tests/fixtures/fuzz/<target>/):
 // each is read as the fuzz target reads it and may only be refused.
