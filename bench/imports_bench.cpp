@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "app/deployment.h"
+#include "core/deployment.h"
 #include "imports/print_data_import.h"
 #include "sheets/workbook_writer.h"
 
@@ -27,9 +27,9 @@ QString writeItemSheet(const QString& path)
 void importSheet(benchmark::State& state, const char* extension)
 {
     QTemporaryDir dir;
-    app::Paths paths{dir.path()};
-    app::createDeployment(paths, "888888", "1234");
-    const auto settings = app::readDeploymentSettings(paths);
+    core::Paths paths{dir.path()};
+    core::createDeployment(paths, "888888", "1234");
+    const auto settings = core::readDeploymentSettings(paths);
     data::Database db = data::Database::open(paths.databasePath(), settings.databasePassword);
     const QString path = writeItemSheet(dir.filePath(QString("items.") + extension));
 

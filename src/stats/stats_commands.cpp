@@ -8,7 +8,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
-#include "app/app_context.h"
+#include "core/app_context.h"
 #include "main/main_window.h"
 #include "printers/current_printer.h"
 #include "printers/print_job.h"
