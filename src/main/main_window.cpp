@@ -11,6 +11,7 @@
 
 #include "core/about.h"
 #include "core/app_context.h"
+#include "labels/label_formats.h"
 #include "main/main_window_controls.h"
 #include "main/record_fields.h"
 #include "main/record_list.h"
@@ -54,8 +55,7 @@ void MainWindow::runLoadSteps()
 
     auto* formats = control<QComboBox>("Combo1");
     formats->clear();
-    for (const char* name : kFormatNames)
-        formats->addItem(QString::fromUtf8(name));
+    formats->addItems(labels::formatNames());
     formats->setCurrentIndex(-1);
 
     for (int i = 0; i < kRecordBoxCount; ++i)
