@@ -95,7 +95,7 @@ void LoginWindow::waitBeforeTry(int seconds)
 void LoginWindow::logIn()
 {
     const core::LoginOutcome outcome = core::attemptLogin(context_, code_->text(), password_->text(),
-                                              [this](int seconds) { waitBeforeTry(seconds); });
+                                                          [this](int seconds) { waitBeforeTry(seconds); });
     switch (outcome.kind) {
     case core::LoginOutcome::Accepted:
         accept();

@@ -142,9 +142,9 @@ void seedLayoutSettings(data::Database& db, const QString& iniPath)
     const report::Report design = designedTemplate(0);
     const report::Control& price = *design.control(controlName(kPriceField));
     core::WriteIniValues(iniPath, kSection,
-                        {{"ALI", "0"},
-                         {"1", data::formatNumber(design.fontOf(price).pointSize - kSeededHundredthsPoints)},
-                         {fieldNames()[kPriceField - 1], QString::number(price.width)}});
+                         {{"ALI", "0"},
+                          {"1", data::formatNumber(design.fontOf(price).pointSize - kSeededHundredthsPoints)},
+                          {fieldNames()[kPriceField - 1], QString::number(price.width)}});
     const QString insert = "insert into rptset (格式, 字段, 左, 上, 字号, 宽度) values (?, ?, ?, ?, ?, ?)";
     data::Transaction t(db);
     for (int i = 0; i < formatNames().size(); ++i) {
