@@ -2,7 +2,7 @@
 
 #include <QTemporaryDir>
 
-#include "app/deployment.h"
+#include "core/deployment.h"
 #include "data/database.h"
 
 namespace bexil::bench {
@@ -11,20 +11,20 @@ namespace bexil::bench {
 struct BenchDeployment {
     BenchDeployment()
         : paths(create(dir.path())),
-          db(data::Database::open(paths.databasePath(), app::readDeploymentSettings(paths).databasePassword))
+          db(data::Database::open(paths.databasePath(), core::readDeploymentSettings(paths).databasePassword))
     {
     }
 
     QTemporaryDir dir;
-    app::Paths paths;
+    core::Paths paths;
     data::Database db;
 
 private:
-    static app::Paths create(const QString& folder)
+    static core::Paths create(const QString& folder)
     {
-        app::Paths p;
+        core::Paths p;
         p.programFolder = folder;
-        app::createDeployment(p, "888888", "1234");
+        core::createDeployment(p, "888888", "1234");
         return p;
     }
 };

@@ -1,7 +1,8 @@
 add_executable(labels_bench ${CMAKE_CURRENT_LIST_DIR}/labels_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/gui_bench_main.cpp)
-target_link_libraries(labels_bench PRIVATE bexil_labels benchmark::benchmark)
+target_link_libraries(labels_bench PRIVATE bexil_labels bexil_core benchmark::benchmark)
 set_target_properties(labels_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 
 add_executable(labels_print_all_bench ${CMAKE_CURRENT_LIST_DIR}/labels_print_all_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/gui_bench_main.cpp)
-target_link_libraries(labels_print_all_bench PRIVATE bexil_labels bexil_test_printer benchmark::benchmark)
+target_link_libraries(labels_print_all_bench PRIVATE bexil_labels bexil_core bexil_printers bexil_test_printer
+  benchmark::benchmark)
 set_target_properties(labels_print_all_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "app/ini_file.h"
+#include "core/ini_file.h"
 #include "labels/label_fields.h"
 #include "labels/label_printer.h"
 #include "labels/label_templates.h"
@@ -44,7 +44,7 @@ struct Fixture {
         }
         for (const QString& field : labels::fieldNames())
             if (field != "零售价")
-                app::WriteIni(dep.paths.iniPath(), "格式", field, "1875");
+                core::WriteIni(dep.paths.iniPath(), "格式", field, "1875");
     }
     bench::BenchDeployment dep;
     labels::LabelTemplates templates;

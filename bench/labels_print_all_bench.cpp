@@ -7,7 +7,7 @@
 #include <QTemporaryFile>
 #include <sys/resource.h>
 
-#include "app/ini_file.h"
+#include "core/ini_file.h"
 #include "labels/cups_label_printer.h"
 #include "labels/label_fields.h"
 #include "labels/label_templates.h"
@@ -78,7 +78,7 @@ void BM_PrintAllToTestQueue(benchmark::State& state)
     }
     bench::BenchDeployment dep;
     for (const QString& field : labels::fieldNames())
-        app::WriteIni(dep.paths.iniPath(), "格式", field, "1875");
+        core::WriteIni(dep.paths.iniPath(), "格式", field, "1875");
     labels::LabelTemplates templates;
     TimedPrinter printer;
     labels::LabelRun run{dep.db, dep.paths.iniPath(), templates, printer};

@@ -1,8 +1,8 @@
 #include <QApplication>
 
-#include "app/deployment.h"
-#include "app/qt_translations.h"
 #include "app/window_prompts.h"
+#include "core/deployment.h"
+#include "core/qt_translations.h"
 #include "program/program_window.h"
 #include "ui/fonts.h"
 
@@ -10,10 +10,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("bexil"));
-    if (!bexil::app::installQtChineseTexts(app))
+    if (!bexil::core::installQtChineseTexts(app))
         qWarning("bexil: Qt's Chinese translation qtbase_zh_CN.qm is missing (package qt6-translations-l10n)");
     bexil::ui::installFontSubstitutions();
     bexil::app::WindowPrompts prompts;
     bexil::ui::setPrompts(&prompts);
-    return bexil::app::Main(bexil::program::programStartupOptions(bexil::app::defaultProgramFolder()));
+    return bexil::app::Main(bexil::program::programStartupOptions(bexil::core::defaultProgramFolder()));
 }

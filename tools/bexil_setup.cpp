@@ -8,7 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "app/deployment.h"
+#include "core/deployment.h"
 #include "data/database.h"
 #include "labels/layout_settings.h"
 
@@ -92,10 +92,10 @@ int main(int argc, char** argv)
         return 64;
     }
 
-    bexil::app::Paths paths{QDir(folder.isEmpty() ? bexil::app::defaultProgramFolder() : folder).absolutePath()};
+    bexil::core::Paths paths{QDir(folder.isEmpty() ? bexil::core::defaultProgramFolder() : folder).absolutePath()};
     try {
-        bexil::app::createDeployment(paths, code, password.trimmed());
-        const bexil::app::DeploymentSettings settings = bexil::app::readDeploymentSettings(paths);
+        bexil::core::createDeployment(paths, code, password.trimmed());
+        const bexil::core::DeploymentSettings settings = bexil::core::readDeploymentSettings(paths);
         bexil::data::Database db = bexil::data::Database::open(paths.databasePath(), settings.databasePassword);
         bexil::labels::seedLayoutSettings(db, paths.iniPath());
     } catch (const std::exception& e) {

@@ -7,10 +7,10 @@
 #include "admin/initialise.h"
 #include "admin/user_list.h"
 #include "admin/users.h"
-#include "app/app_context.h"
-#include "app/form_controls.h"
+#include "core/app_context.h"
 #include "main/main_window.h"
 #include "main/record_list.h"
+#include "ui/form_controls.h"
 #include "ui/prompts.h"
 #include "ui/xp_button.h"
 
@@ -34,8 +34,8 @@ public:
         onClick("XPButton20", [this] { frame("Frame5")->setVisible(frame("Frame5")->isHidden()); });
         onClick("XPButton21", [this] { closePasswordPanel(); });
         onClick("XPButton22", [this] { changePassword(); });
-        app::selectAllOnFocusAndClick(box("Text8"));
-        app::selectAllOnFocusAndClick(box("Text9"));
+        ui::selectAllOnFocusAndClick(box("Text8"));
+        ui::selectAllOnFocusAndClick(box("Text9"));
     }
 
 private:

@@ -3,12 +3,12 @@
 #include <functional>
 
 #include "admin/users.h"
-#include "app/password_hash.h"
+#include "core/password_hash.h"
 #include "data/clear_table.h"
 
 namespace bexil::admin {
 
-std::optional<QString> InitialiseSystem(app::AppContext& ctx)
+std::optional<QString> InitialiseSystem(core::AppContext& ctx)
 {
     const QString path = ctx.paths.databasePath();
     const QString key = ctx.settings.databasePassword;
@@ -25,7 +25,7 @@ std::optional<QString> InitialiseSystem(app::AppContext& ctx)
              // The row takes the deployment's bootstrap password, never none: an empty
              // password would let anyone in as the administrator.
              const QString& hash = ctx.settings.bootstrapPasswordHash;
-             if (!app::isPasswordHash(hash))
+             if (!core::isPasswordHash(hash))
                  throw std::runtime_error("部署设置中没有初始密码");
              ctx.database().execute("insert into company (识别代码, 名称, 密码) values (?, ?, ?)",
                                     {ctx.settings.administratorCode, kAdministratorName, hash});

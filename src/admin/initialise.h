@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "app/app_context.h"
+#include "core/app_context.h"
 
 namespace bexil::admin {
 
@@ -11,6 +11,6 @@ namespace bexil::admin {
 // as the only user, with the deployment's bootstrap password. Layout settings, 公司信息 and the configuration
 // file stay as they are. Stops at the first step that fails and returns what to tell
 // the user; nothing when every step succeeded.
-std::optional<QString> InitialiseSystem(app::AppContext& ctx);
+std::optional<QString> InitialiseSystem(core::AppContext& ctx);
 
 }  // namespace bexil::admin

@@ -1,6 +1,6 @@
 #include "admin/user_list.h"
 
-#include "app/app_context.h"
+#include "core/app_context.h"
 #include "main/main_window.h"
 #include "main/record_list.h"
 

@@ -1,6 +1,6 @@
 #include "admin/users.h"
 
-#include "app/password_hash.h"
+#include "core/password_hash.h"
 
 namespace bexil::admin {
 
@@ -21,7 +21,7 @@ SaveUserResult SaveUser(data::Database& db, const QString& code, const QString& 
     if (c.isEmpty() || n.isEmpty())
         return SaveUserResult::MissingCodeOrName;
     const QString p = password.trimmed();
-    const QVariant hash = p.isEmpty() ? QVariant() : QVariant(app::hashPassword(p));
+    const QVariant hash = p.isEmpty() ? QVariant() : QVariant(core::hashPassword(p));
 
     data::Transaction t(db);
     const QVariant id = firstUserRow(db, c);
@@ -55,7 +55,7 @@ PasswordChangeResult ChangePassword(data::Database& db, const QString& userCode,
     if (p.isEmpty())
         return PasswordChangeResult::EmptyPassword;
     const QString code = userCode.trimmed();
-    const QString hash = app::hashPassword(p);
+    const QString hash = core::hashPassword(p);
 
     data::Transaction t(db);
     const QVariant id = firstUserRow(db, code);

@@ -10,15 +10,20 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "app/about.h"
-#include "app/app_context.h"
-#include "app/form_controls.h"
-#include "app/login.h"
+#include "core/about.h"
+#include "core/app_context.h"
+#include "core/login.h"
 #include "ui/fonts.h"
+#include "ui/form_controls.h"
 #include "ui/prompts.h"
 #include "ui/xp_button.h"
 
 namespace bexil::app {
+
+using ui::addLabel;
+using ui::addTextBox;
+using ui::formFont;
+using ui::placeTwips;
 
 void pauseKeepingPaint(int ms)
 {
@@ -27,7 +32,7 @@ void pauseKeepingPaint(int ms)
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-LoginWindow::LoginWindow(AppContext& context, Pause pause, QWidget* parent)
+LoginWindow::LoginWindow(core::AppContext& context, Pause pause, QWidget* parent)
     : ui::SkinnedWindow(parent), context_(context), pause_(std::move(pause))
 {
     setObjectName("frmlogin");
@@ -46,7 +51,7 @@ LoginWindow::LoginWindow(AppContext& context, Pause pause, QWidget* parent)
     password_ = addTextBox(this, "Text2", 2280, 1680, 2460, 495);
     password_->setFont(entry);
     password_->setAlignment(Qt::AlignCenter);
-    makePasswordBox(password_);
+    ui::makePasswordBox(password_);
 
     auto* ok = new ui::XPButton(this);
     ok->setObjectName("XPButton1");
@@ -60,17 +65,17 @@ LoginWindow::LoginWindow(AppContext& context, Pause pause, QWidget* parent)
     placeTwips(quit, 3645, 2400, 1095, 420);
     connect(quit, &ui::XPButton::Click, this, &LoginWindow::leave);
 
-    auto* link = addLabel(this, "Label2", makerAddress(), 240, 3240, 2800, 255);
+    auto* link = addLabel(this, "Label2", core::makerAddress(), 240, 3240, 2800, 255);
     link->setFont(formFont(QStringLiteral("宋体"), 9));
     link->setStyleSheet("color: blue; text-decoration: underline;");
     link->setCursor(Qt::PointingHandCursor);
     link->setToolTip(QStringLiteral("写作者写信"));
     link->installEventFilter(this);
 
-    auto* description = addLabel(this, "lblDescription", descriptionCaption(), 3000, 3240, 2565, 255);
+    auto* description = addLabel(this, "lblDescription", core::descriptionCaption(), 3000, 3240, 2565, 255);
     description->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    selectAllOnFocusAndClick(code_);
+    ui::selectAllOnFocusAndClick(code_);
     code_->installEventFilter(this);
     code_->setFocus();
 }
@@ -89,25 +94,25 @@ void LoginWindow::waitBeforeTry(int seconds)
 
 void LoginWindow::logIn()
 {
-    const LoginOutcome outcome = attemptLogin(context_, code_->text(), password_->text(),
-                                              [this](int seconds) { waitBeforeTry(seconds); });
+    const core::LoginOutcome outcome = core::attemptLogin(context_, code_->text(), password_->text(),
+                                                          [this](int seconds) { waitBeforeTry(seconds); });
     switch (outcome.kind) {
-    case LoginOutcome::Accepted:
+    case core::LoginOutcome::Accepted:
         accept();
         return;
-    case LoginOutcome::EmptyCode:
+    case core::LoginOutcome::EmptyCode:
         ui::prompts().showNotice(QString(), QStringLiteral("请输入代码..."), true, 0);
         code_->setFocus();
         return;
-    case LoginOutcome::WrongPassword:
+    case core::LoginOutcome::WrongPassword:
         ui::prompts().showNotice(QString(), QStringLiteral("密码错误,请重新输入..."), true, 0);
         password_->setFocus();
         return;
-    case LoginOutcome::UnknownCode:
+    case core::LoginOutcome::UnknownCode:
         ui::prompts().showNotice(code_->text(), QStringLiteral("请确认代码..."), true, 0);
         code_->setFocus();
         return;
-    case LoginOutcome::DatabaseFailed:
+    case core::LoginOutcome::DatabaseFailed:
         ui::prompts().showNotice(QStringLiteral("数据库错误"), outcome.detail, true, 0);
         code_->setFocus();
         return;
@@ -136,7 +141,7 @@ bool LoginWindow::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::MouseButtonPress)
             return true;
         if (event->type() == QEvent::MouseButtonRelease) {
-            QDesktopServices::openUrl(QUrl(makerAddress()));
+            QDesktopServices::openUrl(QUrl(core::makerAddress()));
             return true;
         }
     }
@@ -154,7 +159,7 @@ void LoginWindow::keyPressEvent(QKeyEvent* event)
     ui::SkinnedWindow::keyPressEvent(event);
 }
 
-void runLogin(AppContext& context)
+void runLogin(core::AppContext& context)
 {
     context.loginResult = QStringLiteral("0");
     LoginWindow window(context);

@@ -6,9 +6,11 @@
 
 class QLineEdit;
 
-namespace bexil::app {
-
+namespace bexil::core {
 struct AppContext;
+}
+
+namespace bexil::app {
 
 // Lets the given milliseconds pass, repainting but taking no input.
 void pauseKeepingPaint(int ms);
@@ -21,7 +23,7 @@ class LoginWindow : public ui::SkinnedWindow {
 public:
     using Pause = std::function<void(int ms)>;
     // `pause` lets the rest of a login wait pass once its notice has closed.
-    explicit LoginWindow(AppContext& context, Pause pause = pauseKeepingPaint, QWidget* parent = nullptr);
+    explicit LoginWindow(core::AppContext& context, Pause pause = pauseKeepingPaint, QWidget* parent = nullptr);
 
     // The log-in command of XPButton1 and of Enter in Text1.
     void logIn();
@@ -36,13 +38,13 @@ private:
     // Waits before a throttled try, with a notice that says how long.
     void waitBeforeTry(int seconds);
 
-    AppContext& context_;
+    core::AppContext& context_;
     Pause pause_;
     QLineEdit* code_ = nullptr;
     QLineEdit* password_ = nullptr;
 };
 
 // Start-up's login step: shows the window modally.
-void runLogin(AppContext& context);
+void runLogin(core::AppContext& context);
 
 }  // namespace bexil::app

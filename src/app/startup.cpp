@@ -10,10 +10,10 @@
 #include <QWidget>
 #include <stdexcept>
 
-#include "app/app_context.h"
-#include "app/ini_file.h"
 #include "app/splash_window.h"
 #include "build_info.h"
+#include "core/app_context.h"
+#include "core/ini_file.h"
 #include "data/schema.h"
 #include "ui/prompts.h"
 
@@ -76,27 +76,27 @@ int Main(const StartupOptions& options)
         return 1;
     }
 
-    AppContext ctx;
+    core::AppContext ctx;
     ctx.applicationTitle = title;
     ctx.paths.programFolder = options.programFolder;
-    if (!WriteIni(ctx.iniPath(), QStringLiteral("系统"), QStringLiteral("版本"), kRevision))
+    if (!core::WriteIni(ctx.iniPath(), QStringLiteral("系统"), QStringLiteral("版本"), kRevision))
         ui::prompts().message(iniNotWritableText(ctx.iniPath(), qt_error_string()), ui::MessageIcon::Warning, title);
 
     if (!QFileInfo::exists(ctx.paths.deploymentPath())) {
         ui::prompts().message(noDeploymentText(ctx.paths.programFolder), ui::MessageIcon::Critical, title);
         return 2;
     }
-    const SettingsPrivacy privacy = keepSettingsPrivate(ctx.paths.deploymentPath());
-    if (privacy.kind == SettingsPrivacy::Exposed) {
+    const core::SettingsPrivacy privacy = core::keepSettingsPrivate(ctx.paths.deploymentPath());
+    if (privacy.kind == core::SettingsPrivacy::Exposed) {
         ui::prompts().message(settingsExposedText(ctx.paths.deploymentPath(), privacy.reason),
                               ui::MessageIcon::Critical, title);
         return 2;
     }
-    if (privacy.kind == SettingsPrivacy::MadePrivate)
+    if (privacy.kind == core::SettingsPrivacy::MadePrivate)
         ui::prompts().message(settingsMadePrivateText(ctx.paths.deploymentPath()), ui::MessageIcon::Information,
                               title);
     try {
-        ctx.settings = readDeploymentSettings(ctx.paths);
+        ctx.settings = core::readDeploymentSettings(ctx.paths);
         ctx.db.emplace(data::Database::open(ctx.paths.databasePath(), ctx.settings.databasePassword));
         data::upgradeSchema(*ctx.db);
     } catch (const data::DatabaseError& e) {

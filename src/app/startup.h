@@ -5,18 +5,20 @@
 
 class QWidget;
 
-namespace bexil::app {
-
+namespace bexil::core {
 struct AppContext;
+}
+
+namespace bexil::app {
 
 struct StartupOptions {
     QString programFolder;
     // The single-instance lock; by default one per program folder in the runtime folder.
     QString lockPath;
     // Makes the main window after a successful login; it runs the rest of the program.
-    std::function<QWidget*(AppContext&)> createMainWindow;
+    std::function<QWidget*(core::AppContext&)> createMainWindow;
     // Shows the login window modally and sets context.loginResult.
-    std::function<void(AppContext&)> runLogin;
+    std::function<void(core::AppContext&)> runLogin;
 };
 
 // The start-up sequence. Expects a QApplication; returns the process's exit code.

@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 
 #include "admin/user_list.h"
-#include "app/app_context.h"
+#include "core/app_context.h"
 #include "imports/print_data_import.h"
 #include "imports/user_import.h"
 #include "imports/workbook_chooser.h"

@@ -1,4 +1,4 @@
-#include "app/app_context.h"
+#include "core/app_context.h"
 #include "labels/cups_label_printer.h"
 #include "labels/label_commands.h"
 #include "main/main_window.h"

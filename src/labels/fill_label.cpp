@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ini_file.h"
+#include "core/ini_file.h"
 #include "data/numbers.h"
 #include "labels/label_fields.h"
 #include "labels/label_templates.h"
@@ -42,8 +42,8 @@ PriceParts splitPrice(double price)
 
 void FillLabel(report::Report& tpl, int templateIndex, const QStringList& texts, const QString& iniPath)
 {
-    const QByteArray ini = app::iniFileContent(iniPath);
-    auto key = [&](const QString& name) { return data::leadingNumber(app::iniValue(ini, "格式", name)); };
+    const QByteArray ini = core::iniFileContent(iniPath);
+    auto key = [&](const QString& name) { return data::leadingNumber(core::iniValue(ini, "格式", name)); };
 
     for (int i = 0; i < fieldNames().size(); ++i) {
         const int n = i + 1;

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/app_context.h"
+#include "core/app_context.h"
 #include "labels/label_fields.h"
 #include "labels/label_preview.h"
 #include "labels/label_printer.h"

@@ -1,17 +1,13 @@
 #pragma once
 
-#include <QStringList>
 #include <array>
 #include <optional>
 
+#include "labels/label_formats.h"
 #include "report/report_model.h"
 
 namespace bexil::labels {
 
-// The five format names of the format list, list index 0 to 4.
-const QStringList& formatNames();
-// The template (0 = bq1 ... 4 = bq5) for a list index: 0 to 3 their own, any other value bq5.
-int templateIndexFor(int listIndex);
 // A template as designed: margins 1440, report font 宋体 9 pt, sections Section4,
 // Section2, Section1 (detail, the only one with a height and controls), Section3,
 // Section5; Label1 to Label13 in the detail, Label12 on the report font.
@@ -27,7 +23,7 @@ public:
     report::Report& forListIndex(int listIndex) { return at(templateIndexFor(listIndex)); }
 
 private:
-    std::array<std::optional<report::Report>, 5> instances_;
+    std::array<std::optional<report::Report>, kLabelFormatCount> instances_;
 };
 
 }  // namespace bexil::labels

@@ -1,6 +1,6 @@
 #include "labels/layout_settings.h"
 
-#include "app/ini_file.h"
+#include "core/ini_file.h"
 #include "data/database.h"
 #include "data/numbers.h"
 #include "labels/label_fields.h"
@@ -60,7 +60,7 @@ void CacheFieldWidths(data::Database& db, const QString& iniPath, const QString&
             widths.append({r[0].toString(), *width});
     }
     if (!widths.isEmpty())
-        app::WriteIniValues(iniPath, kSection, widths);
+        core::WriteIniValues(iniPath, kSection, widths);
 }
 
 PanelValues LoadFieldSetting(data::Database& db, const QString& format, const QString& field, LabelTemplates& templates,
@@ -103,7 +103,7 @@ std::optional<QString> saveFieldSetting(data::Database& db, const QString& iniPa
             db.execute("insert into rptset (左, 上, 字号, 宽度, 格式, 字段) values (?, ?, ?, ?, ?, ?)", values);
     } catch (const data::DatabaseError&) {
     }
-    app::WriteIni(iniPath, kSection, field, width);
+    core::WriteIni(iniPath, kSection, field, width);
     return std::nullopt;
 }
 
@@ -115,7 +115,7 @@ void ApplyLayoutSettings(data::Database& db, const QString& iniPath, report::Rep
         tpl.topMargin = 0;
     } else {
         const report::Alignment alignment =
-            report::alignmentFromCode(data::leadingWholeNumber(app::ReadIni(iniPath, kSection, "ALI")));
+            report::alignmentFromCode(data::leadingWholeNumber(core::ReadIni(iniPath, kSection, "ALI")));
         for (const data::Values& r : rows.rows) {
             const int n = fieldNumber(r[0].toString());
             if (n == 0) {
@@ -141,10 +141,10 @@ void seedLayoutSettings(data::Database& db, const QString& iniPath)
     // its own. Key "1" draws the hundredths smaller, above the point.
     const report::Report design = designedTemplate(0);
     const report::Control& price = *design.control(controlName(kPriceField));
-    app::WriteIniValues(iniPath, kSection,
-                        {{"ALI", "0"},
-                         {"1", data::formatNumber(design.fontOf(price).pointSize - kSeededHundredthsPoints)},
-                         {fieldNames()[kPriceField - 1], QString::number(price.width)}});
+    core::WriteIniValues(iniPath, kSection,
+                         {{"ALI", "0"},
+                          {"1", data::formatNumber(design.fontOf(price).pointSize - kSeededHundredthsPoints)},
+                          {fieldNames()[kPriceField - 1], QString::number(price.width)}});
     const QString insert = "insert into rptset (格式, 字段, 左, 上, 字号, 宽度) values (?, ?, ?, ?, ?, ?)";
     data::Transaction t(db);
     for (int i = 0; i < formatNames().size(); ++i) {

@@ -9,8 +9,9 @@
 #include <QLineEdit>
 #include <QTableView>
 
-#include "app/app_context.h"
-#include "app/about.h"
+#include "core/about.h"
+#include "core/app_context.h"
+#include "labels/label_formats.h"
 #include "main/main_window_controls.h"
 #include "main/record_fields.h"
 #include "main/record_list.h"
@@ -21,13 +22,13 @@
 
 namespace bexil::mainwin {
 
-MainWindow::MainWindow(app::AppContext& context, QWidget* parent)
+MainWindow::MainWindow(core::AppContext& context, QWidget* parent)
     : ui::SkinnedWindow(parent), context_(context)
 {
     setObjectName("frmMain1");
     setFixedSize(ui::twipsToPixels(11880), ui::twipsToPixels(6990));
     buildMainWindowControls(this);
-    control<QLabel>("lblDescription")->setText(app::descriptionCaption());
+    control<QLabel>("lblDescription")->setText(core::descriptionCaption());
     records_ = new RecordList(*this);
     connect(control<ui::XPButton>("XPButton19"), &ui::XPButton::Click, this, [this] {
         if (confirmExit())
@@ -54,8 +55,7 @@ void MainWindow::runLoadSteps()
 
     auto* formats = control<QComboBox>("Combo1");
     formats->clear();
-    for (const char* name : kFormatNames)
-        formats->addItem(QString::fromUtf8(name));
+    formats->addItems(labels::formatNames());
     formats->setCurrentIndex(-1);
 
     for (int i = 0; i < kRecordBoxCount; ++i)

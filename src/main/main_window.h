@@ -6,7 +6,7 @@
 
 class QCloseEvent;
 
-namespace bexil::app {
+namespace bexil::core {
 struct AppContext;
 }
 
@@ -34,10 +34,10 @@ class MainWindow : public ui::SkinnedWindow {
     Q_OBJECT
 public:
     // Builds the controls and runs the load steps (the record list starts empty).
-    explicit MainWindow(app::AppContext& context, QWidget* parent = nullptr);
+    explicit MainWindow(core::AppContext& context, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    app::AppContext& context() { return context_; }
+    core::AppContext& context() { return context_; }
     RecordList& records() { return *records_; }
 
     // A control by its table name, nullptr when there is none.
@@ -70,7 +70,7 @@ private:
     void applyRoleRule();
     bool confirmExit();
 
-    app::AppContext& context_;
+    core::AppContext& context_;
     RecordList* records_ = nullptr;
     QString currentUser_;
     bool currentUserKnown_ = false;

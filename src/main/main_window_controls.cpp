@@ -8,16 +8,16 @@
 #include <QLineEdit>
 #include <QTableView>
 
-#include "app/form_controls.h"
+#include "ui/form_controls.h"
 #include "ui/progress_bar.h"
 #include "ui/xp_button.h"
 
 namespace bexil::mainwin {
 
-using app::addLabel;
-using app::addTextBox;
-using app::makePasswordBox;
-using app::placeTwips;
+using ui::addLabel;
+using ui::addTextBox;
+using ui::makePasswordBox;
+using ui::placeTwips;
 
 namespace {
 
@@ -63,7 +63,7 @@ void buildTopRow(QWidget* w)
     progress->setTheme(7);
     progress->setTextStyle(3);
     progress->setTextEffect(5);
-    progress->setTextFont(app::formFont(QStringLiteral("宋体"), 9));
+    progress->setTextFont(ui::formFont(QStringLiteral("宋体"), 9));
 
     addLabel(w, "Label1", QStringLiteral("当前用户:"), 7440, 600, 2775, 495)
         ->setAlignment(Qt::AlignRight | Qt::AlignTop);

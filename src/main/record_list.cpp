@@ -8,8 +8,7 @@
 #include <QMouseEvent>
 #include <QTableView>
 
-#include "app/app_context.h"
-#include "app/form_controls.h"
+#include "core/app_context.h"
 #include "data/clear_table.h"
 #include "data/numbers.h"
 #include "main/main_window.h"
@@ -18,6 +17,7 @@
 #include "main/record_fields.h"
 #include "main/record_store.h"
 #include "ui/fonts.h"
+#include "ui/form_controls.h"
 #include "ui/prompts.h"
 #include "ui/xp_button.h"
 
@@ -50,10 +50,10 @@ void RecordList::connectControls()
     onClick("XPButton24", [this] { markRange(window_.control<QLineEdit>("Text13")->text()); });
 
     for (int i = 0; i < kRecordBoxCount; ++i) {
-        app::selectAllOnFocusAndClick(recordBox(i));
+        ui::selectAllOnFocusAndClick(recordBox(i));
         recordBox(i)->installEventFilter(this);
     }
-    app::selectAllOnFocusAndClick(quantityBox());
+    ui::selectAllOnFocusAndClick(quantityBox());
     gridViewport_ = grid_->viewport();
     gridViewport_->installEventFilter(this);
 }
@@ -218,7 +218,7 @@ void RecordList::deleteMarked()
 
 void RecordList::emptyList()
 {
-    app::AppContext& ctx = window_.context();
+    core::AppContext& ctx = window_.context();
     try {
         data::ClearTable(ctx.paths.databasePath(), ctx.settings.databasePassword, QStringLiteral("打印数据"));
     } catch (const data::DatabaseError& e) {

@@ -10,7 +10,7 @@
 
 namespace bexil::program {
 
-QWidget* createProgramWindow(app::AppContext& context)
+QWidget* createProgramWindow(core::AppContext& context)
 {
     auto* window = new mainwin::MainWindow(context);
     ui::prompts().setDockAnchor(window);

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace bexil::app {
+namespace bexil::core {
 struct AppContext;
 }
 
@@ -12,7 +12,7 @@ namespace bexil::program {
 
 // The main window with every subsystem's commands attached; the docked notice of
 // the current prompts (ui::prompts()) is anchored to it.
-QWidget* createProgramWindow(app::AppContext& context);
+QWidget* createProgramWindow(core::AppContext& context);
 
 // The start-up of the program in `programFolder`: the login window, then createProgramWindow.
 app::StartupOptions programStartupOptions(const QString& programFolder);

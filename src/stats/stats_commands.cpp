@@ -11,7 +11,7 @@
 #include <QPainter>
 #include <QPrinter>
 
-#include "app/app_context.h"
+#include "core/app_context.h"
 #include "main/main_window.h"
 #include "printers/current_printer.h"
 #include "printers/print_job.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "admin/admin_commands.h"
-#include "app/login.h"
-#include "app/password_hash.h"
+#include "core/login.h"
+#include "core/password_hash.h"
 #include "main/main_window_fixture.h"
 #include "main/query_table_model.h"
 #include "ui/fonts.h"
@@ -20,7 +20,7 @@ protected:
     {
         dep.db().execute("insert into company (识别代码, 名称, 密码) values ('888888', '管理员', null), "
                          "('1001', '张三', ?), ('1002', '李四', null)",
-                         {app::hashPassword("old")});
+                         {core::hashPassword("old")});
     }
     void openFor(const QString& user)
     {
@@ -120,8 +120,8 @@ TEST_F(AdminCommands, SaveUserAddsOrChangesOneRow)
     click("XPButton8");
 
     EXPECT_EQ(users(), QStringList({"888888|管理员|none", "1001|张三丰|set", "1002|李四丰|set", "2001|王五|none"}));
-    EXPECT_TRUE(app::verifyPassword(storedPassword("1001"), "old"));
-    EXPECT_TRUE(app::verifyPassword(storedPassword("1002"), "new"));
+    EXPECT_TRUE(core::verifyPassword(storedPassword("1001"), "old"));
+    EXPECT_TRUE(core::verifyPassword(storedPassword("1002"), "new"));
     EXPECT_EQ(gridCodes(), QStringList({"888888", "1001", "1002", "2001"}));
     EXPECT_TRUE(rec.recorded.isEmpty());
 }
@@ -170,8 +170,8 @@ TEST_F(AdminCommands, PasswordChangeIsRequiredAtTheNextLogin)
     EXPECT_TRUE(find("Frame5")->isHidden());
     EXPECT_EQ(find<QLineEdit>("Text11")->text(), "");
     EXPECT_EQ(rec.recorded.size(), 1);
-    EXPECT_EQ(app::attemptLogin(dep.context(), "1002", "wrong").kind, app::LoginOutcome::WrongPassword);
-    EXPECT_EQ(app::attemptLogin(dep.context(), "1002", "secret").kind, app::LoginOutcome::Accepted);
+    EXPECT_EQ(core::attemptLogin(dep.context(), "1002", "wrong").kind, core::LoginOutcome::WrongPassword);
+    EXPECT_EQ(core::attemptLogin(dep.context(), "1002", "secret").kind, core::LoginOutcome::Accepted);
 
     click("XPButton20");
     find<QLineEdit>("Text11")->setText("half typed");
@@ -183,15 +183,15 @@ TEST_F(AdminCommands, PasswordChangeIsRequiredAtTheNextLogin)
 TEST_F(AdminCommands, BootstrapAdministratorGetsARowWithTheNewPassword)
 {
     dep.db().execute("delete from company");
-    ASSERT_EQ(app::attemptLogin(dep.context(), "888888", "1234").kind, app::LoginOutcome::Accepted);
+    ASSERT_EQ(core::attemptLogin(dep.context(), "888888", "1234").kind, core::LoginOutcome::Accepted);
     openFor("888888");
     click("XPButton20");
     find<QLineEdit>("Text11")->setText("adminpw");
     click("XPButton22");
 
     EXPECT_EQ(users(), QStringList({"888888|管理员|set"}));
-    EXPECT_EQ(app::attemptLogin(dep.context(), "888888", "1234").kind, app::LoginOutcome::WrongPassword);
-    EXPECT_EQ(app::attemptLogin(dep.context(), "888888", "adminpw").kind, app::LoginOutcome::Accepted);
+    EXPECT_EQ(core::attemptLogin(dep.context(), "888888", "1234").kind, core::LoginOutcome::WrongPassword);
+    EXPECT_EQ(core::attemptLogin(dep.context(), "888888", "adminpw").kind, core::LoginOutcome::Accepted);
 }
 
 TEST_F(AdminCommands, AdministratorCommandsDoNothingForOtherUsers)

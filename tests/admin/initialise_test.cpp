@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "admin/initialise.h"
-#include "app/ini_file.h"
-#include "app/login.h"
+#include "core/ini_file.h"
+#include "core/login.h"
 #include "support/temp_deployment.h"
 
 using namespace bexil;
@@ -27,7 +27,7 @@ protected:
         db.execute("insert into 打印数据 (货号, 打印数量) values ('A1', 1), ('A2', 2)");
         db.execute("insert into rptset (格式, 字段, 左, 上, 字号, 宽度) values ('标签1-45*109', '货号', 10, 20, 9, 800)");
         db.execute("update 公司信息 set cuuser = '888888'");
-        app::WriteIni(dep.paths().iniPath(), "系统", "版本", "1");
+        core::WriteIni(dep.paths().iniPath(), "系统", "版本", "1");
     }
     int count(const QString& table) { return dep.db().scalar("select count(*) from " + table).toInt(); }
     data::Rows rows(const QString& table) { return dep.db().query("select * from " + table + " order by id"); }
@@ -51,8 +51,8 @@ TEST_F(Initialise, LeavesOnlyTheAdministratorAndKeepsSettings)
     EXPECT_EQ(users.rows[0][0].toString(), "888888");
     EXPECT_EQ(users.rows[0][1].toString(), "管理员");
     // The administrator logs in with the bootstrap password, and only with it.
-    EXPECT_EQ(app::attemptLogin(dep.context(), "888888", "1234").kind, app::LoginOutcome::Accepted);
-    EXPECT_EQ(app::attemptLogin(dep.context(), "888888", "").kind, app::LoginOutcome::WrongPassword);
+    EXPECT_EQ(core::attemptLogin(dep.context(), "888888", "1234").kind, core::LoginOutcome::Accepted);
+    EXPECT_EQ(core::attemptLogin(dep.context(), "888888", "").kind, core::LoginOutcome::WrongPassword);
     EXPECT_EQ(rows("rptset").rows, rptset);
     EXPECT_EQ(fileBytes(dep.paths().iniPath()), ini);
 }

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "admin/admin_commands.h"
-#include "app/app_context.h"
 #include "app/login_window.h"
 #include "app/startup.h"
+#include "core/app_context.h"
 #include "imports/import_commands.h"
 #include "imports/workbook_chooser.h"
 #include "main/main_window.h"
@@ -48,7 +48,7 @@ bool runProgram(test::TempDeployment& dep, const QString& code, const QString& p
     options.programFolder = dep.folder();
     options.lockPath = dep.folder() + QStringLiteral("/run%1.lock").arg(++run);
     options.runLogin = app::runLogin;
-    options.createMainWindow = [&](app::AppContext& ctx) -> QWidget* {
+    options.createMainWindow = [&](core::AppContext& ctx) -> QWidget* {
         auto* window = new mainwin::MainWindow(ctx);
         admin::attachAdminCommands(*window);
         imports::attachImportCommands(*window);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "admin/users.h"
-#include "app/password_hash.h"
+#include "core/password_hash.h"
 #include "support/temp_deployment.h"
 
 using namespace bexil;
@@ -29,7 +29,7 @@ protected:
     {
         db().execute("insert into company (识别代码, 名称, 密码) values "
                      "('1001', '张三', ?), ('1002', '李四', null), ('O''Neil', '王五', null)",
-                     {app::hashPassword("old")});
+                     {core::hashPassword("old")});
     }
     data::Database& db() { return dep.db(); }
     test::TempDeployment dep;
@@ -60,13 +60,13 @@ TEST_F(Users, SaveExistingCodeChangesItsRowOnly)
         SCOPED_TRACE(std::string(c.code) + " / " + c.password);
         test::TempDeployment fresh;
         fresh.db().execute("insert into company (识别代码, 名称, 密码) values ('1001', '张三', ?)",
-                           {app::hashPassword("old")});
+                           {core::hashPassword("old")});
         ASSERT_EQ(admin::SaveUser(fresh.db(), c.code, "张三丰", c.password), SaveUserResult::Saved);
         const auto all = users(fresh.db());
         ASSERT_EQ(all.size(), 1);
         EXPECT_EQ(all[0].name, "张三丰");
-        EXPECT_TRUE(app::isPasswordHash(all[0].password.toString()));
-        EXPECT_TRUE(app::verifyPassword(all[0].password.toString(), c.loginWith));
+        EXPECT_TRUE(core::isPasswordHash(all[0].password.toString()));
+        EXPECT_TRUE(core::verifyPassword(all[0].password.toString(), c.loginWith));
     }
 }
 
@@ -93,14 +93,14 @@ TEST_F(Users, ChangePasswordOfTheLoggedInUser)
 {
     EXPECT_EQ(admin::ChangePassword(db(), "1002", "888888", " secret "), PasswordChangeResult::Changed);
     const auto all = users(db());
-    EXPECT_TRUE(app::verifyPassword(all[1].password.toString(), "secret"));
-    EXPECT_TRUE(app::verifyPassword(all[0].password.toString(), "old"));
+    EXPECT_TRUE(core::verifyPassword(all[1].password.toString(), "secret"));
+    EXPECT_TRUE(core::verifyPassword(all[0].password.toString(), "old"));
 }
 
 TEST_F(Users, ChangePasswordRefusesAnEmptyOne)
 {
     EXPECT_EQ(admin::ChangePassword(db(), "1001", "888888", "   "), PasswordChangeResult::EmptyPassword);
-    EXPECT_TRUE(app::verifyPassword(users(db())[0].password.toString(), "old"));
+    EXPECT_TRUE(core::verifyPassword(users(db())[0].password.toString(), "old"));
 }
 
 TEST_F(Users, ChangePasswordWithoutARow)
@@ -111,7 +111,7 @@ TEST_F(Users, ChangePasswordWithoutARow)
     ASSERT_EQ(all.size(), 4);
     EXPECT_EQ(all[3].code, "888888");
     EXPECT_EQ(all[3].name, "管理员");
-    EXPECT_TRUE(app::verifyPassword(all[3].password.toString(), "adminpw"));
+    EXPECT_TRUE(core::verifyPassword(all[3].password.toString(), "adminpw"));
 
     // Anyone else whose row is gone gets no new one.
     EXPECT_EQ(admin::ChangePassword(db(), "7777", "888888", "pw"), PasswordChangeResult::NoUserRow);

@@ -4,18 +4,18 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
-#include "app/about.h"
-#include "app/app_context.h"
-#include "app/login.h"
-#include "app/login_throttle.h"
 #include "app/login_window.h"
-#include "app/password_hash.h"
+#include "core/about.h"
+#include "core/app_context.h"
+#include "core/login.h"
+#include "core/login_throttle.h"
+#include "core/password_hash.h"
 #include "support/recording_prompts.h"
 #include "support/temp_deployment.h"
 #include "ui/xp_button.h"
 
 using namespace bexil;
-using app::LoginOutcome;
+using core::LoginOutcome;
 
 namespace {
 
@@ -24,10 +24,10 @@ class LoginFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        addUser("100001", app::hashPassword("secret"));
+        addUser("100001", core::hashPassword("secret"));
         addUser("200002", QVariant());
-        addUser("o'brien", app::hashPassword("x' or '1'='1"));
-        addUser(" 300003", app::hashPassword("pw"));
+        addUser("o'brien", core::hashPassword("x' or '1'='1"));
+        addUser(" 300003", core::hashPassword("pw"));
         addUser("400004", QString("clear"));
     }
     void addUser(const QString& code, const QVariant& password)
@@ -77,8 +77,8 @@ TEST_F(LoginFixture, DecidesEachAttemptByTheUsersTable)
         SCOPED_TRACE(std::string(c.code) + " / " + c.password);
         dep.db().execute("update 公司信息 set cuuser = null");
         dep.context().loginResult = "0";
-        const LoginOutcome outcome = app::attemptLogin(dep.context(), QString::fromUtf8(c.code),
-                                                       QString::fromUtf8(c.password));
+        const LoginOutcome outcome = core::attemptLogin(dep.context(), QString::fromUtf8(c.code),
+                                                        QString::fromUtf8(c.password));
         EXPECT_EQ(outcome.kind, c.expected);
         EXPECT_EQ(dep.context().loginResult, c.storedUser ? "1" : "0");
         EXPECT_EQ(cuuser(), c.storedUser ? QVariant(QString::fromUtf8(c.storedUser)) : QVariant());
@@ -88,35 +88,35 @@ TEST_F(LoginFixture, DecidesEachAttemptByTheUsersTable)
 TEST_F(LoginFixture, EmptyCodeNeverTouchesTheDatabase)
 {
     dep.context().db.reset();
-    EXPECT_EQ(app::attemptLogin(dep.context(), "", "x").kind, LoginOutcome::EmptyCode);
-    EXPECT_EQ(app::attemptLogin(dep.context(), "  \t ", "x").kind, LoginOutcome::EmptyCode);
+    EXPECT_EQ(core::attemptLogin(dep.context(), "", "x").kind, LoginOutcome::EmptyCode);
+    EXPECT_EQ(core::attemptLogin(dep.context(), "  \t ", "x").kind, LoginOutcome::EmptyCode);
     EXPECT_EQ(dep.context().loginResult, "0");
 }
 
 TEST_F(LoginFixture, ClearTextPasswordIsAcceptedOnceThenStoredAsAHash)
 {
-    EXPECT_EQ(app::attemptLogin(dep.context(), "400004", "wrong").kind, LoginOutcome::WrongPassword);
+    EXPECT_EQ(core::attemptLogin(dep.context(), "400004", "wrong").kind, LoginOutcome::WrongPassword);
     EXPECT_EQ(storedPassword("400004"), "clear");
 
-    EXPECT_EQ(app::attemptLogin(dep.context(), "400004", "clear").kind, LoginOutcome::Accepted);
+    EXPECT_EQ(core::attemptLogin(dep.context(), "400004", "clear").kind, LoginOutcome::Accepted);
     const QString stored = storedPassword("400004");
-    EXPECT_TRUE(app::isPasswordHash(stored));
-    EXPECT_TRUE(app::verifyPassword(stored, "clear"));
-    EXPECT_EQ(app::attemptLogin(dep.context(), "400004", "clear").kind, LoginOutcome::Accepted);
+    EXPECT_TRUE(core::isPasswordHash(stored));
+    EXPECT_TRUE(core::verifyPassword(stored, "clear"));
+    EXPECT_EQ(core::attemptLogin(dep.context(), "400004", "clear").kind, LoginOutcome::Accepted);
 }
 
 TEST_F(LoginFixture, BootstrapPasswordStopsWorkingOnceTheAdministratorHasARow)
 {
-    addUser("888888", app::hashPassword("9999"));
-    EXPECT_EQ(app::attemptLogin(dep.context(), "888888", "1234").kind, LoginOutcome::WrongPassword);
+    addUser("888888", core::hashPassword("9999"));
+    EXPECT_EQ(core::attemptLogin(dep.context(), "888888", "1234").kind, LoginOutcome::WrongPassword);
     // A padded code finds no row as typed, yet the administrator's row exists.
     for (const char* padded : {"888888 ", " 888888", "\t888888  "}) {
         SCOPED_TRACE(padded);
-        EXPECT_EQ(app::attemptLogin(dep.context(), padded, "1234").kind, LoginOutcome::UnknownCode);
+        EXPECT_EQ(core::attemptLogin(dep.context(), padded, "1234").kind, LoginOutcome::UnknownCode);
         EXPECT_EQ(dep.context().loginResult, "0");
         EXPECT_TRUE(cuuser().isNull());
     }
-    EXPECT_EQ(app::attemptLogin(dep.context(), "888888", "9999").kind, LoginOutcome::Accepted);
+    EXPECT_EQ(core::attemptLogin(dep.context(), "888888", "9999").kind, LoginOutcome::Accepted);
 }
 
 // Wrong passwords in a row and the wait each try for the code then asks for.
@@ -134,9 +134,9 @@ protected:
             const Try& t = tries[i];
             SCOPED_TRACE("try " + std::to_string(i + 1) + ": " + t.code + " / " + t.password);
             QList<int> waits;
-            const LoginOutcome outcome = app::attemptLogin(dep.context(), QString::fromUtf8(t.code),
-                                                           QString::fromUtf8(t.password),
-                                                           [&](int seconds) { waits << seconds; });
+            const LoginOutcome outcome = core::attemptLogin(dep.context(), QString::fromUtf8(t.code),
+                                                            QString::fromUtf8(t.password),
+                                                            [&](int seconds) { waits << seconds; });
             EXPECT_EQ(outcome.kind, t.expected);
             EXPECT_EQ(waits, t.wait ? QList<int>{t.wait} : QList<int>{});
         }
@@ -156,7 +156,7 @@ TEST_F(LoginThrottle, AfterFiveWrongPasswordsEachTryWaitsDoublingUpToThirtySecon
     tries.push_back({"100001", "secret", LoginOutcome::Accepted, 30});
     tries.push_back({"100001", "guess", LoginOutcome::WrongPassword, 0});
     run(tries);
-    EXPECT_EQ(app::loginDelaySeconds(1 << 30), app::kMaxLoginDelaySeconds);
+    EXPECT_EQ(core::loginDelaySeconds(1 << 30), core::kMaxLoginDelaySeconds);
 }
 
 TEST_F(LoginThrottle, TheCountSurvivesARestart)
@@ -183,7 +183,7 @@ TEST_F(LoginThrottle, WrongBootstrapPasswordsCountAgainstTheAdministratorCode)
 TEST_F(LoginFixture, MissingCurrentUserRowIsCreated)
 {
     dep.db().execute("delete from 公司信息");
-    EXPECT_EQ(app::attemptLogin(dep.context(), "100001", "secret").kind, LoginOutcome::Accepted);
+    EXPECT_EQ(core::attemptLogin(dep.context(), "100001", "secret").kind, LoginOutcome::Accepted);
     EXPECT_EQ(dep.db().scalar("select count(*) from 公司信息").toInt(), 1);
     EXPECT_EQ(cuuser().toString(), "100001");
 }
@@ -191,7 +191,7 @@ TEST_F(LoginFixture, MissingCurrentUserRowIsCreated)
 TEST_F(LoginFixture, DatabaseFailureRefusesTheLogin)
 {
     dep.db().execute("drop table 公司信息");
-    const LoginOutcome outcome = app::attemptLogin(dep.context(), "100001", "secret");
+    const LoginOutcome outcome = core::attemptLogin(dep.context(), "100001", "secret");
     EXPECT_EQ(outcome.kind, LoginOutcome::DatabaseFailed);
     EXPECT_FALSE(outcome.detail.isEmpty());
     EXPECT_EQ(dep.context().loginResult, "0");
@@ -340,7 +340,7 @@ TEST_F(LoginWindowTest, LinkOpensTheMakersAddress)
     QTest::mouseClick(link, Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("https");
     ASSERT_EQ(recorder.opened.size(), 1);
-    EXPECT_EQ(recorder.opened[0], QUrl(app::makerAddress()));
+    EXPECT_EQ(recorder.opened[0], QUrl(core::makerAddress()));
 }
 
 #include "login_test.moc"

@@ -2,8 +2,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/deployment.h"
-#include "app/password_hash.h"
+#include "core/deployment.h"
+#include "core/password_hash.h"
 
 using namespace bexil;
 
@@ -32,6 +32,6 @@ TEST(SetupTool, HelpSaysWhyThePasswordBelongsOnStandardInput)
     init.closeWriteChannel();
     ASSERT_TRUE(init.waitForFinished(20000));
     ASSERT_EQ(init.exitCode(), 0) << init.readAllStandardError().toStdString();
-    const app::DeploymentSettings settings = app::readDeploymentSettings(app::Paths{folder.path()});
-    EXPECT_TRUE(app::verifyPassword(settings.bootstrapPasswordHash, "s3cret"));
+    const core::DeploymentSettings settings = core::readDeploymentSettings(core::Paths{folder.path()});
+    EXPECT_TRUE(core::verifyPassword(settings.bootstrapPasswordHash, "s3cret"));
 }

@@ -6,12 +6,12 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "app/app_context.h"
-#include "app/deployment.h"
-#include "app/gbk.h"
-#include "app/ini_file.h"
 #include "app/startup.h"
 #include "build_info.h"
+#include "core/app_context.h"
+#include "core/deployment.h"
+#include "core/gbk.h"
+#include "core/ini_file.h"
 #include "support/recording_prompts.h"
 #include "support/temp_deployment.h"
 
@@ -24,8 +24,8 @@ app::StartupOptions optionsFor(const QString& folder, bool& mainCreated, const Q
     app::StartupOptions o;
     o.programFolder = folder;
     o.lockPath = folder + "/test.lock";
-    o.runLogin = [loginResult](app::AppContext& ctx) { ctx.loginResult = loginResult; };
-    o.createMainWindow = [&mainCreated](app::AppContext&) {
+    o.runLogin = [loginResult](core::AppContext& ctx) { ctx.loginResult = loginResult; };
+    o.createMainWindow = [&mainCreated](core::AppContext&) {
         mainCreated = true;
         auto* w = new QWidget;
         QMetaObject::invokeMethod(w, &QWidget::close, Qt::QueuedConnection);
@@ -47,7 +47,7 @@ TEST(Startup, WritesTheRevisionAndEndsWithoutMainWindowWhenLoginIsAbandoned)
     EXPECT_TRUE(rec.recorded.isEmpty());
     QFile ini(dep.paths().iniPath());
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
-    EXPECT_EQ(ini.readAll(), app::toGbk(QString::fromUtf8("[系统]\r\n版本=%1\r\n").arg(kRevision)));
+    EXPECT_EQ(ini.readAll(), core::toGbk(QString::fromUtf8("[系统]\r\n版本=%1\r\n").arg(kRevision)));
 }
 
 TEST(Startup, OpensTheMainWindowAfterALogin)
@@ -125,7 +125,7 @@ TEST(ProgramFolder, AFolderHoldingADeploymentIsTheProgramFolderWritableOrNot)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.exeDir.toStdString() + (c.writable ? " writable" : " read-only"));
-        EXPECT_EQ(app::programFolderFor(c.exeDir, c.writable, user), c.expected);
+        EXPECT_EQ(core::programFolderFor(c.exeDir, c.writable, user), c.expected);
     }
 }
 
@@ -150,7 +150,7 @@ TEST(Startup, ReportsADatabaseThatCannotBeOpened)
     const Spoil remove = [](test::TempDeployment& dep) { QFile::remove(dep.paths().databasePath()); };
     const Spoil noSettings = [](test::TempDeployment& dep) { QFile::remove(dep.paths().deploymentPath()); };
     const Spoil wrongKey = [](test::TempDeployment& dep) {
-        app::WriteIni(dep.paths().deploymentPath(), "Deployment", "DatabasePassword", "AAAAAAAAAAAAAAAAA");
+        core::WriteIni(dep.paths().deploymentPath(), "Deployment", "DatabasePassword", "AAAAAAAAAAAAAAAAA");
     };
     for (const auto& spoil : {damage, remove, noSettings, wrongKey}) {
         test::TempDeployment dep;

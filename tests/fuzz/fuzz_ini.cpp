@@ -1,6 +1,6 @@
 // iniValue / iniWithValue over arbitrary content, section, key and value: no crash,
 // and a plain value written is the value read back.
-#include "app/ini_file.h"
+#include "core/ini_file.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -31,9 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string rest = input.ConsumeRemainingBytesAsString();
     const QByteArray content(rest.data(), qsizetype(rest.size()));
 
-    (void)bexil::app::iniValue(content, section, key);
-    const QByteArray written = bexil::app::iniWithValue(content, section, key, value);
-    if (plain(section) && plain(key) && plain(value) && bexil::app::iniValue(written, section, key) != value)
+    (void)bexil::core::iniValue(content, section, key);
+    const QByteArray written = bexil::core::iniWithValue(content, section, key, value);
+    if (plain(section) && plain(key) && plain(value) && bexil::core::iniValue(written, section, key) != value)
         abort();
     return 0;
 }

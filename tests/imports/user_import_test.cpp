@@ -1,8 +1,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/login.h"
-#include "app/password_hash.h"
+#include "core/login.h"
+#include "core/password_hash.h"
 #include "imports/qstring_printer.h"
 #include "imports/user_import.h"
 #include "imports/workbook_import.h"
@@ -30,7 +30,7 @@ protected:
 
 TEST_P(UserImport, AddsNewUsersAndRenamesKnownOnesKeepingTheirPassword)
 {
-    const QString hash = app::hashPassword("pw1001");
+    const QString hash = core::hashPassword("pw1001");
     dep.db().execute("insert into company (识别代码, 名称, 密码) values ('1001', '旧名', ?)", {hash});
 
     const auto outcome = importUsers(fixture("users"));
@@ -55,11 +55,11 @@ TEST_P(UserImport, LeavesTheAdministratorsCodeAloneSoItsPasswordStillGuardsIt)
     // A deployment without user rows: the administrator comes in by the bootstrap password.
     importUsers(path);
     EXPECT_TRUE(users().isEmpty());
-    EXPECT_EQ(app::attemptLogin(dep.context(), "888888", "anything").kind, app::LoginOutcome::UnknownCode);
-    EXPECT_EQ(app::attemptLogin(dep.context(), "888888 ", "").kind, app::LoginOutcome::UnknownCode);
-    EXPECT_EQ(app::attemptLogin(dep.context(), "888888", "1234").kind, app::LoginOutcome::Accepted);
+    EXPECT_EQ(core::attemptLogin(dep.context(), "888888", "anything").kind, core::LoginOutcome::UnknownCode);
+    EXPECT_EQ(core::attemptLogin(dep.context(), "888888 ", "").kind, core::LoginOutcome::UnknownCode);
+    EXPECT_EQ(core::attemptLogin(dep.context(), "888888", "1234").kind, core::LoginOutcome::Accepted);
 
-    const QString hash = app::hashPassword("own");
+    const QString hash = core::hashPassword("own");
     dep.db().execute("insert into company (识别代码, 名称, 密码) values ('888888', '管理员', ?)", {hash});
     importUsers(path);
     EXPECT_EQ(users().rows, QList<data::Values>({{"888888", "管理员", hash}}));

@@ -5,7 +5,7 @@
 
 #include <QTemporaryDir>
 
-#include "app/ini_file.h"
+#include "core/ini_file.h"
 #include "labels/fill_label.h"
 #include "labels/label_templates.h"
 
@@ -24,8 +24,8 @@ protected:
     void SetUp() override
     {
         for (const char* key : {"货号", "品名", "产地", "规格", "单位", "材质", "降价原因", "类", "种", "品"})
-            app::WriteIni(ini, "格式", key, "1875");
-        app::WriteIni(ini, "格式", "零售价", "1290");
+            core::WriteIni(ini, "格式", key, "1875");
+        core::WriteIni(ini, "格式", "零售价", "1290");
     }
     QTemporaryDir dir;
     QString ini = dir.filePath("bexil.ini");
@@ -50,7 +50,7 @@ TEST(SplitPrice, Cases)
 TEST_F(FillLabelTest, CaptionsWidthsAndHeights)
 {
     report::Report t = designedTemplate(2);
-    app::WriteIni(ini, "格式", "产地", "");  // absent key: zero wide
+    core::WriteIni(ini, "格式", "产地", "");  // absent key: zero wide
     FillLabel(t, 2, record("七个中文字符啊", "12.5"), ini);
     EXPECT_EQ(t.control("Label1")->caption, "A1001");
     EXPECT_EQ(t.control("Label2")->caption, "七个中文字符啊");
@@ -76,7 +76,7 @@ TEST_F(FillLabelTest, CaptionsWidthsAndHeights)
 
 TEST_F(FillLabelTest, PriceFractionSitsRightOfTheWholePart)
 {
-    app::WriteIni(ini, "格式", "1", "6");
+    core::WriteIni(ini, "格式", "1", "6");
     report::Report t = designedTemplate(2);
     t.control("Label7")->top = 2000;  // as a layout setting would have moved it
     FillLabel(t, 2, record("品名", "8.05元"), ini);
@@ -99,7 +99,7 @@ TEST_F(FillLabelTest, PriceFractionSitsRightOfTheWholePart)
     EXPECT_EQ(point.left, 960 + 1290);
 
     // Key "1" absent: hundredths as large as the whole part; no number at all: 0.
-    app::WriteIni(ini, "格式", "1", "");
+    core::WriteIni(ini, "格式", "1", "");
     FillLabel(t, 2, record("品名", "abc"), ini);
     EXPECT_EQ(whole.caption, "0");
     FillLabel(t, 2, record("品名", "5.5"), ini);

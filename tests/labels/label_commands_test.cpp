@@ -2,7 +2,7 @@
 #include <QGroupBox>
 #include <QTest>
 
-#include "app/ini_file.h"
+#include "core/ini_file.h"
 #include "fake_label_printer.h"
 #include "labels/label_commands.h"
 #include "labels/label_fields.h"
@@ -32,7 +32,7 @@ protected:
         emit combo->activated(index);
     }
     QString text(const char* name) { return find<QLineEdit>(name)->text(); }
-    QString ini(const QString& key) { return app::ReadIni(dep.paths().iniPath(), "格式", key); }
+    QString ini(const QString& key) { return core::ReadIni(dep.paths().iniPath(), "格式", key); }
     QString panelCaption() { return find<QGroupBox>("Frame2")->title(); }
     bool sizeAndWidthShown()
     {
@@ -97,7 +97,7 @@ TEST_F(LabelCommandsTest, SavingAFieldWritesItsRowAndWidthAtOnce)
 
     // Another format, then format 3 again: its widths come back into the INI file.
     selectFormat(0);
-    app::WriteIni(dep.paths().iniPath(), "格式", "零售价", "1");
+    core::WriteIni(dep.paths().iniPath(), "格式", "零售价", "1");
     selectFormat(2);
     EXPECT_EQ(ini("零售价"), "1500");
     QTest::mouseClick(box(6), Qt::LeftButton);

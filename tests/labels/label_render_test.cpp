@@ -2,7 +2,7 @@
 
 #include <QTemporaryDir>
 
-#include "app/ini_file.h"
+#include "core/ini_file.h"
 #include "labels/fill_label.h"
 #include "labels/label_fields.h"
 #include "labels/label_templates.h"
@@ -43,7 +43,7 @@ TEST(LabelRender, EveryFormatDrawsItsFieldsWhereTheDesignPutsThem)
         SCOPED_TRACE(t);
         const report::Report design = designedTemplate(t);
         for (int n = 1; n <= 11; ++n)
-            app::WriteIni(ini, "格式", fieldNames()[n - 1], design.control(controlName(n))->width);
+            core::WriteIni(ini, "格式", fieldNames()[n - 1], design.control(controlName(n))->width);
         report::Report label = design;
         label.leftMargin = label.topMargin = label.rightMargin = label.bottomMargin = 0;
         FillLabel(label, t, texts, ini);
@@ -66,7 +66,7 @@ TEST(LabelRender, ALongNameStaysAboveTheNextField)
     const QString ini = dir.filePath("bexil.ini");
     report::Report label = designedTemplate(3);
     for (int n = 1; n <= 11; ++n)
-        app::WriteIni(ini, "格式", fieldNames()[n - 1], label.control(controlName(n))->width);
+        core::WriteIni(ini, "格式", fieldNames()[n - 1], label.control(controlName(n))->width);
     label.leftMargin = label.topMargin = label.rightMargin = label.bottomMargin = 0;
     FillLabel(label, 3, {"", "真丝衬衫（女）加长款式", "", "", "", "", "", "", "", "", ""}, ini);
     const QImage image = report::renderPageImage(label, report::ReportData::singleRow(),

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/ini_file.h"
+#include "core/ini_file.h"
 #include "labels/label_fields.h"
 #include "labels/label_templates.h"
 #include "labels/layout_settings.h"
@@ -17,7 +17,7 @@ class LayoutSettings : public ::testing::Test {
 protected:
     data::Database& db() { return dep.db(); }
     QString ini() const { return dep.paths().iniPath(); }
-    QString iniWidth(const QString& key) const { return app::ReadIni(ini(), "格式", key); }
+    QString iniWidth(const QString& key) const { return core::ReadIni(ini(), "格式", key); }
     int rowCount() { return db().scalar("select count(*) from rptset").toInt(); }
     void save(const QString& format, const QString& field, const QString& l, const QString& t, const QString& s,
               const QString& w)
@@ -63,7 +63,7 @@ TEST_F(LayoutSettings, FormatNamesAreParametersNotSql)
     EXPECT_EQ(rowCount(), 1);
     EXPECT_EQ(*readFieldSetting(db(), odd, "货号")->left, "5");
     EXPECT_FALSE(readFieldSetting(db(), kFormat3, "货号"));
-    app::WriteIni(ini(), "格式", "货号", "");
+    core::WriteIni(ini(), "格式", "货号", "");
     CacheFieldWidths(db(), ini(), odd);
     EXPECT_EQ(iniWidth("货号"), "8");
 }
@@ -73,8 +73,8 @@ TEST_F(LayoutSettings, CacheFieldWidthsCopiesOnlyTheFormatsRows)
     save("标签1-45*109", "品名", "1", "1", "9", "1111");
     save(kFormat3, "品名", "1", "1", "9", "3333");
     save(kFormat3, "货号", "1", "1", "9", "2000");
-    app::WriteIni(ini(), "格式", "品名", "7");
-    app::WriteIni(ini(), "格式", "产地", "555");
+    core::WriteIni(ini(), "格式", "品名", "7");
+    core::WriteIni(ini(), "格式", "产地", "555");
     CacheFieldWidths(db(), ini(), "标签5-80*55");  // no rows: nothing written
     EXPECT_EQ(iniWidth("品名"), "7");
     CacheFieldWidths(db(), ini(), kFormat3);
@@ -132,7 +132,7 @@ TEST_F(LayoutSettings, ApplyLayoutSettingsCases)
         db().execute("delete from rptset");
         for (const QStringList& r : c.rows)
             save(kFormat3, r[0], r[1], r[2], r[3], "1");
-        app::WriteIni(ini(), "格式", "ALI", c.ali);
+        core::WriteIni(ini(), "格式", "ALI", c.ali);
         report::Report t = designedTemplate(2);
         ApplyLayoutSettings(db(), ini(), t, kFormat3);
         EXPECT_EQ(t.leftMargin, c.leftMargin);

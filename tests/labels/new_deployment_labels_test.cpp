@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <optional>
 
-#include "app/deployment.h"
+#include "core/deployment.h"
 #include "data/database.h"
 #include "labels/fill_label.h"
 #include "labels/label_fields.h"
@@ -56,7 +56,7 @@ protected:
         setup.closeWriteChannel();
         ASSERT_TRUE(setup.waitForFinished(20000));
         ASSERT_EQ(setup.exitCode(), 0) << setup.readAllStandardError().toStdString();
-        db.emplace(data::Database::open(paths.databasePath(), app::readDeploymentSettings(paths).databasePassword));
+        db.emplace(data::Database::open(paths.databasePath(), core::readDeploymentSettings(paths).databasePassword));
     }
     // The label of a format as the print run prepares it right after the format was chosen.
     report::Report label(int listIndex, const QStringList& record)
@@ -70,7 +70,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    app::Paths paths{dir.path()};
+    core::Paths paths{dir.path()};
     std::optional<data::Database> db;
 };
 

@@ -2,7 +2,7 @@
 
 #include <QDate>
 
-#include "app/ini_file.h"
+#include "core/ini_file.h"
 #include "fake_label_printer.h"
 #include "labels/label_fields.h"
 #include "labels/label_templates.h"
@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         dep.db().execute("update 公司信息 set cuuser = ?", {"100001"});
-        app::WriteIni(ini(), "格式", "零售价", "1290");
+        core::WriteIni(ini(), "格式", "零售价", "1290");
     }
     QString ini() const { return dep.paths().iniPath(); }
     LabelRequest request(const QString& item, const QString& quantity, const QString& price = "12.5")

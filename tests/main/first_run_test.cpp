@@ -4,9 +4,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "app/app_context.h"
 #include "app/login_window.h"
 #include "app/startup.h"
+#include "core/app_context.h"
 #include "main/main_window.h"
 #include "main/record_list.h"
 #include "support/recording_prompts.h"
@@ -40,7 +40,7 @@ TEST(FirstRun, AdministratorLogsInAndKeepsLabelRecords)
     options.programFolder = dep.folder();
     options.lockPath = dep.folder() + "/test.lock";
     options.runLogin = app::runLogin;
-    options.createMainWindow = [&](app::AppContext& ctx) -> QWidget* {
+    options.createMainWindow = [&](core::AppContext& ctx) -> QWidget* {
         auto* window = new mainwin::MainWindow(ctx);
         QTimer::singleShot(0, window, [&, window] {
             auto& list = window->records();

@@ -3,7 +3,7 @@
 #include <QGroupBox>
 #include <QTableView>
 
-#include "app/app_context.h"
+#include "core/app_context.h"
 #include "main_window_fixture.h"
 #include "ui/progress_bar.h"
 

@@ -8,9 +8,9 @@
 #include <QComboBox>
 #include <cstdio>
 
-#include "app/app_context.h"
-#include "app/deployment.h"
 #include "app/startup.h"
+#include "core/app_context.h"
+#include "core/deployment.h"
 #include "imports/print_data_import.h"
 #include "labels/label_commands.h"
 #include "main/main_window.h"
@@ -38,8 +38,8 @@ void sayPrompts(const test::RecordingPrompts& prompts)
 
 int importItems(const QString& folder, const QString& workbook)
 {
-    app::Paths paths{folder};
-    const QString key = app::readDeploymentSettings(paths).databasePassword;
+    core::Paths paths{folder};
+    const QString key = core::readDeploymentSettings(paths).databasePassword;
     auto db = data::Database::open(paths.databasePath(), key);
     // Another connection sees only what is committed; while the import holds the
     // file locked (its cache spilled before a commit) it says nothing.
@@ -64,7 +64,7 @@ int start(const QString& folder)
     app::StartupOptions options;
     options.programFolder = folder;
     options.lockPath = folder + "/Data/test.lock";
-    options.runLogin = [](app::AppContext&) {};
+    options.runLogin = [](core::AppContext&) {};
     const int rc = app::Main(options);
     sayPrompts(prompts);
     return rc;
@@ -91,9 +91,9 @@ int save(const QString& path, int rows)
 int printAll(const QString& folder, const QString& queue, const QStringList& items)
 {
     test::RecordingPrompts prompts;
-    app::AppContext ctx;
+    core::AppContext ctx;
     ctx.paths.programFolder = folder;
-    ctx.settings = app::readDeploymentSettings(ctx.paths);
+    ctx.settings = core::readDeploymentSettings(ctx.paths);
     ctx.db.emplace(data::Database::open(ctx.paths.databasePath(), ctx.settings.databasePassword));
     if (!printers::selectPrinter(queue))
         return 1;

@@ -9,9 +9,9 @@
 #include <unistd.h>
 
 #include "admin/users.h"
-#include "app/app_context.h"
-#include "app/login.h"
 #include "app/startup.h"
+#include "core/app_context.h"
+#include "core/login.h"
 #include "imports/print_data_import.h"
 #include "imports/user_import.h"
 #include "imports/workbook_import.h"
@@ -106,7 +106,7 @@ class Secrets : public test::MainWindowFixture {};
 // key reaches any output or file, except the key and bootstrap hash in deployment.ini.
 TEST_F(Secrets, NoPasswordHashOrKeyLeavesItsPlace)
 {
-    const app::DeploymentSettings settings = dep.context().settings;
+    const core::DeploymentSettings settings = dep.context().settings;
     const QString adminPassword = "Admin#Secret-2041", clerkPassword = "Clerk#Secret-7730",
                   wrongPassword = "Wrong#Guess-5512";
     QStringList passwords{"1234", adminPassword, clerkPassword, wrongPassword};
@@ -117,16 +117,16 @@ TEST_F(Secrets, NoPasswordHashOrKeyLeavesItsPlace)
     app::StartupOptions options;
     options.programFolder = dep.folder();
     options.lockPath = dep.folder() + "/test.lock";
-    options.runLogin = [](app::AppContext& ctx) { app::attemptLogin(ctx, "888888", "1234"); };
-    options.createMainWindow = [&](app::AppContext& ctx) {
+    options.runLogin = [](core::AppContext& ctx) { core::attemptLogin(ctx, "888888", "1234"); };
+    options.createMainWindow = [&](core::AppContext& ctx) {
         EXPECT_EQ(admin::ChangePassword(ctx.database(), "888888", "888888", adminPassword),
                   admin::PasswordChangeResult::Changed);
         admin::SaveUser(ctx.database(), "1001", "张三", clerkPassword);
-        EXPECT_EQ(app::attemptLogin(ctx, "1001", wrongPassword).kind, app::LoginOutcome::WrongPassword);
-        EXPECT_EQ(app::attemptLogin(ctx, "1001", clerkPassword).kind, app::LoginOutcome::Accepted);
+        EXPECT_EQ(core::attemptLogin(ctx, "1001", wrongPassword).kind, core::LoginOutcome::WrongPassword);
+        EXPECT_EQ(core::attemptLogin(ctx, "1001", clerkPassword).kind, core::LoginOutcome::Accepted);
         EXPECT_EQ(admin::ChangePassword(ctx.database(), "1001", "888888", clerkPassword + "x"),
                   admin::PasswordChangeResult::Changed);
-        EXPECT_EQ(app::attemptLogin(ctx, "888888", adminPassword).kind, app::LoginOutcome::Accepted);
+        EXPECT_EQ(core::attemptLogin(ctx, "888888", adminPassword).kind, core::LoginOutcome::Accepted);
         // The statistics export of a period in which both users printed.
         for (const char* user : {"888888", "1001"})
             ctx.database().execute("insert into detailtmp (识别代码, 标签格式, 打印日期, 打印时间, 打印数量) "
@@ -181,11 +181,11 @@ TEST_F(Secrets, InjectionTextsInTypedFieldsAreKeptAsTyped)
     EXPECT_EQ(dep.db().scalar("select 名称 from company where 识别代码 = ?", {kQuoteInjection}).toString(),
               kDropInjection);
     // Logins with the texts as code or password match only the row typed so.
-    app::AppContext& ctx = dep.context();
+    core::AppContext& ctx = dep.context();
     admin::SaveUser(dep.db(), "1001", "张三", "secret");
-    EXPECT_EQ(app::attemptLogin(ctx, "1001", kQuoteInjection).kind, app::LoginOutcome::WrongPassword);
-    EXPECT_EQ(app::attemptLogin(ctx, kDropInjection, kQuoteInjection).kind, app::LoginOutcome::UnknownCode);
-    EXPECT_EQ(app::attemptLogin(ctx, kQuoteInjection, kQuoteInjection).kind, app::LoginOutcome::Accepted);
+    EXPECT_EQ(core::attemptLogin(ctx, "1001", kQuoteInjection).kind, core::LoginOutcome::WrongPassword);
+    EXPECT_EQ(core::attemptLogin(ctx, kDropInjection, kQuoteInjection).kind, core::LoginOutcome::UnknownCode);
+    EXPECT_EQ(core::attemptLogin(ctx, kQuoteInjection, kQuoteInjection).kind, core::LoginOutcome::Accepted);
 }
 
 // The same texts in workbook cells: stored as the cells hold them, nothing else touched.

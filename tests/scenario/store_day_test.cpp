@@ -16,10 +16,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "app/app_context.h"
+#include "core/app_context.h"
+#include "imports/workbook_chooser.h"
 #include "main/main_window.h"
 #include "main/record_list.h"
-#include "imports/workbook_chooser.h"
 #include "printers/current_printer.h"
 #include "program/program_window.h"
 #include "report/report_preview.h"
@@ -104,7 +104,7 @@ public:
         app::StartupOptions options = program::programStartupOptions(folder_);
         options.lockPath = folder_ + QStringLiteral("/run%1.lock").arg(++runs_);
         const auto create = options.createMainWindow;
-        options.createMainWindow = [&](app::AppContext& ctx) -> QWidget* {
+        options.createMainWindow = [&](core::AppContext& ctx) -> QWidget* {
             auto* window = static_cast<mainwin::MainWindow*>(create(ctx));
             opened = true;
             QTimer::singleShot(0, window, [&, window] {

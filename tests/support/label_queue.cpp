@@ -1,6 +1,6 @@
 #include "support/label_queue.h"
 
-#include "app/ini_file.h"
+#include "core/ini_file.h"
 #include "labels/label_fields.h"
 #include "labels/label_templates.h"
 #include "printers/papers.h"
@@ -26,7 +26,7 @@ void writeDesignedFieldWidths(const QString& iniPath)
 {
     const report::Report design = labels::designedTemplate(2);
     for (int n = 1; n <= 11; ++n)
-        app::WriteIni(iniPath, "格式", labels::fieldNames()[n - 1], design.control(labels::controlName(n))->width);
+        core::WriteIni(iniPath, "格式", labels::fieldNames()[n - 1], design.control(labels::controlName(n))->width);
 }
 
 }  // namespace bexil::test

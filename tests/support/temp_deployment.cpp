@@ -8,14 +8,14 @@ TempDeployment::TempDeployment(const QString& adminCode, const QString& bootstra
 {
     ctx_.applicationTitle = QString::fromUtf8(kApplicationTitle);
     ctx_.paths.programFolder = dir_.path();
-    app::createDeployment(ctx_.paths, adminCode, bootstrapPassword);
+    core::createDeployment(ctx_.paths, adminCode, bootstrapPassword);
     reopen();
 }
 
 void TempDeployment::reopen()
 {
     ctx_.db.reset();
-    ctx_.settings = app::readDeploymentSettings(ctx_.paths);
+    ctx_.settings = core::readDeploymentSettings(ctx_.paths);
     ctx_.db.emplace(data::Database::open(ctx_.paths.databasePath(), ctx_.settings.databasePassword));
 }
 

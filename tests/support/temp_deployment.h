@@ -2,7 +2,7 @@
 
 #include <QTemporaryDir>
 
-#include "app/app_context.h"
+#include "core/app_context.h"
 
 namespace bexil::test {
 
@@ -11,8 +11,8 @@ namespace bexil::test {
 class TempDeployment {
 public:
     explicit TempDeployment(const QString& adminCode = "888888", const QString& bootstrapPassword = "1234");
-    app::AppContext& context() { return ctx_; }
-    app::Paths paths() const { return ctx_.paths; }
+    core::AppContext& context() { return ctx_; }
+    core::Paths paths() const { return ctx_.paths; }
     data::Database& db() { return *ctx_.db; }
     QString folder() const { return dir_.path(); }
     // Closes and reopens the database, as a new start of the program would.
@@ -20,7 +20,7 @@ public:
 
 private:
     QTemporaryDir dir_;
-    app::AppContext ctx_;
+    core::AppContext ctx_;
 };
 
 }  // namespace bexil::test

@@ -1,10 +1,10 @@
-#include "app/qt_translations.h"
+#include "core/qt_translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
-namespace bexil::app {
+namespace bexil::core {
 
 bool installQtChineseTexts(QCoreApplication& app)
 {
@@ -16,4 +16,4 @@ bool installQtChineseTexts(QCoreApplication& app)
     return QCoreApplication::installTranslator(translator);
 }
 
-}  // namespace bexil::app
+}  // namespace bexil::core

@@ -6,7 +6,7 @@ namespace bexil::data {
 class Database;
 }
 
-namespace bexil::app {
+namespace bexil::core {
 
 // Wrong passwords in a row a code may have before each further try for it waits.
 inline constexpr int kFreeLoginFailures = 5;
@@ -23,4 +23,4 @@ int loginFailures(data::Database& db, const QString& code);
 void recordLoginFailure(data::Database& db, const QString& code);
 void clearLoginFailures(data::Database& db, const QString& code);
 
-}  // namespace bexil::app
+}  // namespace bexil::core

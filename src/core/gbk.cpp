@@ -1,11 +1,11 @@
-#include "app/gbk.h"
+#include "core/gbk.h"
 
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
 #include <vector>
 
-namespace bexil::app {
+namespace bexil::core {
 namespace {
 
 // Converts with iconv; a sequence that does not convert becomes '?'.
@@ -62,4 +62,4 @@ QByteArray toGbk(const QString& text)
     return out;
 }
 
-}  // namespace bexil::app
+}  // namespace bexil::core

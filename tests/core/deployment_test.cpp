@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "app/deployment.h"
-#include "app/ini_file.h"
-#include "app/password_hash.h"
+#include "core/deployment.h"
+#include "core/ini_file.h"
+#include "core/password_hash.h"
 #include "data/database.h"
 
 using namespace bexil;
@@ -13,17 +13,17 @@ using namespace bexil;
 TEST(Deployment, CreatesSettingsAndDatabaseAndRefusesToOverwrite)
 {
     QTemporaryDir dir;
-    const app::Paths paths{dir.path()};
-    app::createDeployment(paths, "888888", "1234");
+    const core::Paths paths{dir.path()};
+    core::createDeployment(paths, "888888", "1234");
 
     struct stat st {};
     ASSERT_EQ(stat(QFile::encodeName(paths.deploymentPath()).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 
-    const app::DeploymentSettings s = app::readDeploymentSettings(paths);
-    EXPECT_EQ(s.databasePassword.size(), app::kDatabasePasswordLength);
+    const core::DeploymentSettings s = core::readDeploymentSettings(paths);
+    EXPECT_EQ(s.databasePassword.size(), core::kDatabasePasswordLength);
     EXPECT_EQ(s.administratorCode, "888888");
-    EXPECT_TRUE(app::verifyPassword(s.bootstrapPasswordHash, "1234"));
+    EXPECT_TRUE(core::verifyPassword(s.bootstrapPasswordHash, "1234"));
 
     QFile ini(paths.deploymentPath());
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
@@ -32,16 +32,16 @@ TEST(Deployment, CreatesSettingsAndDatabaseAndRefusesToOverwrite)
     data::Database db = data::Database::open(paths.databasePath(), s.databasePassword);
     EXPECT_EQ(db.scalar("select count(*) from 公司信息").toInt(), 1);
 
-    EXPECT_THROW(app::createDeployment(paths, "888888", "1234"), std::runtime_error);
+    EXPECT_THROW(core::createDeployment(paths, "888888", "1234"), std::runtime_error);
     QFile::remove(paths.deploymentPath());
-    EXPECT_THROW(app::createDeployment(paths, "888888", "1234"), std::runtime_error) << "database exists";
+    EXPECT_THROW(core::createDeployment(paths, "888888", "1234"), std::runtime_error) << "database exists";
 }
 
 TEST(Deployment, MissingSettingsAreReportedClearly)
 {
     QTemporaryDir dir;
     try {
-        app::readDeploymentSettings(app::Paths{dir.path()});
+        core::readDeploymentSettings(core::Paths{dir.path()});
         FAIL();
     } catch (const std::runtime_error& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains("bexil-setup"));

@@ -2,11 +2,11 @@
 
 class QCoreApplication;
 
-namespace bexil::app {
+namespace bexil::core {
 
 // Gives Qt's own texts (the buttons of message boxes, the file, print and preview
 // dialogs) in Chinese whatever the desktop's locale, as the program's own texts are.
 // False when Qt's Chinese translation (qtbase_zh_CN.qm) is not installed.
 bool installQtChineseTexts(QCoreApplication& app);
 
-}  // namespace bexil::app
+}  // namespace bexil::core

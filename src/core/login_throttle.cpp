@@ -1,10 +1,10 @@
-#include "app/login_throttle.h"
+#include "core/login_throttle.h"
 
 #include <algorithm>
 
 #include "data/database.h"
 
-namespace bexil::app {
+namespace bexil::core {
 
 int loginDelaySeconds(int failures)
 {
@@ -31,4 +31,4 @@ void clearLoginFailures(data::Database& db, const QString& code)
     db.execute("delete from login_failures where code = ?", {code});
 }
 
-}  // namespace bexil::app
+}  // namespace bexil::core

@@ -1,13 +1,12 @@
-#include "app/ini_file.h"
+#include "core/ini_file.h"
 
 #include <QFile>
 
-#include "app/atomic_file.h"
-
-#include "app/gbk.h"
+#include "core/atomic_file.h"
+#include "core/gbk.h"
 #include "data/numbers.h"
 
-namespace bexil::app {
+namespace bexil::core {
 namespace {
 
 const QByteArray kBom("\xEF\xBB\xBF");
@@ -185,4 +184,4 @@ bool WriteIniValues(const QString& file, const QString& section, const QList<QPa
     return writeFileAtomically(file, bytes);
 }
 
-}  // namespace bexil::app
+}  // namespace bexil::core

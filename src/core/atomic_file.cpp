@@ -1,4 +1,4 @@
-#include "app/atomic_file.h"
+#include "core/atomic_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace bexil::app {
+namespace bexil::core {
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, unsigned mode)
 {
@@ -45,4 +45,4 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, unsigned 
     return true;
 }
 
-}  // namespace bexil::app
+}  // namespace bexil::core

@@ -1,4 +1,4 @@
-#include "app/deployment.h"
+#include "core/deployment.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,13 +7,13 @@
 #include <QStandardPaths>
 #include <stdexcept>
 
-#include "app/atomic_file.h"
-#include "app/ini_file.h"
-#include "app/password_hash.h"
+#include "core/atomic_file.h"
+#include "core/ini_file.h"
+#include "core/password_hash.h"
 #include "data/database.h"
 #include "data/schema.h"
 
-namespace bexil::app {
+namespace bexil::core {
 namespace {
 
 const QString kSection = QStringLiteral("Deployment");
@@ -95,4 +95,4 @@ void createDeployment(const Paths& paths, const QString& administratorCode, cons
     }
 }
 
-}  // namespace bexil::app
+}  // namespace bexil::core

@@ -7,14 +7,14 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-#include "app/qt_translations.h"
+#include "core/qt_translations.h"
 
 using namespace bexil;
 
 // Qt's own texts in the windows the program shows, after start-up has installed them.
 TEST(QtTexts, MessageBoxButtonsAndFileDialogsAreChinese)
 {
-    ASSERT_TRUE(app::installQtChineseTexts(*QCoreApplication::instance()));
+    ASSERT_TRUE(core::installQtChineseTexts(*QCoreApplication::instance()));
     const QRegularExpression latin("[A-Za-z]{2,}");
 
     QMessageBox box(QMessageBox::Warning, "t", "x", QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok);

@@ -3,10 +3,10 @@
 #include <QString>
 #include <optional>
 
-#include "app/deployment.h"
+#include "core/deployment.h"
 #include "data/database.h"
 
-namespace bexil::app {
+namespace bexil::core {
 
 // The process-wide values that start-up sets and every window uses.
 struct AppContext {
@@ -22,4 +22,4 @@ struct AppContext {
     QString iniPath() const { return paths.iniPath(); }
 };
 
-}  // namespace bexil::app
+}  // namespace bexil::core

@@ -1,13 +1,13 @@
-#include "app/login.h"
+#include "core/login.h"
 
 #include <QThread>
 
-#include "app/app_context.h"
-#include "app/login_throttle.h"
-#include "app/password_hash.h"
+#include "core/app_context.h"
+#include "core/login_throttle.h"
+#include "core/password_hash.h"
 #include "data/database.h"
 
-namespace bexil::app {
+namespace bexil::core {
 
 namespace {
 
@@ -78,4 +78,4 @@ LoginOutcome attemptLogin(AppContext& context, const QString& code, const QStrin
     return {LoginOutcome::Accepted, {}};
 }
 
-}  // namespace bexil::app
+}  // namespace bexil::core

@@ -2,10 +2,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/gbk.h"
-#include "app/ini_file.h"
+#include "core/gbk.h"
+#include "core/ini_file.h"
 
-using namespace bexil::app;
+using namespace bexil::core;
 
 namespace {
 

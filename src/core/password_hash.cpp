@@ -1,9 +1,9 @@
-#include "app/password_hash.h"
+#include "core/password_hash.h"
 
 #include <sodium.h>
 #include <stdexcept>
 
-namespace bexil::app {
+namespace bexil::core {
 namespace {
 
 void ensureSodium()
@@ -55,4 +55,4 @@ QString randomSecret(int length)
     return out;
 }
 
-}  // namespace bexil::app
+}  // namespace bexil::core

@@ -7,7 +7,7 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-namespace bexil::app {
+namespace bexil::ui {
 
 // Places a control at left, top with width and height, all in twips.
 void placeTwips(QWidget* control, int left, int top, int width, int height);
@@ -26,4 +26,4 @@ void makePasswordBox(QLineEdit* box);
 // Selects all text of the box whenever it gains the focus or is clicked.
 void selectAllOnFocusAndClick(QLineEdit* box);
 
-}  // namespace bexil::app
+}  // namespace bexil::ui

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QVariant>
 
-namespace bexil::app {
+namespace bexil::core {
 
 // The value of a key in a section of INI content, with the semantics of the
 // Windows profile functions: names matched without regard to case, the value
@@ -27,4 +27,4 @@ bool WriteIni(const QString& file, const QString& section, const QString& key, c
 // Stores several keys of one section in one atomic write, the same way.
 bool WriteIniValues(const QString& file, const QString& section, const QList<QPair<QString, QString>>& keyValues);
 
-}  // namespace bexil::app
+}  // namespace bexil::core

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace bexil::app {
+namespace bexil::core {
 
 // A salted one-way hash of the password (Argon2id, "$argon2id$...").
 QString hashPassword(const QString& password);
@@ -16,4 +16,4 @@ bool verifyPassword(const QString& stored, const QString& typed);
 // A random text of the given length from letters and digits.
 QString randomSecret(int length);
 
-}  // namespace bexil::app
+}  // namespace bexil::core

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace bexil::app {
+namespace bexil::core {
 
 // Replaces the file with the bytes through a temporary file in the same folder
 // and a rename, so that the file holds either the old or the new content.
@@ -11,4 +11,4 @@ namespace bexil::app {
 // with the file unchanged.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, unsigned mode = 0644);
 
-}  // namespace bexil::app
+}  // namespace bexil::core

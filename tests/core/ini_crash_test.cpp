@@ -4,9 +4,9 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
-#include "app/ini_file.h"
+#include "core/ini_file.h"
 
-using namespace bexil::app;
+using namespace bexil::core;
 
 // A process killed while it writes the file leaves either the old or the new content.
 TEST(IniFile, AKilledWriterLeavesOldOrNewContent)

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/password_hash.h"
+#include "core/password_hash.h"
 
-using namespace bexil::app;
+using namespace bexil::core;
 
 TEST(PasswordHash, HashesVerifyAndClearTextStillMatches)
 {

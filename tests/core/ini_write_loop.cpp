@@ -1,7 +1,7 @@
 // Writes one key of an INI file over and over, alternating two long values, until killed.
 #include <QCoreApplication>
 
-#include "app/ini_file.h"
+#include "core/ini_file.h"
 
 int main(int argc, char** argv)
 {
@@ -9,5 +9,5 @@ int main(int argc, char** argv)
     const QString file = app.arguments().value(1);
     const QString a(3000, QChar(0x4E00)), b(4000, 'b');
     for (unsigned i = 0;; ++i)
-        bexil::app::WriteIni(file, QString::fromUtf8("格式"), "k", i % 2 ? a : b);
+        bexil::core::WriteIni(file, QString::fromUtf8("格式"), "k", i % 2 ? a : b);
 }

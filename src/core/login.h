@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-namespace bexil::app {
+namespace bexil::core {
 
 struct AppContext;
 
@@ -35,4 +35,4 @@ void sleepSeconds(int seconds);
 LoginOutcome attemptLogin(AppContext& context, const QString& code, const QString& password,
                           const LoginWait& wait = sleepSeconds);
 
-}  // namespace bexil::app
+}  // namespace bexil::core

@@ -1,4 +1,4 @@
-#include "app/form_controls.h"
+#include "ui/form_controls.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -7,9 +7,7 @@
 
 #include "ui/fonts.h"
 
-namespace bexil::app {
-
-using ui::twipsToPixels;
+namespace bexil::ui {
 
 void placeTwips(QWidget* control, int left, int top, int width, int height)
 {
@@ -72,4 +70,4 @@ void selectAllOnFocusAndClick(QLineEdit* box)
     box->installEventFilter(new SelectAllFilter(box));
 }
 
-}  // namespace bexil::app
+}  // namespace bexil::ui

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace bexil::app {
+namespace bexil::core {
 
 // Where a deployment keeps its files, below the program folder.
 struct Paths {
@@ -51,4 +51,4 @@ void createDeployment(const Paths& paths, const QString& administratorCode, cons
 
 inline constexpr int kDatabasePasswordLength = 17;
 
-}  // namespace bexil::app
+}  // namespace bexil::core
