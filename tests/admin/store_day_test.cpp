@@ -92,7 +92,7 @@ TEST(StoreDay, ImportUsersPasswordsAndInitialisation)
 
     QStringList items, users;
     ASSERT_TRUE(runProgram(dep, "888888", "1234", [&](mainwin::MainWindow& w) {
-        w.control<QComboBox>("Combo1")->setCurrentIndex(2);
+        w.controls().formatList->setCurrentIndex(2);
         nextWorkbook = test::fixturePath("items.xls");
         click(&w, "XPButton14");
         items = gridColumn(w);
