@@ -71,10 +71,12 @@ QCalendarWidget* addCalendar(QWidget* parent, const QString& name, const QString
 void buildTopRow(QWidget* w, MainWindowControls& c)
 {
     const QString formatCaption = QStringLiteral("选择标签格式:");
-    addLabel(w, "Label2", formatCaption, 480, 600, 1575, 495);
+    QLabel* formatLabel = addLabel(w, "Label2", formatCaption, 480, 600, 1575, 495);
     c.formatList = new QComboBox(w);
     c.formatList->setObjectName("Combo1");
+    // On Linux a combo box speaks its current item as its name, its label as the label relation.
     c.formatList->setAccessibleName(accessibleNameOf(formatCaption));
+    formatLabel->setBuddy(c.formatList);
     placeTwips(c.formatList, 1680, 600, 2175, 300);
 
     c.progress = new ui::ProgressBar(w);
