@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
-#include "labels/fake_label_printer.h"
+#include "support/fake_label_printer.h"
 #include "labels/label_templates.h"
 #include "labels/print_run.h"
 #include "support/label_queue.h"
