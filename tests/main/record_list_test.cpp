@@ -6,6 +6,7 @@
 
 #include "main/query_table_model.h"
 #include "main_window_fixture.h"
+#include "support/window_driver.h"
 
 using namespace bexil;
 
@@ -34,13 +35,7 @@ protected:
         return grid->visualRect(records().model()->index(gridRow - 1, 1)).center();
     }
     QWidget* viewport() { return records().grid()->viewport(); }
-    // What the system delivers for a double-click: press, release, double-click, release.
-    void doubleClickRow(int gridRow)
-    {
-        QTest::mouseClick(viewport(), Qt::LeftButton, {}, cellCentre(gridRow));
-        QTest::mouseDClick(viewport(), Qt::LeftButton, {}, cellCentre(gridRow));
-        QTest::mouseRelease(viewport(), Qt::LeftButton, {}, cellCentre(gridRow));
-    }
+    void doubleClickRow(int gridRow) { test::doubleClick(viewport(), cellCentre(gridRow)); }
 };
 
 }  // namespace

@@ -24,14 +24,13 @@
 #include "support/recording_prompts.h"
 #include "support/temp_deployment.h"
 #include "support/test_printer.h"
+#include "support/window_driver.h"
 #include "ui/xp_button.h"
 
 using namespace bexil;
 using test::TestPrinter;
 
 namespace {
-
-void click(mainwin::MainWindow& w, const char* button) { emit w.findChild<ui::XPButton*>(button)->Click(); }
 
 // Logs in as `user` (公司信息.cuuser), puts the records into the list and prints them all in format 3.
 void printAs(test::TempDeployment& dep, const QString& user, const QList<std::pair<QString, double>>& records)
@@ -46,12 +45,12 @@ void printAs(test::TempDeployment& dep, const QString& user, const QList<std::pa
     auto* combo = w.findChild<QComboBox*>("Combo1");
     combo->setCurrentIndex(2);
     emit combo->activated(2);
-    click(w, "XPButton1");
+    test::click(&w, "XPButton1");
 }
 
 }  // namespace
 
-TEST(StatsStoreDay, ReportAndExportShowWhatEachUserPrinted)
+TEST(ReportPerUser, ReportAndExportShowWhatEachUserPrinted)
 {
     TestPrinter& tp = TestPrinter::instance();
     ASSERT_TRUE(tp.ok()) << tp.error().toStdString();
@@ -76,18 +75,17 @@ TEST(StatsStoreDay, ReportAndExportShowWhatEachUserPrinted)
     ASSERT_TRUE(printers::selectPrinter(tp.officeQueue()));
     const QString today = stats::formatDateBox(QDate::currentDate());
     const QString title = TestPrinter::uniqueTitle("rpt1");
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* preview = qobject_cast<report::ReportPreview*>(QApplication::activeModalWidget())) {
-            preview->printer()->setDocName(title);
-            preview->findChild<QPrintPreviewWidget*>()->print();
-            preview->reject();
-        }
-    });
-    poll.start(20);
-    click(w, "XPButton5");
-    click(w, "XPButton6");
-    poll.stop();
+    {
+        test::ModalAnswerer printPreview([&](QWidget* modal) {
+            if (auto* preview = qobject_cast<report::ReportPreview*>(modal)) {
+                preview->printer()->setDocName(title);
+                preview->findChild<QPrintPreviewWidget*>()->print();
+                preview->reject();
+            }
+        });
+        test::click(&w, "XPButton5");
+        test::click(&w, "XPButton6");
+    }
     const auto job = tp.waitForJob(tp.officeQueue(), title);
     ASSERT_TRUE(job);
     const QString text = job->text().simplified();
@@ -100,8 +98,8 @@ TEST(StatsStoreDay, ReportAndExportShowWhatEachUserPrinted)
     QTemporaryDir out;
     const QString path = out.filePath("today.xls");
     stats::statsCommands(w)->chooseExportFile = [&](const QString&) { return path; };
-    click(w, "XPButton5");
-    click(w, "XPButton12");
+    test::click(&w, "XPButton5");
+    test::click(&w, "XPButton12");
     auto book = sheets::openWorkbook(path);
     EXPECT_EQ(book->sheetNames(), QStringList({"标签打印合计", "标签打印明细"}));
     ASSERT_EQ(book->activeSheet(), 0);
