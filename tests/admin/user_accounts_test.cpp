@@ -1,6 +1,4 @@
-#include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -16,7 +14,6 @@
 #include "support/temp_deployment.h"
 #include "support/test_paths.h"
 #include "support/window_driver.h"
-#include "ui/xp_button.h"
 
 using namespace bexil;
 using test::click;

@@ -1,11 +1,9 @@
 // Several starts of the program on its own windows, from a deployment made by bexil-setup
 // to the system initialisation: an import, a print run on the label queue, the
 // statistics and their export, the users and their passwords.
-#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
@@ -29,7 +27,6 @@
 #include "support/recording_prompts.h"
 #include "support/test_printer.h"
 #include "support/window_driver.h"
-#include "ui/xp_button.h"
 
 using namespace bexil;
 using test::TestPrinter;

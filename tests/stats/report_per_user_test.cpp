@@ -1,12 +1,9 @@
 // Two users print labels on the test label queue; the administrator then previews
 // the period's report, prints it on the office queue and exports it.
-#include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "labels/label_commands.h"
@@ -25,7 +22,6 @@
 #include "support/temp_deployment.h"
 #include "support/test_printer.h"
 #include "support/window_driver.h"
-#include "ui/xp_button.h"
 
 using namespace bexil;
 using test::TestPrinter;
