@@ -1,5 +1,7 @@
 add_executable(labels_bench ${CMAKE_CURRENT_LIST_DIR}/labels_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/gui_bench_main.cpp)
 target_link_libraries(labels_bench PRIVATE bexil_labels bexil_core benchmark::benchmark)
+# The label printer fake of the tests.
+target_include_directories(labels_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 set_target_properties(labels_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 
 add_executable(labels_print_all_bench ${CMAKE_CURRENT_LIST_DIR}/labels_print_all_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/gui_bench_main.cpp)

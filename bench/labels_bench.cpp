@@ -8,7 +8,6 @@
 
 #include "core/ini_file.h"
 #include "labels/label_fields.h"
-#include "labels/label_printer.h"
 #include "labels/label_templates.h"
 #include "labels/layout_settings.h"
 #include "labels/print_run.h"
@@ -16,28 +15,17 @@
 #include "report/report_renderer.h"
 
 #include "bench_deployment.h"
+#include "support/fake_label_printer.h"
 
 using namespace bexil;
 
 namespace {
 
-class NoPrinter : public labels::LabelPrinter {
-public:
-    void setPortrait() override {}
-    void setDefaultCopies(int) override {}
-    labels::PrinterState state() override { return {}; }
-    QSize pageTwips() override { return {4536, 6237}; }  // 80 x 110 mm
-    QString deviceName() override { return {}; }
-    printers::PrintJobResult print(const report::Report&, const report::ReportData&, int, const QString&) override
-    {
-        return {1, {}};
-    }
-};
-
 // A deployment whose formats each have a format row and a price row, like a shop's.
 struct Fixture {
     Fixture()
     {
+        printer.page = {4536, 6237};  // 80 x 110 mm
         for (const QString& format : labels::formatNames()) {
             labels::saveFieldSetting(dep.db, dep.paths.iniPath(), format, labels::kFormatRow, "0", "0", "", "");
             labels::saveFieldSetting(dep.db, dep.paths.iniPath(), format, "零售价", "900", "2200", "24", "1290");
@@ -48,7 +36,7 @@ struct Fixture {
     }
     bench::BenchDeployment dep;
     labels::LabelTemplates templates;
-    NoPrinter printer;
+    test::FakeLabelPrinter printer;
     const QStringList record = {"A1001", "纯棉针织衫", "广东广州", "XL", "件", "100%棉", "128.5", "换季", "01", "02", "03"};
 };
 

@@ -8,9 +8,9 @@
 #include "admin/user_list.h"
 #include "admin/users.h"
 #include "core/app_context.h"
+#include "ui/form_controls.h"
 #include "main/main_window.h"
 #include "main/record_list.h"
-#include "ui/form_controls.h"
 #include "ui/prompts.h"
 #include "ui/xp_button.h"
 
@@ -21,36 +21,34 @@ namespace {
 // Lives as long as the window, as its child.
 class AdminCommands : public QObject {
 public:
-    explicit AdminCommands(mainwin::MainWindow& window) : QObject(&window), w_(window) {}
+    explicit AdminCommands(mainwin::MainWindow& window) : QObject(&window), w_(window), c_(window.controls()) {}
 
     void attach()
     {
         // The user panel and initialisation are the administrator's only.
-        onClick("XPButton7", [this] { adminOnly(&AdminCommands::toggleUserPanel); });
-        onClick("XPButton8", [this] { adminOnly(&AdminCommands::saveUser); });
-        onClick("XPButton9", [this] { adminOnly(&AdminCommands::deleteUsers); });
-        onClick("XPButton10", [this] { closeUserPanel(); });
-        onClick("XPButton18", [this] { adminOnly(&AdminCommands::initialise); });
-        onClick("XPButton20", [this] { frame("Frame5")->setVisible(frame("Frame5")->isHidden()); });
-        onClick("XPButton21", [this] { closePasswordPanel(); });
-        onClick("XPButton22", [this] { changePassword(); });
-        ui::selectAllOnFocusAndClick(box("Text8"));
-        ui::selectAllOnFocusAndClick(box("Text9"));
+        onClick(c_.userAdmin, [this] { adminOnly(&AdminCommands::toggleUserPanel); });
+        onClick(c_.saveUser, [this] { adminOnly(&AdminCommands::saveUser); });
+        onClick(c_.deleteUsers, [this] { adminOnly(&AdminCommands::deleteUsers); });
+        onClick(c_.closeUserPanel, [this] { closeUserPanel(); });
+        onClick(c_.initialise, [this] { adminOnly(&AdminCommands::initialise); });
+        onClick(c_.changePassword, [this] { c_.passwordPanel->setVisible(c_.passwordPanel->isHidden()); });
+        onClick(c_.closePasswordPanel, [this] { closePasswordPanel(); });
+        onClick(c_.applyPassword, [this] { changePassword(); });
+        ui::selectAllOnFocusAndClick(c_.userCode);
+        ui::selectAllOnFocusAndClick(c_.userName);
     }
 
 private:
     template <class F>
-    void onClick(const char* button, F f)
+    void onClick(ui::XPButton* button, F f)
     {
-        connect(w_.control<ui::XPButton>(QString::fromLatin1(button)), &ui::XPButton::Click, this, f);
+        connect(button, &ui::XPButton::Click, this, f);
     }
     void adminOnly(void (AdminCommands::*command)())
     {
         if (w_.isAdministrator())
             (this->*command)();
     }
-    QGroupBox* frame(const char* name) const { return w_.control<QGroupBox>(QString::fromLatin1(name)); }
-    QLineEdit* box(const char* name) const { return w_.control<QLineEdit>(QString::fromLatin1(name)); }
     data::Database& db() { return w_.context().database(); }
     static void notice(const QString& heading, const QString& message)
     {
@@ -64,18 +62,18 @@ private:
 
     void toggleUserPanel()
     {
-        if (!frame("Frame4")->isHidden()) {
+        if (!c_.userPanel->isHidden()) {
             closeUserPanel();
             return;
         }
-        frame("Frame4")->show();
+        c_.userPanel->show();
         w_.records().grid()->show();
         refreshUsers();
     }
 
     void closeUserPanel()
     {
-        frame("Frame4")->hide();
+        c_.userPanel->hide();
         w_.records().RefreshPrintDataList();
     }
 
@@ -96,10 +94,10 @@ private:
 
     void saveUser()
     {
-        const QString code = box("Text8")->text();
-        const QString name = box("Text9")->text();
+        const QString code = c_.userCode->text();
+        const QString name = c_.userName->text();
         try {
-            if (SaveUser(db(), code, name, box("Text10")->text()) == SaveUserResult::MissingCodeOrName)
+            if (SaveUser(db(), code, name, c_.userPassword->text()) == SaveUserResult::MissingCodeOrName)
                 notice(code + " " + name, QStringLiteral("请输入用户代码名称!"));
         } catch (const std::exception& e) {
             reportFailure(QStringLiteral("保存用户"), e);
@@ -126,8 +124,8 @@ private:
 
     void closePasswordPanel()
     {
-        box("Text11")->clear();
-        frame("Frame5")->hide();
+        c_.newPassword->clear();
+        c_.passwordPanel->hide();
     }
 
     void changePassword()
@@ -135,7 +133,7 @@ private:
         PasswordChangeResult result;
         try {
             result = ChangePassword(db(), w_.currentUser(), w_.context().settings.administratorCode,
-                                    box("Text11")->text());
+                                    c_.newPassword->text());
         } catch (const std::exception& e) {
             reportFailure(QStringLiteral("密码修改"), e);
             return;
@@ -159,7 +157,7 @@ private:
         if (const auto failure = InitialiseSystem(w_.context())) {
             // The program keeps running, showing what the tables hold now.
             ui::prompts().showNotice(heading, *failure, false, 0);
-            if (frame("Frame4")->isHidden())
+            if (c_.userPanel->isHidden())
                 w_.records().RefreshPrintDataList();
             else
                 showUsersAgain();
@@ -170,6 +168,7 @@ private:
     }
 
     mainwin::MainWindow& w_;
+    const mainwin::MainWindowControls& c_;
 };
 
 }  // namespace

@@ -43,12 +43,12 @@ LoginWindow::LoginWindow(core::AppContext& context, Pause pause, QWidget* parent
     const QFont entry = formFont(QStringLiteral("宋体"), 12, true);
 
     addLabel(this, "Label1", QStringLiteral("客户代码:"), 960, 1140, 1320, 375)->setFont(caption);
-    code_ = addTextBox(this, "Text1", 2280, 1080, 2460, 495);
+    code_ = addTextBox(this, "Text1", QStringLiteral("客户代码"), 2280, 1080, 2460, 495);
     code_->setFont(entry);
     code_->setAlignment(Qt::AlignCenter);
 
     addLabel(this, "Label3", QStringLiteral("密    码："), 960, 1740, 1320, 375)->setFont(caption);
-    password_ = addTextBox(this, "Text2", 2280, 1680, 2460, 495);
+    password_ = addTextBox(this, "Text2", QStringLiteral("密码"), 2280, 1680, 2460, 495);
     password_->setFont(entry);
     password_->setAlignment(Qt::AlignCenter);
     ui::makePasswordBox(password_);

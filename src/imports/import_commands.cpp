@@ -26,7 +26,7 @@ bool importChosenWorkbook(mainwin::MainWindow& window, Importer importer)
     const QString path = chooseWorkbook(&window, window.context().paths.programFolder);
     if (path.isEmpty())
         return false;
-    auto* bar = window.control<ui::ProgressBar>("ProgressBar1");
+    ui::ProgressBar* bar = window.controls().progress;
     bar->setValue(0);
     bar->setText(path);
     bar->show();
@@ -41,7 +41,7 @@ bool importChosenWorkbook(mainwin::MainWindow& window, Importer importer)
 
 void importPrintData(mainwin::MainWindow& window)
 {
-    auto* formats = window.control<QComboBox>("Combo1");
+    QComboBox* formats = window.controls().formatList;
     if (formats->currentText().isEmpty()) {
         ui::prompts().showNotice(QString(), QStringLiteral("请选择打印的标签类型"), true, 1000);
         formats->setFocus();
@@ -68,9 +68,9 @@ void importUsers(mainwin::MainWindow& window)
 
 void attachImportCommands(mainwin::MainWindow& window)
 {
-    QObject::connect(window.control<ui::XPButton>("XPButton14"), &ui::XPButton::Click, &window,
+    QObject::connect(window.controls().importRecords, &ui::XPButton::Click, &window,
                      [&window] { importPrintData(window); });
-    QObject::connect(window.control<ui::XPButton>("XPButton11"), &ui::XPButton::Click, &window,
+    QObject::connect(window.controls().importUsers, &ui::XPButton::Click, &window,
                      [&window] { importUsers(window); });
 }
 

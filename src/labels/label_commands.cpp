@@ -27,23 +27,24 @@ LabelCommands::LabelCommands(mainwin::MainWindow& window, std::unique_ptr<LabelP
       window_(window),
       printer_(std::move(printer)),
       showSetupWindow_(std::move(showSetupWindow)),
-      formats_(window.control<QComboBox>("Combo1")),
-      commandFrame_(window.control<QGroupBox>("Frame1")),
-      panel_(window.control<QGroupBox>("Frame2")),
-      left_(window.control<QLineEdit>("Text3")),
-      top_(window.control<QLineEdit>("Text4")),
-      size_(window.control<QLineEdit>("Text5")),
-      width_(window.control<QLineEdit>("Text12"))
+      formats_(window.controls().formatList),
+      commandFrame_(window.controls().commandPanel),
+      panel_(window.controls().labelPanel),
+      left_(window.controls().labelLeft),
+      top_(window.controls().labelTop),
+      size_(window.controls().labelFontSize),
+      width_(window.controls().labelWidth)
 {
-    auto onClick = [&](const char* button, void (LabelCommands::*command)()) {
-        connect(window.control<ui::XPButton>(QString::fromLatin1(button)), &ui::XPButton::Click, this,
+    const mainwin::MainWindowControls& c = window.controls();
+    auto onClick = [&](ui::XPButton* button, void (LabelCommands::*command)()) {
+        connect(button, &ui::XPButton::Click, this,
                 [this, command] { guarded([this, command] { (this->*command)(); }); });
     };
-    onClick("XPButton3", &LabelCommands::togglePanel);
-    onClick("XPButton4", &LabelCommands::saveSetting);
-    onClick("XPButton23", &LabelCommands::printCurrent);
-    onClick("XPButton1", &LabelCommands::printAll);
-    onClick("XPButton2", &LabelCommands::preview);
+    onClick(c.labelSettings, &LabelCommands::togglePanel);
+    onClick(c.saveLabelSetting, &LabelCommands::saveSetting);
+    onClick(c.printCurrent, &LabelCommands::printCurrent);
+    onClick(c.printAll, &LabelCommands::printAll);
+    onClick(c.preview, &LabelCommands::preview);
     connect(formats_, &QComboBox::activated, this, [this] { guarded([this] { selectFormat(); }); });
     connect(&window.records(), &mainwin::RecordList::recordBoxClicked, this,
             [this](int i) { guarded([this, i] { chooseField(i); }); });
@@ -90,11 +91,9 @@ LabelRun LabelCommands::run()
 
 void LabelCommands::showSizeAndWidth(bool visible)
 {
-    for (QWidget* w : {static_cast<QWidget*>(size_), static_cast<QWidget*>(width_),
-                       static_cast<QWidget*>(panel_->findChild<QLabel*>("Label7")),
-                       static_cast<QWidget*>(panel_->findChild<QLabel*>("Label14"))})
-        if (w)
-            w->setVisible(visible);
+    const mainwin::MainWindowControls& c = window_.controls();
+    for (QWidget* w : std::initializer_list<QWidget*>{size_, width_, c.labelFontSizeCaption, c.labelWidthCaption})
+        w->setVisible(visible);
 }
 
 void LabelCommands::loadFieldSetting()

@@ -9,11 +9,9 @@
 #include <QLineEdit>
 #include <QTableView>
 
-#include "core/about.h"
 #include "core/app_context.h"
+#include "core/about.h"
 #include "labels/label_formats.h"
-#include "main/main_window_controls.h"
-#include "main/record_fields.h"
 #include "main/record_list.h"
 #include "ui/fonts.h"
 #include "ui/progress_bar.h"
@@ -27,10 +25,10 @@ MainWindow::MainWindow(core::AppContext& context, QWidget* parent)
 {
     setObjectName("frmMain1");
     setFixedSize(ui::twipsToPixels(11880), ui::twipsToPixels(6990));
-    buildMainWindowControls(this);
-    control<QLabel>("lblDescription")->setText(core::descriptionCaption());
+    controls_ = buildMainWindowControls(this);
+    controls_.description->setText(core::descriptionCaption());
     records_ = new RecordList(*this);
-    connect(control<ui::XPButton>("XPButton19"), &ui::XPButton::Click, this, [this] {
+    connect(controls_.exit, &ui::XPButton::Click, this, [this] {
         if (confirmExit())
             unload();
     });
@@ -51,20 +49,22 @@ void MainWindow::runLoadSteps()
         currentUserKnown_ = false;
     }
     if (currentUserKnown_)
-        control<QLabel>("Label1")->setText(QStringLiteral("当前用户:") + currentUser_);
+        controls_.currentUser->setText(QStringLiteral("当前用户:") + currentUser_);
 
-    auto* formats = control<QComboBox>("Combo1");
+    QComboBox* formats = controls_.formatList;
     formats->clear();
     formats->addItems(labels::formatNames());
     formats->setCurrentIndex(-1);
 
-    for (int i = 0; i < kRecordBoxCount; ++i)
-        records_->recordBox(i)->clear();
+    for (QLineEdit* box : controls_.recordBoxes)
+        box->clear();
 
-    for (const char* name : {"Frame2", "Frame3", "Frame4", "Frame5", "Calendar1", "Calendar2", "ProgressBar1"})
-        control<QWidget>(QString::fromLatin1(name))->hide();
-    records_->grid()->show();
-    control<ui::ProgressBar>("ProgressBar1")->setText(QString());
+    for (QWidget* w : std::initializer_list<QWidget*>{controls_.labelPanel, controls_.datePanel, controls_.userPanel,
+                                                      controls_.passwordPanel, controls_.startCalendar,
+                                                      controls_.endCalendar, controls_.progress})
+        w->hide();
+    controls_.grid->show();
+    controls_.progress->setText(QString());
 
     applyRoleRule();
     records_->emptyList();
@@ -79,9 +79,9 @@ bool MainWindow::isAdministrator() const
 void MainWindow::applyRoleRule()
 {
     const bool admin = isAdministrator();
-    for (const char* name : {"XPButton3", "XPButton5", "XPButton7", "XPButton18"})
-        control<QWidget>(QString::fromLatin1(name))->setVisible(admin);
-    control<QWidget>("XPButton2")->show();
+    for (ui::XPButton* b : {controls_.labelSettings, controls_.report, controls_.userAdmin, controls_.initialise})
+        b->setVisible(admin);
+    controls_.preview->show();
 }
 
 bool MainWindow::confirmExit()

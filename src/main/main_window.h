@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "main/main_window_controls.h"
 #include "ui/skinned_window.h"
 
 class QCloseEvent;
@@ -17,19 +18,13 @@ class RecordList;
 // The main window frmMain1: the record boxes, the record grid MSHFlexGrid2, the
 // format list Combo1, the command panel Frame1 and the panels Frame2 to Frame5.
 //
-// Every control carries its table name as objectName ("XPButton17", "Text1_6",
-// "Frame4", "Calendar1", "ProgressBar1", "Label15", "lblDescription", ...), so
-// other subsystems find it with findChild<T*>(name) (or control<T>(name)) and
-// connect to ui::XPButton::Click. The record commands (new, save, delete, empty,
-// mark range) and the grid behaviour are wired here; the other subsystems keep
-// their commands in their own folders as attach...Commands(MainWindow&)
-// functions, which the executable calls after constructing the window. They do
-// not edit this folder.
-//
-// Control kinds: labels QLabel; text boxes QLineEdit (Text1_0..Text1_10, Text2 to
-// Text13); panels Frame1 to Frame5 QGroupBox (caption = title); Combo1 QComboBox;
-// Calendar1/2 QCalendarWidget; ProgressBar1 ui::ProgressBar; buttons ui::XPButton;
-// the grid MSHFlexGrid2 QTableView (see record_list.h).
+// Every control is a member of controls() and carries its table name as objectName
+// ("XPButton17", "Text1_6", "Frame4", ...; docs/controls.md lists them all). Other
+// subsystems take the controls they use from controls() and connect to
+// ui::XPButton::Click. The record commands (new, save, delete, empty, mark range)
+// and the grid behaviour are wired here; the other subsystems keep their commands
+// in their own folders as attach...Commands(MainWindow&) functions, which the
+// executable calls after constructing the window. They do not edit this folder.
 class MainWindow : public ui::SkinnedWindow {
     Q_OBJECT
 public:
@@ -40,9 +35,7 @@ public:
     core::AppContext& context() { return context_; }
     RecordList& records() { return *records_; }
 
-    // A control by its table name, nullptr when there is none.
-    template <class T>
-    T* control(const QString& name) const { return findChild<T*>(name); }
+    const MainWindowControls& controls() const { return controls_; }
 
     // The user code read from 公司信息 when the window loaded (empty when unreadable).
     QString currentUser() const { return currentUser_; }
@@ -71,6 +64,7 @@ private:
     bool confirmExit();
 
     core::AppContext& context_;
+    MainWindowControls controls_;
     RecordList* records_ = nullptr;
     QString currentUser_;
     bool currentUserKnown_ = false;

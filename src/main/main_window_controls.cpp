@@ -9,6 +9,7 @@
 #include <QTableView>
 
 #include "ui/form_controls.h"
+#include "ui/accessible_name.h"
 #include "ui/progress_bar.h"
 #include "ui/xp_button.h"
 
@@ -18,6 +19,7 @@ using ui::addLabel;
 using ui::addTextBox;
 using ui::makePasswordBox;
 using ui::placeTwips;
+using ui::accessibleNameOf;
 
 namespace {
 
@@ -36,157 +38,192 @@ QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& caption
 {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(name);
+    // The panel keeps its name while its title shows the format or field chosen.
+    frame->setAccessibleName(caption);
     // Panels open over other controls: they must hide what lies beneath.
     frame->setAutoFillBackground(true);
     placeTwips(frame, left, top, width, height);
     return frame;
 }
 
-// A caption label and its box on one line of a panel.
-QLineEdit* addPanelField(QWidget* panel, const QString& labelName, const QString& caption,
-                         const QString& boxName, int top, int boxWidth = 1215)
+struct PanelField {
+    QLabel* caption;
+    QLineEdit* box;
+};
+
+// A caption label and its box, named by the caption, on one line of a panel.
+PanelField addPanelField(QWidget* panel, const QString& labelName, const QString& caption, const QString& boxName,
+                         int top, int boxWidth = 1215)
 {
-    addLabel(panel, labelName, caption, 120, top + 60, 1000, 255);
-    return addTextBox(panel, boxName, 1140, top, boxWidth, 330);
+    return {addLabel(panel, labelName, caption, 120, top + 60, 1000, 255),
+            addTextBox(panel, boxName, accessibleNameOf(caption), 1140, top, boxWidth, 330)};
 }
 
-void buildTopRow(QWidget* w)
+QCalendarWidget* addCalendar(QWidget* parent, const QString& name, const QString& accessibleName, int top)
 {
-    addLabel(w, "Label2", QStringLiteral("选择标签格式:"), 480, 600, 1575, 495);
-    auto* formats = new QComboBox(w);
-    formats->setObjectName("Combo1");
-    placeTwips(formats, 1680, 600, 2175, 300);
-
-    auto* progress = new ui::ProgressBar(w);
-    progress->setObjectName("ProgressBar1");
-    placeTwips(progress, 3960, 600, 3375, 255);
-    progress->setTheme(7);
-    progress->setTextStyle(3);
-    progress->setTextEffect(5);
-    progress->setTextFont(ui::formFont(QStringLiteral("宋体"), 9));
-
-    addLabel(w, "Label1", QStringLiteral("当前用户:"), 7440, 600, 2775, 495)
-        ->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    addLabel(w, "Label15", QStringLiteral("当前行"), 8040, 900, 1335, 255);
-    auto* range = addTextBox(w, "Text13", 9360, 900, 1335, 270);
-    range->setText(QStringLiteral("1-1"));
-    range->setAlignment(Qt::AlignCenter);
-    range->setStyleSheet("color: red;");
-    addButton(w, "XPButton24", QStringLiteral("选择 "), 10680, 840, 975, 375);
+    auto* calendar = new QCalendarWidget(parent);
+    calendar->setObjectName(name);
+    calendar->setAccessibleName(accessibleName);
+    placeTwips(calendar, 480, top, 4335, 2775);
+    return calendar;
 }
 
-void buildRecordFields(QWidget* w)
+void buildTopRow(QWidget* w, MainWindowControls& c)
+{
+    const QString formatCaption = QStringLiteral("选择标签格式:");
+    QLabel* formatLabel = addLabel(w, "Label2", formatCaption, 480, 600, 1575, 495);
+    c.formatList = new QComboBox(w);
+    c.formatList->setObjectName("Combo1");
+    // On Linux a combo box speaks its current item as its name, its label as the label relation.
+    c.formatList->setAccessibleName(accessibleNameOf(formatCaption));
+    formatLabel->setBuddy(c.formatList);
+    placeTwips(c.formatList, 1680, 600, 2175, 300);
+
+    c.progress = new ui::ProgressBar(w);
+    c.progress->setObjectName("ProgressBar1");
+    c.progress->setAccessibleName(QStringLiteral("进度"));
+    placeTwips(c.progress, 3960, 600, 3375, 255);
+    c.progress->setTheme(7);
+    c.progress->setTextStyle(3);
+    c.progress->setTextEffect(5);
+    c.progress->setTextFont(ui::formFont(QStringLiteral("宋体"), 9));
+
+    c.currentUser = addLabel(w, "Label1", QStringLiteral("当前用户:"), 7440, 600, 2775, 495);
+    c.currentUser->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    c.currentRow = addLabel(w, "Label15", QStringLiteral("当前行"), 8040, 900, 1335, 255);
+    c.markRange = addTextBox(w, "Text13", QStringLiteral("选择行"), 9360, 900, 1335, 270);
+    c.markRange->setText(QStringLiteral("1-1"));
+    c.markRange->setAlignment(Qt::AlignCenter);
+    c.markRange->setStyleSheet("color: red;");
+    c.selectRange = addButton(w, "XPButton24", QStringLiteral("选择 "), 10680, 840, 975, 375);
+}
+
+void buildRecordFields(QWidget* w, MainWindowControls& c)
 {
     struct Field {
         const char* caption;
         int left, top, width;
     };
-    static constexpr Field fields[] = {
+    static constexpr Field fields[kRecordBoxCount] = {
         {"货    号:", 1320, 1200, 1215}, {"品    名:", 1320, 1560, 4695}, {"产    地:", 1320, 1920, 1215},
         {"规    格:", 1320, 2280, 2655}, {"单    位:", 1320, 2640, 1215}, {"材    质:", 1320, 3000, 4695},
         {"零 售 价:", 1320, 3360, 1215}, {"降价原因:", 1320, 3720, 4695}, {"类:", 4800, 1920, 1215},
         {"种:", 4800, 2280, 1215},       {"品:", 4800, 2640, 1215},
     };
-    int i = 0;
-    for (const Field& f : fields) {
+    for (int i = 0; i < kRecordBoxCount; ++i) {
+        const Field& f = fields[i];
+        const QString caption = QString::fromUtf8(f.caption);
         const int labelWidth = f.left == 1320 ? 1080 : 480;
-        auto* label = addLabel(w, QStringLiteral("Label3_%1").arg(i), QString::fromUtf8(f.caption),
-                               f.left - labelWidth - 30, f.top + 60, labelWidth, 255);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        addTextBox(w, QStringLiteral("Text1_%1").arg(i), f.left, f.top, f.width, 375);
-        ++i;
+        c.recordCaptions[i] = addLabel(w, QStringLiteral("Label3_%1").arg(i), caption, f.left - labelWidth - 30,
+                                       f.top + 60, labelWidth, 255);
+        c.recordCaptions[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        c.recordBoxes[i] =
+            addTextBox(w, QStringLiteral("Text1_%1").arg(i), accessibleNameOf(caption), f.left, f.top, f.width, 375);
     }
-    addLabel(w, "Label4", QStringLiteral("打印数量:"), 210, 4380, 1080, 255)
-        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* quantity = addTextBox(w, "Text2", 1320, 4320, 975, 375);
-    quantity->setText(QStringLiteral("1"));
-    quantity->setAlignment(Qt::AlignCenter);
-    addLabel(w, "Label12", QString(), 4920, 1200, 1095, 375)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const QString quantityCaption = QStringLiteral("打印数量:");
+    addLabel(w, "Label4", quantityCaption, 210, 4380, 1080, 255)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    c.quantity = addTextBox(w, "Text2", accessibleNameOf(quantityCaption), 1320, 4320, 975, 375);
+    c.quantity->setText(QStringLiteral("1"));
+    c.quantity->setAlignment(Qt::AlignCenter);
+    c.editMode = addLabel(w, "Label12", QString(), 4920, 1200, 1095, 375);
+    c.editMode->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void buildRecordCommands(QWidget* w)
+void buildRecordCommands(QWidget* w, MainWindowControls& c)
 {
-    addButton(w, "XPButton13", QStringLiteral("新    增"), 2520, 4320, 1215, 495);
-    addButton(w, "XPButton17", QStringLiteral("保    存"), 2520, 4800, 1215, 495);
-    addButton(w, "XPButton15", QStringLiteral("删   除"), 3720, 4320, 1215, 495);
-    addButton(w, "XPButton16", QStringLiteral("清空打印数据"), 3720, 4800, 1215, 495);
-    addButton(w, "XPButton14", QStringLiteral("导入打印数据"), 4920, 4320, 1215, 975);
+    c.newRecord = addButton(w, "XPButton13", QStringLiteral("新    增"), 2520, 4320, 1215, 495);
+    c.saveRecord = addButton(w, "XPButton17", QStringLiteral("保    存"), 2520, 4800, 1215, 495);
+    c.deleteRecords = addButton(w, "XPButton15", QStringLiteral("删   除"), 3720, 4320, 1215, 495);
+    c.emptyList = addButton(w, "XPButton16", QStringLiteral("清空打印数据"), 3720, 4800, 1215, 495);
+    c.importRecords = addButton(w, "XPButton14", QStringLiteral("导入打印数据"), 4920, 4320, 1215, 975);
 
-    auto* grid = new QTableView(w);
-    grid->setObjectName("MSHFlexGrid2");
-    placeTwips(grid, 6120, 1200, 5535, 4095);
-    grid->verticalHeader()->hide();
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    c.grid = new QTableView(w);
+    c.grid->setObjectName("MSHFlexGrid2");
+    c.grid->setAccessibleName(QStringLiteral("列表"));
+    placeTwips(c.grid, 6120, 1200, 5535, 4095);
+    c.grid->verticalHeader()->hide();
+    c.grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    c.grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    c.grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
-void buildCommandPanel(QWidget* w)
+void buildCommandPanel(QWidget* w, MainWindowControls& c)
 {
-    auto* frame = addFrame(w, "Frame1", QStringLiteral("功能"), 360, 5400, 11295, 1095);
+    c.commandPanel = addFrame(w, "Frame1", QStringLiteral("功能"), 360, 5400, 11295, 1095);
     struct Command {
+        ui::XPButton* MainWindowControls::*member;
         const char* name;
         const char* caption;
         int left;
     };
     static constexpr Command commands[] = {
-        {"XPButton18", "系统初始化", 240}, {"XPButton7", "用户管理", 1440},  {"XPButton20", "密码修改", 2640},
-        {"XPButton5", "报   表", 3840},    {"XPButton3", "标签设置", 5040},  {"XPButton2", "预  览", 6240},
-        {"XPButton23", "打印当前", 7440},  {"XPButton1", "打印全部", 8640}, {"XPButton19", "退  出", 9840},
+        {&MainWindowControls::initialise, "XPButton18", "系统初始化", 240},
+        {&MainWindowControls::userAdmin, "XPButton7", "用户管理", 1440},
+        {&MainWindowControls::changePassword, "XPButton20", "密码修改", 2640},
+        {&MainWindowControls::report, "XPButton5", "报   表", 3840},
+        {&MainWindowControls::labelSettings, "XPButton3", "标签设置", 5040},
+        {&MainWindowControls::preview, "XPButton2", "预  览", 6240},
+        {&MainWindowControls::printCurrent, "XPButton23", "打印当前", 7440},
+        {&MainWindowControls::printAll, "XPButton1", "打印全部", 8640},
+        {&MainWindowControls::exit, "XPButton19", "退  出", 9840},
     };
-    for (const Command& c : commands)
-        addButton(frame, QString::fromLatin1(c.name), QString::fromUtf8(c.caption), c.left, 360, 1215, 495);
+    for (const Command& command : commands)
+        c.*command.member = addButton(c.commandPanel, QString::fromLatin1(command.name),
+                                      QString::fromUtf8(command.caption), command.left, 360, 1215, 495);
 }
 
-void buildPanels(QWidget* w)
+void buildPanels(QWidget* w, MainWindowControls& c)
 {
-    auto* settings = addFrame(w, "Frame2", QStringLiteral("标签设置"), 5400, 3120, 2535, 2415);
-    addPanelField(settings, "Label5", QStringLiteral("左边距:"), "Text3", 300);
-    addPanelField(settings, "Label6", QStringLiteral("上边距:"), "Text4", 720);
-    addPanelField(settings, "Label7", QStringLiteral("字体大小:"), "Text5", 1140);
-    addPanelField(settings, "Label14", QStringLiteral("宽度："), "Text12", 1560);
-    addButton(settings, "XPButton4", QStringLiteral("保存"), 1140, 1950, 1215, 375);
+    c.labelPanel = addFrame(w, "Frame2", QStringLiteral("标签设置"), 5400, 3120, 2535, 2415);
+    c.labelLeft = addPanelField(c.labelPanel, "Label5", QStringLiteral("左边距:"), "Text3", 300).box;
+    c.labelTop = addPanelField(c.labelPanel, "Label6", QStringLiteral("上边距:"), "Text4", 720).box;
+    const PanelField fontSize = addPanelField(c.labelPanel, "Label7", QStringLiteral("字体大小:"), "Text5", 1140);
+    c.labelFontSizeCaption = fontSize.caption;
+    c.labelFontSize = fontSize.box;
+    const PanelField width = addPanelField(c.labelPanel, "Label14", QStringLiteral("宽度："), "Text12", 1560);
+    c.labelWidthCaption = width.caption;
+    c.labelWidth = width.box;
+    c.saveLabelSetting = addButton(c.labelPanel, "XPButton4", QStringLiteral("保存"), 1140, 1950, 1215, 375);
 
-    auto* dates = addFrame(w, "Frame3", QStringLiteral("日期选择"), 4200, 3360, 3135, 2175);
-    addPanelField(dates, "Label8", QStringLiteral("开始日期:"), "Text6", 360, 1815);
-    addPanelField(dates, "Label9", QStringLiteral("结束日期:"), "Text7", 840, 1815);
-    addButton(dates, "XPButton6", QStringLiteral("打  印"), 240, 1440, 1215, 495);
-    addButton(dates, "XPButton12", QStringLiteral("导出xls"), 1680, 1440, 1215, 495);
+    c.datePanel = addFrame(w, "Frame3", QStringLiteral("日期选择"), 4200, 3360, 3135, 2175);
+    c.startDate = addPanelField(c.datePanel, "Label8", QStringLiteral("开始日期:"), "Text6", 360, 1815).box;
+    c.endDate = addPanelField(c.datePanel, "Label9", QStringLiteral("结束日期:"), "Text7", 840, 1815).box;
+    c.printReport = addButton(c.datePanel, "XPButton6", QStringLiteral("打  印"), 240, 1440, 1215, 495);
+    c.exportReport = addButton(c.datePanel, "XPButton12", QStringLiteral("导出xls"), 1680, 1440, 1215, 495);
 
-    auto* users = addFrame(w, "Frame4", QStringLiteral("用户管理"), 2400, 1200, 3735, 4095);
-    addPanelField(users, "Label10", QStringLiteral("用户代码"), "Text8", 480, 2295);
-    addPanelField(users, "Label11", QStringLiteral("名    称"), "Text9", 1080, 2295);
-    addPanelField(users, "Label13", QStringLiteral("密    码"), "Text10", 1680, 2295);
-    makePasswordBox(users->findChild<QLineEdit*>("Text10"));
-    addButton(users, "XPButton8", QStringLiteral("保存用户"), 480, 2400, 1215, 495);
-    addButton(users, "XPButton9", QStringLiteral("删除用户"), 2040, 2400, 1215, 495);
-    addButton(users, "XPButton11", QStringLiteral("XLS导入"), 480, 3120, 1215, 495);
-    addButton(users, "XPButton10", QStringLiteral("退    出"), 2040, 3120, 1215, 495);
+    c.userPanel = addFrame(w, "Frame4", QStringLiteral("用户管理"), 2400, 1200, 3735, 4095);
+    c.userCode = addPanelField(c.userPanel, "Label10", QStringLiteral("用户代码"), "Text8", 480, 2295).box;
+    c.userName = addPanelField(c.userPanel, "Label11", QStringLiteral("名    称"), "Text9", 1080, 2295).box;
+    c.userPassword = addPanelField(c.userPanel, "Label13", QStringLiteral("密    码"), "Text10", 1680, 2295).box;
+    makePasswordBox(c.userPassword);
+    c.saveUser = addButton(c.userPanel, "XPButton8", QStringLiteral("保存用户"), 480, 2400, 1215, 495);
+    c.deleteUsers = addButton(c.userPanel, "XPButton9", QStringLiteral("删除用户"), 2040, 2400, 1215, 495);
+    c.importUsers = addButton(c.userPanel, "XPButton11", QStringLiteral("XLS导入"), 480, 3120, 1215, 495);
+    c.closeUserPanel = addButton(c.userPanel, "XPButton10", QStringLiteral("退    出"), 2040, 3120, 1215, 495);
 
-    auto* password = addFrame(w, "Frame5", QStringLiteral("输入新密码"), 3000, 4080, 2415, 1455);
-    makePasswordBox(addTextBox(password, "Text11", 240, 360, 1935, 375));
-    addButton(password, "XPButton22", QStringLiteral("修改"), 240, 840, 855, 420);
-    addButton(password, "XPButton21", QStringLiteral("退出"), 1320, 840, 855, 420);
+    c.passwordPanel = addFrame(w, "Frame5", QStringLiteral("输入新密码"), 3000, 4080, 2415, 1455);
+    c.newPassword = addTextBox(c.passwordPanel, "Text11", QStringLiteral("新密码"), 240, 360, 1935, 375);
+    makePasswordBox(c.newPassword);
+    c.applyPassword = addButton(c.passwordPanel, "XPButton22", QStringLiteral("修改"), 240, 840, 855, 420);
+    c.closePasswordPanel = addButton(c.passwordPanel, "XPButton21", QStringLiteral("退出"), 1320, 840, 855, 420);
 
-    const std::pair<const char*, int> calendars[] = {{"Calendar1", 960}, {"Calendar2", 1080}};
-    for (const auto& [name, top] : calendars) {
-        auto* calendar = new QCalendarWidget(w);
-        calendar->setObjectName(QString::fromLatin1(name));
-        placeTwips(calendar, 480, top, 4335, 2775);
-    }
+    c.startCalendar = addCalendar(w, "Calendar1", QStringLiteral("开始日期日历"), 960);
+    c.endCalendar = addCalendar(w, "Calendar2", QStringLiteral("结束日期日历"), 1080);
 }
 
 }  // namespace
 
-void buildMainWindowControls(QWidget* window)
+MainWindowControls buildMainWindowControls(QWidget* window)
 {
-    buildTopRow(window);
-    buildRecordFields(window);
-    buildRecordCommands(window);
-    buildCommandPanel(window);
-    buildPanels(window);
-    auto* description = addLabel(window, "lblDescription", QString(), 8040, 6480, 3615, 315);
-    description->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    MainWindowControls c{};
+    buildTopRow(window, c);
+    buildRecordFields(window, c);
+    buildRecordCommands(window, c);
+    buildCommandPanel(window, c);
+    buildPanels(window, c);
+    c.description = addLabel(window, "lblDescription", QString(), 8040, 6480, 3615, 315);
+    c.description->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return c;
 }
 
 }  // namespace bexil::mainwin

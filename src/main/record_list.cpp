@@ -31,7 +31,7 @@ const QString kEditMode = QStringLiteral("编辑");
 RecordList::RecordList(MainWindow& window)
     : QObject(&window), window_(window)
 {
-    grid_ = window.control<QTableView>("MSHFlexGrid2");
+    grid_ = window.controls().grid;
     model_ = new QueryTableModel(this);
     grid_->setModel(model_);
     grid_->setItemDelegate(new MarkedRowDelegate(grid_));
@@ -40,14 +40,13 @@ RecordList::RecordList(MainWindow& window)
 
 void RecordList::connectControls()
 {
-    auto onClick = [this](const char* name, auto slot) {
-        connect(window_.control<ui::XPButton>(QString::fromLatin1(name)), &ui::XPButton::Click, this, slot);
-    };
-    onClick("XPButton13", &RecordList::newRecord);
-    onClick("XPButton17", &RecordList::saveRecord);
-    onClick("XPButton15", &RecordList::deleteMarked);
-    onClick("XPButton16", &RecordList::emptyList);
-    onClick("XPButton24", [this] { markRange(window_.control<QLineEdit>("Text13")->text()); });
+    const MainWindowControls& c = window_.controls();
+    auto onClick = [this](ui::XPButton* button, auto slot) { connect(button, &ui::XPButton::Click, this, slot); };
+    onClick(c.newRecord, &RecordList::newRecord);
+    onClick(c.saveRecord, &RecordList::saveRecord);
+    onClick(c.deleteRecords, &RecordList::deleteMarked);
+    onClick(c.emptyList, &RecordList::emptyList);
+    onClick(c.selectRange, [this] { markRange(window_.controls().markRange->text()); });
 
     for (int i = 0; i < kRecordBoxCount; ++i) {
         ui::selectAllOnFocusAndClick(recordBox(i));
@@ -93,13 +92,14 @@ void RecordList::RefreshPrintDataList()
 void RecordList::ShowCurrentRow()
 {
     const int r = currentRow();
-    window_.control<QLabel>("Label15")->setText(QStringLiteral("当前行:") + QString::number(r));
+    const MainWindowControls& c = window_.controls();
+    c.currentRow->setText(QStringLiteral("当前行:") + QString::number(r));
     if (r <= 0)
         return;
-    if (!window_.control<QGroupBox>("Frame4")->isHidden()) {
-        window_.control<QLineEdit>("Text8")->setText(cellText(r, 1));
-        window_.control<QLineEdit>("Text9")->setText(cellText(r, 2));
-        window_.control<QLineEdit>("Text10")->clear();
+    if (!c.userPanel->isHidden()) {
+        c.userCode->setText(cellText(r, 1));
+        c.userName->setText(cellText(r, 2));
+        c.userPassword->clear();
         return;
     }
     for (int i = 0; i < kRecordBoxCount; ++i) {
@@ -110,7 +110,7 @@ void RecordList::ShowCurrentRow()
         recordBox(i)->setText(text);
     }
     quantityBox()->setText(cellText(r, kQuantityColumn));
-    window_.control<QLabel>("Label12")->setText(kEditMode);
+    c.editMode->setText(kEditMode);
     shownKey_ = rowKey(r);
 }
 
@@ -173,18 +173,15 @@ void RecordList::markRange(const QString& rangeText)
 
 // Boxes
 
-QLineEdit* RecordList::recordBox(int index) const
-{
-    return window_.control<QLineEdit>(QStringLiteral("Text1_%1").arg(index));
-}
+QLineEdit* RecordList::recordBox(int index) const { return window_.controls().recordBoxes[index]; }
 
-QLineEdit* RecordList::quantityBox() const { return window_.control<QLineEdit>("Text2"); }
+QLineEdit* RecordList::quantityBox() const { return window_.controls().quantity; }
 
-QString RecordList::editMode() const { return window_.control<QLabel>("Label12")->text(); }
+QString RecordList::editMode() const { return window_.controls().editMode->text(); }
 
 // Commands
 
-void RecordList::newRecord() { window_.control<QLabel>("Label12")->setText(kNewMode); }
+void RecordList::newRecord() { window_.controls().editMode->setText(kNewMode); }
 
 void RecordList::saveRecord()
 {

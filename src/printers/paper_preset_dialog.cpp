@@ -20,9 +20,10 @@ PaperPresetDialog::PaperPresetDialog(QWidget* parent)
     width_->setObjectName("PresetWidth");
     length_->setObjectName("PresetLength");
     auto* form = new QFormLayout(this);
-    form->addRow("名称：", name_);
-    form->addRow("宽度（毫米）：", width_);
-    form->addRow("高度（毫米）：", length_);
+    for (const auto& [box, caption] : {std::pair{name_, "名称"}, {width_, "宽度（毫米）"}, {length_, "高度（毫米）"}}) {
+        box->setAccessibleName(caption);
+        form->addRow(caption + QStringLiteral("："), box);
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

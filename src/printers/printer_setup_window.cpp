@@ -80,6 +80,7 @@ PrinterSetupWindow::PrinterSetupWindow(const QString& applicationTitle, QWidget*
     const QString optionTexts[2] = {"纵向", "横向"};
     for (int i = 0; i < 2; ++i) {
         option1_[i] = place(new QRadioButton(optionTexts[i], this), optionNames[i], twips(2160 + i * 1320, 840, 1335, 255));
+        option1_[i]->setAccessibleName(optionTexts[i]);
         option1_[i]->setAutoFillBackground(true);
         QPalette pal = option1_[i]->palette();
         pal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Base));
@@ -94,6 +95,10 @@ PrinterSetupWindow::PrinterSetupWindow(const QString& applicationTitle, QWidget*
     list1_ = place(new QListWidget(frame2_), "List1", twips(240, 240, 7095, 1860));
     frame1_ = place(new QGroupBox("纸张", this), "Frame1", twips(360, 1080, 7575, 2325));
     list2_ = place(new QListWidget(frame1_), "List2", twips(240, 240, 7095, 2010));
+    for (QWidget* w : std::initializer_list<QWidget*>{frame2_, list1_})
+        w->setAccessibleName("打印机");
+    for (QWidget* w : std::initializer_list<QWidget*>{frame1_, list2_})
+        w->setAccessibleName("纸张");
     list2_->setStyleSheet(QString("QListWidget { padding-left: %1px; }").arg(twipsToPixels(kPictureAreaRight - 240) + 4));
     list1_->viewport()->installEventFilter(this);
     list2_->viewport()->installEventFilter(this);
@@ -106,6 +111,7 @@ PrinterSetupWindow::PrinterSetupWindow(const QString& applicationTitle, QWidget*
     auto* setCopies = button(this, "XPButton4", twips(360, 3600, 1215, 375), "设置打印份数");
     text1_ = place(new QLineEdit("1", this), "Text1", twips(1920, 3600, 735, 375));
     text1_->setAlignment(Qt::AlignCenter);
+    text1_->setAccessibleName("打印份数");
     auto* properties = button(this, "XPButton5", twips(3720, 3600, 1215, 375), "打印机属性");
     auto* ok = button(this, "XPButton6", twips(6600, 3600, 1215, 375), "确定");
 

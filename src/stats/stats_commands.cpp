@@ -31,8 +31,6 @@ namespace bexil::stats {
 
 namespace {
 
-const char* const kObjectName = "StatsCommands";
-
 ReportPrinter currentReportPrinter()
 {
     const printers::CurrentPrinter& p = printers::currentPrinter();
@@ -61,23 +59,22 @@ void printReport(report::ReportPreview& preview, const report::ReportData& data,
 StatsCommands::StatsCommands(mainwin::MainWindow& window)
     : QObject(&window),
       window_(window),
-      frame3_(window.control<QGroupBox>("Frame3")),
-      text6_(window.control<QLineEdit>("Text6")),
-      text7_(window.control<QLineEdit>("Text7")),
-      calendar1_(window.control<QCalendarWidget>("Calendar1")),
-      calendar2_(window.control<QCalendarWidget>("Calendar2")),
-      progress_(window.control<ui::ProgressBar>("ProgressBar1")),
+      frame3_(window.controls().datePanel),
+      text6_(window.controls().startDate),
+      text7_(window.controls().endDate),
+      calendar1_(window.controls().startCalendar),
+      calendar2_(window.controls().endCalendar),
+      progress_(window.controls().progress),
       rpt1_(makeRpt1())
 {
-    setObjectName(kObjectName);
     chooseExportFile = [this](const QString& proposed) { return askExportFile(proposed); };
     reportPrinter = currentReportPrinter;
     defaultPrinterName = [] { return printers::DefaultPrinterName(); };
     runPreview = execPreview;
 
-    connect(window.control<ui::XPButton>("XPButton5"), &ui::XPButton::Click, this, &StatsCommands::toggleDatePanel);
-    connect(window.control<ui::XPButton>("XPButton6"), &ui::XPButton::Click, this, &StatsCommands::showReport);
-    connect(window.control<ui::XPButton>("XPButton12"), &ui::XPButton::Click, this, &StatsCommands::exportPeriod);
+    connect(window.controls().report, &ui::XPButton::Click, this, &StatsCommands::toggleDatePanel);
+    connect(window.controls().printReport, &ui::XPButton::Click, this, &StatsCommands::showReport);
+    connect(window.controls().exportReport, &ui::XPButton::Click, this, &StatsCommands::exportPeriod);
     text6_->installEventFilter(this);
     text7_->installEventFilter(this);
     const auto pick = [](QCalendarWidget* calendar, QLineEdit* box) {
@@ -238,7 +235,10 @@ void attachStatsCommands(mainwin::MainWindow& window)
 
 StatsCommands* statsCommands(mainwin::MainWindow& window)
 {
-    return window.findChild<StatsCommands*>(kObjectName, Qt::FindDirectChildrenOnly);
+    for (QObject* child : window.children())
+        if (auto* commands = qobject_cast<StatsCommands*>(child))
+            return commands;
+    return nullptr;
 }
 
 }  // namespace bexil::stats

@@ -31,10 +31,12 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, i
     return label;
 }
 
-QLineEdit* addTextBox(QWidget* parent, const QString& name, int left, int top, int width, int height)
+QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& accessibleName, int left, int top,
+                      int width, int height)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
+    box->setAccessibleName(accessibleName);
     placeTwips(box, left, top, width, height);
     return box;
 }

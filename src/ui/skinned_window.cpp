@@ -33,10 +33,12 @@ SkinnedWindow::SkinnedWindow(QWidget* parent)
                             titleButtonPicture(TitleButton::Minimise, TitleButtonLook::Pressed), this);
     immin_->setObjectName(QStringLiteral("Immin"));
     immin_->setToolTip(QStringLiteral("最小化"));
+    immin_->setAccessibleName(immin_->toolTip());
     imclose_ = new TitleImage(titleButtonPicture(TitleButton::Close, TitleButtonLook::Hover),
                               titleButtonPicture(TitleButton::Close, TitleButtonLook::Pressed), this);
     imclose_->setObjectName(QStringLiteral("Imclose"));
     imclose_->setToolTip(QStringLiteral("关闭"));
+    imclose_->setAccessibleName(imclose_->toolTip());
     connect(immin_, &TitleImage::clicked, this, &QWidget::showMinimized);
     connect(imclose_, &TitleImage::clicked, this, &QWidget::close);
 }

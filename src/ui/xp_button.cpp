@@ -1,10 +1,12 @@
 #include "ui/xp_button.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/accessible_name.h"
 #include "ui/fonts.h"
 #include "ui/property_bag.h"
 #include "ui/skin_art.h"
@@ -16,10 +18,39 @@ constexpr int kBorder = 3;  // the skins' fixed border, pixels
 constexpr int kSkinWidth = 18;
 constexpr int kSkinHeight = 21;
 
+// What assistive technology sees of the button: a push button, named by its caption,
+// whose press action clicks it.
+class XPButtonAccessible : public QAccessibleWidget {
+public:
+    explicit XPButtonAccessible(XPButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return QStringList(pressAction()) + QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString& action) override
+    {
+        auto* button = static_cast<XPButton*>(widget());
+        if (action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        // Queued: a command that opens a modal window must not hold up the caller.
+        if (button->isEnabled())
+            QMetaObject::invokeMethod(button, &XPButton::Click, Qt::QueuedConnection);
+    }
+};
+
+QAccessibleInterface* accessibleXPButton(const QString&, QObject* object)
+{
+    auto* button = qobject_cast<XPButton*>(object);
+    return button ? new XPButtonAccessible(button) : nullptr;
+}
+
 }  // namespace
 
 XPButton::XPButton(QWidget* parent) : QWidget(parent)
 {
+    static const bool accessible = (QAccessible::installFactory(accessibleXPButton), true);
+    (void)accessible;
     foreColor_ = palette().color(QPalette::ButtonText);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -33,6 +64,7 @@ XPButton::XPButton(QWidget* parent) : QWidget(parent)
 void XPButton::setCaption(const QString& caption)
 {
     caption_ = caption;
+    setAccessibleName(accessibleNameOf(caption));
     PrintB(Normal);
 }
 
@@ -77,6 +109,7 @@ void XPButton::readProperties(const PropertyBag& bag)
     style_ = bag.read(QStringLiteral("Style"), 0).toInt();
     picture_ = bag.read(QStringLiteral("Picture")).value<QPixmap>();
     caption_ = bag.read(QStringLiteral("Caption"), QStringLiteral("0")).toString();
+    setAccessibleName(accessibleNameOf(caption_));
     setFont(bag.read(QStringLiteral("Font"), inheritedFont()).value<QFont>());
     foreColor_ = bag.read(QStringLiteral("ForeColor"), QApplication::palette().color(QPalette::ButtonText)).value<QColor>();
     setMyToolTip(bag.read(QStringLiteral("MyToolTip"), QString()).toString());

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "core/ini_file.h"
-#include "fake_label_printer.h"
+#include "support/fake_label_printer.h"
 #include "labels/label_commands.h"
 #include "labels/label_fields.h"
 #include "report/report_preview.h"

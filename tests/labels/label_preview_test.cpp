@@ -5,7 +5,7 @@
 #include <QGraphicsView>
 #include <QPrintPreviewWidget>
 
-#include "fake_label_printer.h"
+#include "support/fake_label_printer.h"
 #include "labels/label_fields.h"
 #include "labels/label_preview.h"
 #include "labels/label_templates.h"

@@ -3,7 +3,7 @@
 #include <QDate>
 
 #include "core/ini_file.h"
-#include "fake_label_printer.h"
+#include "support/fake_label_printer.h"
 #include "labels/label_fields.h"
 #include "labels/label_templates.h"
 #include "labels/layout_settings.h"

@@ -31,16 +31,6 @@ protected:
         return w;
     }
     void click(const QString& button) { emit find<ui::XPButton>(button)->Click(); }
-    // A double-click through the window system, which delivers press, release,
-    // double-click and release; pos is relative to target.
-    void doubleClick(QWidget* target, Qt::MouseButton button, QPoint pos)
-    {
-        if (!window->isVisible()) {
-            window->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        }
-        QTest::mouseDClick(window->windowHandle(), button, {}, target->mapTo(window.get(), pos));
-    }
     QLineEdit* box(int i) const { return find<QLineEdit>(QStringLiteral("Text1_%1").arg(i)); }
     QString label(const QString& name) const { return find<QLabel>(name)->text(); }
     mainwin::RecordList& records() { return window->records(); }

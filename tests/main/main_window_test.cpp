@@ -89,6 +89,28 @@ TEST_F(MainWindowFixture, EveryCommandButtonCarriesItsCaption)
     EXPECT_EQ(find<QLineEdit>("Text11")->echoMode(), QLineEdit::Password);
 }
 
+// Screen readers and the AT-SPI drive find every control by its name: the caption
+// without spaces and colon, or the field's name for a box.
+TEST_F(MainWindowFixture, EveryControlHasAnAccessibleName)
+{
+    openWindowFor("888888");
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<ui::XPButton*>(w) || qobject_cast<QLineEdit*>(w)
+            || qobject_cast<QGroupBox*>(w) || qobject_cast<QTableView*>(w) || qobject_cast<QCalendarWidget*>(w)
+            || qobject_cast<ui::ProgressBar*>(w) || qobject_cast<QComboBox*>(w);
+        // Qt's own parts of a control (qt_...) are named by Qt.
+        if (control && !w->objectName().isEmpty() && !w->objectName().startsWith("qt_"))
+            EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+    }
+    const std::pair<const char*, const char*> names[] = {
+        {"XPButton17", "保存"}, {"XPButton19", "退出"},   {"Text1_0", "货号"},   {"Text1_6", "零售价"},
+        {"Text2", "打印数量"},  {"Text12", "宽度"},       {"Text10", "密码"},    {"Combo1", "选择标签格式"},
+        {"Frame1", "功能"},     {"Calendar1", "开始日期日历"},
+    };
+    for (const auto& [name, accessible] : names)
+        EXPECT_EQ(find(name)->accessibleName(), QString::fromUtf8(accessible)) << name;
+}
+
 TEST_F(MainWindowFixture, RoleRuleShowsAdministratorCommandsOnlyToTheAdministrator)
 {
     const char* adminOnly[] = {"XPButton18", "XPButton7", "XPButton5", "XPButton3"};

@@ -6,6 +6,7 @@
 
 #include "main/query_table_model.h"
 #include "main_window_fixture.h"
+#include "support/window_driver.h"
 
 using namespace bexil;
 
@@ -36,7 +37,7 @@ protected:
     QWidget* viewport() { return records().grid()->viewport(); }
     void doubleClickRow(int gridRow, Qt::MouseButton button = Qt::LeftButton)
     {
-        doubleClick(viewport(), button, cellCentre(gridRow));
+        test::doubleClick(viewport(), cellCentre(gridRow), button);
     }
 };
 
@@ -235,7 +236,7 @@ TEST_F(RecordListTest, DoubleClickOnACommandButtonRunsItOnce)
 {
     addThree();
     find<QLineEdit>("Text13")->setText("2-3");
-    doubleClick(find("XPButton24"), Qt::LeftButton, {10, 10});
+    test::doubleClick(find("XPButton24"), {10, 10});
     EXPECT_EQ(marked(), QList<int>({2, 3}));
 }
 

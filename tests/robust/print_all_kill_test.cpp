@@ -2,7 +2,7 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
-#include "labels/fake_label_printer.h"
+#include "support/fake_label_printer.h"
 #include "labels/label_templates.h"
 #include "labels/print_run.h"
 #include "support/label_queue.h"

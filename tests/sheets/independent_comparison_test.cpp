@@ -1,5 +1,5 @@
 // Our readers against readers that are not ours, on workbooks from several writers.
-#include "independent_readers.h"
+#include "support/independent_readers.h"
 #include "sheets/workbook_reader.h"
 
 #include "support/test_paths.h"
@@ -15,7 +15,7 @@ class IndependentReader : public testing::TestWithParam<const char*> {};
 TEST_P(IndependentReader, SeesTheSameActiveSheetCellByCell)
 {
     const QString path = test::fixturePath(GetParam());
-    const QJsonObject theirs = readback::readActiveSheetIndependently(path);
+    const QJsonObject theirs = test::readback::readActiveSheetIndependently(path);
     ASSERT_FALSE(theirs.contains("error")) << theirs.value("error").toString().toStdString();
     const auto book = openWorkbook(path);
 

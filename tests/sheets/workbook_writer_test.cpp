@@ -1,6 +1,6 @@
 #include "sheets/workbook_writer.h"
 
-#include "independent_readers.h"
+#include "support/independent_readers.h"
 #include "sheets/workbook_reader.h"
 #include "sheets/column_width.h"
 #include "support/test_paths.h"
@@ -42,7 +42,7 @@ TEST(XlsWriter, SheetsHeadingsAndValuesReadBackWithFreexl)
 {
     const QString path = bexil::test::outputPath("statistics.xls");
     statisticsWorkbook().save(path);
-    const auto sheets = readback::readWithFreexl(path);
+    const auto sheets = test::readback::readWithFreexl(path);
     ASSERT_EQ(sheets.size(), 2);
     EXPECT_EQ(sheets[0].first, "标签打印合计");
     EXPECT_EQ(sheets[1].first, "标签打印明细");
@@ -63,7 +63,7 @@ TEST(XlsWriter, HeadingFormatAndWidthsReadBackWithParseExcel)
     const QString path = bexil::test::outputPath("statistics_format.xls");
     const WorkbookWriter book = statisticsWorkbook();
     book.save(path);
-    const QJsonObject seen = readback::readWithParseExcel(path);
+    const QJsonObject seen = test::readback::readWithParseExcel(path);
     ASSERT_FALSE(seen.contains("error")) << seen["error"].toString().toStdString();
     const QJsonArray sheets = seen["sheets"].toArray();
     ASSERT_EQ(sheets.size(), 2);
@@ -93,7 +93,7 @@ TEST(XlsxWriter, SheetsValuesAndHeadingFormatReadBackWithOpenpyxl)
     const QString path = bexil::test::outputPath("statistics.xlsx");
     const WorkbookWriter book = statisticsWorkbook();
     book.save(path);
-    const QJsonObject seen = readback::readWithOpenpyxl(path);
+    const QJsonObject seen = test::readback::readWithOpenpyxl(path);
     ASSERT_FALSE(seen.contains("error")) << seen["error"].toString().toStdString();
     const QJsonArray sheets = seen["sheets"].toArray();
     ASSERT_EQ(sheets.size(), 2);
@@ -150,7 +150,7 @@ TEST(XlsWriter, LongAndManyTextsCrossSharedStringRecords)
         sheet.rows.append({QString("货号%1").arg(i)});
     const QString path = bexil::test::outputPath("long_texts.xls");
     book.save(path);
-    const auto sheets = readback::readWithFreexl(path);
+    const auto sheets = test::readback::readWithFreexl(path);
     ASSERT_EQ(sheets.size(), 1);
     ASSERT_EQ(sheets[0].second.size(), 3002);
     EXPECT_EQ(sheets[0].second[1][0], "'" + longText);
@@ -241,7 +241,7 @@ TEST(WorkbookWriter, ReplacesAnExistingFile)
     const QString path = dir.filePath("统计.xlsx");
     namedSheets({"旧"}).save(path);
     statisticsWorkbook().save(path);
-    EXPECT_EQ(readback::readWithOpenpyxl(path)["sheets"].toArray().size(), 2);
+    EXPECT_EQ(test::readback::readWithOpenpyxl(path)["sheets"].toArray().size(), 2);
     EXPECT_EQ(folderEntries(dir.path()), QStringList({"统计.xlsx"}));
     EXPECT_EQ(QFile(path).permissions() & QFileDevice::ReadOther, QFileDevice::ReadOther);
 }

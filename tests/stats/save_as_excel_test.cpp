@@ -3,15 +3,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <freexl.h>
 #include <gtest/gtest.h>
 
 #include "stats/detail_tmp.h"
 #include "stats/export_queries.h"
 #include "stats/save_as_excel.h"
 #include "stats_fixture.h"
+#include "support/independent_readers.h"
 #include "support/recording_prompts.h"
 #include "support/temp_deployment.h"
 
@@ -21,63 +20,6 @@ namespace {
 
 const QString kDetailSheet = QStringLiteral("标签打印明细");
 const QString kSummarySheet = QStringLiteral("标签打印合计");
-
-QString scriptPath(const char* name) { return QStringLiteral(BEXIL_SOURCE_DIR "/tests/stats/") + name; }
-
-QString runScript(const QString& program, const QString& script, const QString& file)
-{
-    QProcess p;
-    p.start(program, {script, file});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// A sheet read back with freexl: sheet names in order and each sheet's cells as text
-// (dates and times marked as such).
-struct XlsContent {
-    QStringList sheets;
-    QList<QList<QStringList>> cells;
-};
-
-XlsContent readWithFreexl(const QString& path)
-{
-    XlsContent out;
-    const void* handle = nullptr;
-    EXPECT_EQ(freexl_open(QFile::encodeName(path).constData(), &handle), FREEXL_OK);
-    unsigned int count = 0;
-    freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count);
-    for (unsigned short s = 0; s < count; ++s) {
-        const char* name = nullptr;
-        freexl_get_worksheet_name(handle, s, &name);
-        out.sheets << QString::fromUtf8(name);
-        freexl_select_active_worksheet(handle, s);
-        unsigned int rows = 0;
-        unsigned short cols = 0;
-        freexl_worksheet_dimensions(handle, &rows, &cols);
-        QList<QStringList> sheet;
-        for (unsigned int r = 0; r < rows; ++r) {
-            QStringList line;
-            for (unsigned short c = 0; c < cols; ++c) {
-                FreeXL_CellValue v;
-                freexl_get_cell_value(handle, r, c, &v);
-                switch (v.type) {
-                case FREEXL_CELL_INT: line << QString::number(v.value.int_value); break;
-                case FREEXL_CELL_DOUBLE: line << QString::number(v.value.double_value); break;
-                case FREEXL_CELL_TEXT:
-                case FREEXL_CELL_SST_TEXT: line << QString::fromUtf8(v.value.text_value); break;
-                case FREEXL_CELL_DATE: line << "date " + QString::fromUtf8(v.value.text_value); break;
-                case FREEXL_CELL_TIME: line << "time " + QString::fromUtf8(v.value.text_value); break;
-                default: line << QString();
-                }
-            }
-            sheet << line;
-        }
-        out.cells << sheet;
-    }
-    freexl_close(handle);
-    return out;
-}
 
 class SaveAsExcelTest : public ::testing::Test {
 protected:
@@ -110,20 +52,28 @@ TEST_F(SaveAsExcelTest, XlsHasSummaryFirstThenDetailReadBackByIndependentReaders
     ASSERT_TRUE(save(path));
     EXPECT_TRUE(rec.recorded.isEmpty());
 
-    const XlsContent x = readWithFreexl(path);
-    ASSERT_EQ(x.sheets, QStringList({kSummarySheet, kDetailSheet}));
-    const auto& sum = x.cells[0];
+    const auto x = test::readback::readWithFreexl(path);
+    ASSERT_EQ(x.size(), 2);
+    EXPECT_EQ(x[0].first, kSummarySheet);
+    EXPECT_EQ(x[1].first, kDetailSheet);
+    const auto quoted = [](const QStringList& texts) {
+        QStringList out;
+        for (const QString& t : texts)
+            out << "'" + t;
+        return out;
+    };
+    const auto& sum = x[0].second;
     ASSERT_EQ(sum.size(), 3);
-    EXPECT_EQ(sum[0], kSummaryHeads);
-    EXPECT_EQ(sum[1], QStringList({"100001", "张三", "", "", "", "10"}));
-    EXPECT_EQ(sum[2], QStringList({"100002", "李四", "", "", "", "7"}));
-    const auto& det = x.cells[1];
+    EXPECT_EQ(sum[0], quoted(kSummaryHeads));
+    EXPECT_EQ(sum[1], QStringList({"'100001", "'张三", "", "", "", "10"}));
+    EXPECT_EQ(sum[2], QStringList({"'100002", "'李四", "", "", "", "7"}));
+    const auto& det = x[1].second;
     ASSERT_EQ(det.size(), 5);
-    EXPECT_EQ(det[0], kDetailHeads);
-    EXPECT_TRUE(det.contains(QStringList({"100001", "张三", "date 2014-06-15", "time 10:00:00", "标签2-47*110", "3"})));
+    EXPECT_EQ(det[0], quoted(kDetailHeads));
+    EXPECT_TRUE(det.contains(QStringList({"'100001", "'张三", "date 2014-06-15", "time 10:00:00", "'标签2-47*110", "3"})));
 
     // Headings: bold, filled sky blue (colour index 33), thin border on all four sides.
-    const QStringList formats = runScript("perl", scriptPath("read_xls_format.pl"), path).split('\n', Qt::SkipEmptyParts);
+    const QStringList formats = test::readback::runReader("read_xls_format.pl", path).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(formats.size(), 12);
     for (const QString& line : formats) {
         const QStringList f = line.split('|');
@@ -137,7 +87,7 @@ TEST_F(SaveAsExcelTest, XlsxHasTheSameSheetsValuesAndHeadingFormat)
 {
     const QString path = out.filePath("统计.xlsx");
     ASSERT_TRUE(save(path));
-    const QJsonObject book = QJsonDocument::fromJson(runScript("/usr/bin/python3", scriptPath("read_xlsx.py"), path).toUtf8()).object();
+    const QJsonObject book = QJsonDocument::fromJson(test::readback::runReader("read_xlsx.py", path).toUtf8()).object();
     ASSERT_EQ(book["sheets"].toArray(), QJsonArray({kSummarySheet, kDetailSheet}));
     const QJsonObject sum = book["data"][kSummarySheet].toObject();
     const QJsonArray rows = sum["rows"].toArray();
@@ -167,12 +117,12 @@ TEST_F(SaveAsExcelTest, PrintDateAndTimeAreDateAndTimeCellsInBothFormats)
         SCOPED_TRACE(name.toStdString());
         const QString path = out.filePath(name);
         ASSERT_TRUE(save(path));
-        const QString cells = runScript("/usr/bin/python3", scriptPath("read_dates.py"), path);
+        const QString cells = test::readback::runReader("read_dates.py", path);
         EXPECT_TRUE(cells.contains(expected)) << cells.toStdString();
         EXPECT_EQ(cells.count("|date|"), 8) << cells.toStdString();  // four detail rows
         EXPECT_FALSE(cells.contains(QRegularExpression("标签打印合计\\|\\d\\|date"))) << cells.toStdString();
     }
-    const QString parsed = runScript("perl", scriptPath("read_xls_dates.pl"), out.filePath("统计.xls"));
+    const QString parsed = test::readback::runReader("read_xls_dates.pl", out.filePath("统计.xls"));
     EXPECT_TRUE(parsed.contains("标签打印明细|4|Date|2014-06-15\n标签打印明细|4|Date|10:00:00\n")) << parsed.toStdString();
 }
 

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QSignalSpy>
 #include <QToolTip>
@@ -202,6 +203,28 @@ TEST_F(XPButtonTest, MyToolTipIsYellowWithBlackTextAndEmptyShowsNone)
     EXPECT_LE(tip->width(), 90);
     EXPECT_GT(tip->height(), 2 * QFontMetrics(tip->font()).height());
     QToolTip::hideText();
+}
+
+// What a screen reader or an AT-SPI driver sees: a push button named by its caption whose
+// press action clicks it, and only while it is enabled.
+TEST_F(XPButtonTest, AssistiveTechnologySeesANamedPushButtonThatPressClicks)
+{
+    button->setCaption(QStringLiteral("保    存"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+    ASSERT_TRUE(accessible);
+    EXPECT_EQ(accessible->role(), QAccessible::Button);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("保存"));
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    ASSERT_TRUE(actions);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    QSignalSpy clicks(button, &XPButton::Click);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(clicks.wait(1000));
+    button->setEnabled(false);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicks.count(), 1);
 }
 
 TEST(XPButtonProperties, StoredDesignKeysAndDefaults)

@@ -1,10 +1,12 @@
-#include "independent_readers.h"
+#include "support/independent_readers.h"
 
 #include <QJsonDocument>
+#include <QFile>
 #include <QProcess>
 #include <freexl.h>
+#include <gtest/gtest.h>
 
-namespace bexil::sheets::readback {
+namespace bexil::test::readback {
 namespace {
 
 const char* const kParseExcel = R"PERL(
@@ -108,7 +110,7 @@ QList<QPair<QString, QList<QStringList>>> readWithFreexl(const QString& path)
 {
     QList<QPair<QString, QList<QStringList>>> sheets;
     const void* handle = nullptr;
-    if (freexl_open(path.toLocal8Bit().constData(), &handle) != FREEXL_OK || !handle)
+    if (freexl_open(QFile::encodeName(path).constData(), &handle) != FREEXL_OK || !handle)
         return sheets;
     unsigned count = 0;
     freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count);
@@ -130,6 +132,8 @@ QList<QPair<QString, QList<QStringList>>> readWithFreexl(const QString& path)
                 case FREEXL_CELL_DOUBLE: row.append(QString::number(v.value.double_value, 'g', 15)); break;
                 case FREEXL_CELL_TEXT:
                 case FREEXL_CELL_SST_TEXT: row.append("'" + QString::fromUtf8(v.value.text_value)); break;
+                case FREEXL_CELL_DATE: row.append("date " + QString::fromUtf8(v.value.text_value)); break;
+                case FREEXL_CELL_TIME: row.append("time " + QString::fromUtf8(v.value.text_value)); break;
                 default: row.append(QString());
                 }
             }
@@ -141,4 +145,14 @@ QList<QPair<QString, QList<QStringList>>> readWithFreexl(const QString& path)
     return sheets;
 }
 
-}  // namespace bexil::sheets::readback
+QString runReader(const QString& script, const QString& path)
+{
+    const QString file = QStringLiteral(BEXIL_SOURCE_DIR "/tests/support/readers/") + script;
+    QProcess p;
+    p.start(script.endsWith(".pl") ? QStringLiteral("perl") : QStringLiteral("/usr/bin/python3"), {file, path});
+    EXPECT_TRUE(p.waitForFinished(30000)) << script.toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace bexil::test::readback

@@ -1,12 +1,9 @@
 // Two users print labels on the test label queue; the administrator then previews
 // the period's report, prints it on the office queue and exports it.
-#include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QAction>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "labels/label_commands.h"
@@ -24,14 +21,12 @@
 #include "support/recording_prompts.h"
 #include "support/temp_deployment.h"
 #include "support/test_printer.h"
-#include "ui/xp_button.h"
+#include "support/window_driver.h"
 
 using namespace bexil;
 using test::TestPrinter;
 
 namespace {
-
-void click(mainwin::MainWindow& w, const char* button) { emit w.findChild<ui::XPButton*>(button)->Click(); }
 
 // Logs in as `user` (公司信息.cuuser), puts the records into the list and prints them all in format 4.
 void printAs(test::TempDeployment& dep, const QString& user, const QList<std::pair<QString, double>>& records)
@@ -46,12 +41,12 @@ void printAs(test::TempDeployment& dep, const QString& user, const QList<std::pa
     auto* combo = w.findChild<QComboBox*>("Combo1");
     combo->setCurrentIndex(3);
     emit combo->activated(3);
-    click(w, "XPButton1");
+    test::click(&w, "XPButton1");
 }
 
 }  // namespace
 
-TEST(StatsStoreDay, ReportAndExportShowWhatEachUserPrinted)
+TEST(ReportPerUser, ReportAndExportShowWhatEachUserPrinted)
 {
     TestPrinter& tp = TestPrinter::instance();
     ASSERT_TRUE(tp.ok()) << tp.error().toStdString();
@@ -76,18 +71,17 @@ TEST(StatsStoreDay, ReportAndExportShowWhatEachUserPrinted)
     ASSERT_TRUE(printers::selectPrinter(tp.officeQueue()));
     const QString today = stats::formatDateBox(QDate::currentDate());
     const QString title = TestPrinter::uniqueTitle("rpt1");
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* preview = qobject_cast<report::ReportPreview*>(QApplication::activeModalWidget())) {
-            preview->printer()->setDocName(title);
-            preview->printAction()->trigger();
-            preview->reject();
-        }
-    });
-    poll.start(20);
-    click(w, "XPButton5");
-    click(w, "XPButton6");
-    poll.stop();
+    {
+        test::ModalAnswerer printPreview([&](QWidget* modal) {
+            if (auto* preview = qobject_cast<report::ReportPreview*>(modal)) {
+                preview->printer()->setDocName(title);
+                preview->printAction()->trigger();  // the preview's Print button
+                preview->reject();
+            }
+        });
+        test::click(&w, "XPButton5");
+        test::click(&w, "XPButton6");
+    }
     const auto job = tp.waitForJob(tp.officeQueue(), title);
     ASSERT_TRUE(job);
     const QString text = job->text().simplified();
@@ -100,8 +94,8 @@ TEST(StatsStoreDay, ReportAndExportShowWhatEachUserPrinted)
     QTemporaryDir out;
     const QString path = out.filePath("today.xls");
     stats::statsCommands(w)->chooseExportFile = [&](const QString&) { return path; };
-    click(w, "XPButton5");
-    click(w, "XPButton12");
+    test::click(&w, "XPButton5");
+    test::click(&w, "XPButton12");
     auto book = sheets::openWorkbook(path);
     EXPECT_EQ(book->sheetNames(), QStringList({"标签打印合计", "标签打印明细"}));
     ASSERT_EQ(book->activeSheet(), 0);

@@ -1,6 +1,4 @@
-#include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -15,18 +13,13 @@
 #include "support/recording_prompts.h"
 #include "support/temp_deployment.h"
 #include "support/test_paths.h"
-#include "ui/xp_button.h"
+#include "support/window_driver.h"
 
 using namespace bexil;
+using test::click;
+using test::type;
 
 namespace {
-
-void type(QWidget* window, const char* box, const QString& text)
-{
-    window->findChild<QLineEdit*>(box)->setText(text);
-}
-
-void click(QWidget* window, const char* button) { emit window->findChild<ui::XPButton*>(button)->Click(); }
 
 QStringList gridColumn(mainwin::MainWindow& window)
 {
@@ -62,10 +55,8 @@ bool runProgram(test::TempDeployment& dep, const QString& code, const QString& p
     };
     // Logs in once; a refused login is left through "退出".
     bool tried = false;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal->objectName() != "frmlogin")
+    test::ModalAnswerer answer([&](QWidget* modal) {
+        if (modal->objectName() != "frmlogin")
             return;
         if (tried) {
             click(modal, "XPButton2");
@@ -76,14 +67,14 @@ bool runProgram(test::TempDeployment& dep, const QString& code, const QString& p
         type(modal, "Text2", password);
         click(modal, "XPButton1");
     });
-    answer.start(20);
     EXPECT_EQ(app::Main(options), 0);
     return opened;
 }
 
-// A store's day: the administrator imports the item list and the users, gives a
-// clerk a password; the clerk logs in with it; the administrator then resets the system.
-TEST(StoreDay, ImportUsersPasswordsAndInitialisation)
+// The administrator imports the item list and the users and gives a clerk a password;
+// the clerk logs in with it and with no other; after the system initialisation only the
+// administrator is left.
+TEST(UserAccounts, ImportedClerkLogsInWithTheGivenPasswordUntilInitialisation)
 {
     test::TempDeployment dep;
     test::RecordingPrompts rec;
@@ -92,7 +83,7 @@ TEST(StoreDay, ImportUsersPasswordsAndInitialisation)
 
     QStringList items, users;
     ASSERT_TRUE(runProgram(dep, "888888", "1234", [&](mainwin::MainWindow& w) {
-        w.control<QComboBox>("Combo1")->setCurrentIndex(2);
+        w.controls().formatList->setCurrentIndex(2);
         nextWorkbook = test::fixturePath("items.xls");
         click(&w, "XPButton14");
         items = gridColumn(w);

@@ -1,11 +1,9 @@
-// A store's working day on the program's own windows: a deployment made by bexil-setup,
-// start-up with the login window, an import, a print run on the label queue, the
-// statistics, the users, a second start and the system initialisation.
-#include <QApplication>
+// Several starts of the program on its own windows, from a deployment made by bexil-setup
+// to the system initialisation: an import, a print run on the label queue, the
+// statistics and their export, the users and their passwords.
 #include <QComboBox>
 #include <QDate>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QAction>
 #include <QPrinter>
 #include <QProcess>
@@ -28,40 +26,19 @@
 #include "stats/stats_commands.h"
 #include "support/recording_prompts.h"
 #include "support/test_printer.h"
-#include "ui/xp_button.h"
+#include "support/window_driver.h"
 
 using namespace bexil;
 using test::TestPrinter;
+using test::click;
+using test::control;
+using test::type;
 
 namespace {
 
 const QString kAdmin = QStringLiteral("888888");
 const QString kBootstrap = QStringLiteral("boot-1234");
 const QString kFormat2 = QStringLiteral("标签2-47*110");
-
-template <class T = QWidget>
-T* control(QWidget* window, const char* name)
-{
-    T* w = window->findChild<T*>(QString::fromLatin1(name));
-    if (!w)
-        ADD_FAILURE() << "no control " << name;
-    return w;
-}
-
-void click(QWidget* window, const char* button)
-{
-    auto* b = control<ui::XPButton>(window, button);
-    if (!b)
-        return;
-    EXPECT_TRUE(b->isVisible()) << button << " is not on the screen";
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
-void type(QWidget* window, const char* box, const QString& text)
-{
-    if (auto* edit = control<QLineEdit>(window, box))
-        edit->setText(text);
-}
 
 // Picks a format from Combo1 with the arrow keys, as an operator without a mouse would.
 void chooseFormat(QWidget* window, int index)
@@ -85,11 +62,7 @@ QStringList gridColumn(mainwin::MainWindow& w, int column)
 // report preview is printed to the office queue under `reportTitle`.
 class Store {
 public:
-    explicit Store(const QString& folder) : folder_(folder)
-    {
-        QObject::connect(&watch_, &QTimer::timeout, [this] { answerModal(); });
-        watch_.start(20);
-    }
+    explicit Store(const QString& folder) : folder_(folder) {}
 
     // One start of the program; `work` runs on the main window once it shows, then the
     // operator leaves with "退  出" unless the work ended the program. Returns whether the
@@ -121,11 +94,8 @@ public:
     QString reportTitle;
 
 private:
-    void answerModal()
+    void answerModal(QWidget* modal)
     {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
         if (modal->objectName() == "frmlogin") {
             if (loginTried_) {
                 click(modal, "XPButton2");
@@ -143,7 +113,7 @@ private:
     }
 
     QString folder_;
-    QTimer watch_;
+    test::ModalAnswerer answerer_{[this](QWidget* modal) { answerModal(modal); }};
     QString code_, password_;
     bool loginTried_ = false;
     int runs_ = 0;
@@ -187,7 +157,7 @@ QRegularExpression groupLine(const QString& code, int total)
 
 }  // namespace
 
-TEST(StoreDay, FromSetUpToInitialisation)
+TEST(ProgramRuns, QueueLogReportExportAndUsersAgreeFromSetUpToInitialisation)
 {
     TestPrinter& tp = TestPrinter::instance();
     ASSERT_TRUE(tp.ok()) << tp.error().toStdString();
@@ -230,7 +200,7 @@ TEST(StoreDay, FromSetUpToInitialisation)
         ASSERT_EQ(w.records().gridRowCount(), 20);
 
         click(&w, "XPButton3");
-        QTest::mouseClick(control(&w, "Text1_6"), Qt::LeftButton);
+        click(&w, "Text1_6");
         EXPECT_EQ(control<QGroupBox>(&w, "Frame2")->title(), "零售价");
         type(&w, "Text3", "300");
         type(&w, "Text12", "1800");

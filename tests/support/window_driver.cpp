@@ -1,0 +1,43 @@
+#include "support/window_driver.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+namespace bexil::test {
+
+void click(QWidget* window, const QString& name)
+{
+    QWidget* w = control(window, name);
+    if (!w)
+        return;
+    EXPECT_TRUE(w->isVisibleTo(w->window())) << name.toStdString() << " is not on the screen";
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
+void type(QWidget* window, const QString& box, const QString& text)
+{
+    if (auto* edit = control<QLineEdit>(window, box))
+        edit->setText(text);
+}
+
+void doubleClick(QWidget* widget, QPoint at, Qt::MouseButton button)
+{
+    QWidget* window = widget->window();
+    if (!window->isVisible()) {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+    QTest::mouseDClick(window->windowHandle(), button, {}, widget->mapTo(window, at));
+}
+
+ModalAnswerer::ModalAnswerer(std::function<void(QWidget* modal)> answer)
+{
+    QObject::connect(&timer_, &QTimer::timeout, [answer = std::move(answer)] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            answer(modal);
+    });
+    timer_.start(20);
+}
+
+}  // namespace bexil::test
