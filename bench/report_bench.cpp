@@ -1,6 +1,7 @@
 // "报   表" over a print log of 100,000 and 300,000 rows, end to end: the real main
 // window's "打  印" pressed offscreen on a real deployment, timed until the preview
-// window has drawn its first page; the process's peak memory alongside.
+// window has drawn its first page; the peak memory of the process during the runs
+// alongside (the deployment made before them not counted).
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -43,6 +44,7 @@ void BM_ReportClickToFirstPage(benchmark::State& state)
         shownNs = clock.nsecsElapsed();
         pages = int(preview.findChild<QPrintPreviewWidget*>()->pageCount());
     };
+    bench::resetPeakMemory();
     for (auto _ : state) {
         clock.start();
         d.click("XPButton6");

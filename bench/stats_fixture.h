@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <memory>
-#include <sys/resource.h>
 
 #include "main/main_window.h"
 #include "stats/stats_commands.h"
@@ -62,12 +63,22 @@ struct StatsDeployment {
     stats::StatsCommands* commands = nullptr;
 };
 
-// The process's peak resident memory so far, MB.
+// Starts a new peak of the process's resident memory (Linux: clear_refs 5).
+inline void resetPeakMemory()
+{
+    QFile refs("/proc/self/clear_refs");
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+// The process's peak resident memory since the last reset, MB.
 inline double peakMegabytes()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const auto match = QRegularExpression(R"(VmHWM:\s*(\d+) kB)").match(QString::fromLatin1(status.readAll()));
+    return match.hasMatch() ? match.captured(1).toDouble() / 1024 : 0;
 }
 
 }  // namespace bexil::bench
