@@ -31,6 +31,7 @@ void exportPeriod(benchmark::State& state, int rows, const char* suffix)
     const QString path = d.dep.folder() + "/bench." + suffix;
     d.commands->chooseExportFile = [&](const QString&) { return path; };
     bench::resetPeakMemory();
+    const double before = bench::residentMegabytes();
     for (auto _ : state) {
         QFile::remove(path);
         d.click("XPButton12");
@@ -40,6 +41,7 @@ void exportPeriod(benchmark::State& state, int rows, const char* suffix)
     state.counters["rows"] = rows;
     state.counters["MB_file"] = QFileInfo(path).size() / 1e6;
     state.counters["peak_MB"] = bench::peakMegabytes();
+    state.counters["before_MB"] = before;
 }
 
 void BM_ExportXlsx(benchmark::State& state) { exportPeriod(state, 100'000, "xlsx"); }

@@ -45,6 +45,7 @@ void BM_ReportClickToFirstPage(benchmark::State& state)
         pages = int(preview.findChild<QPrintPreviewWidget*>()->pageCount());
     };
     bench::resetPeakMemory();
+    const double before = bench::residentMegabytes();
     for (auto _ : state) {
         clock.start();
         d.click("XPButton6");
@@ -52,6 +53,7 @@ void BM_ReportClickToFirstPage(benchmark::State& state)
     }
     state.counters["pages"] = pages;
     state.counters["peak_MB"] = bench::peakMegabytes();
+    state.counters["before_MB"] = before;
 }
 BENCHMARK(BM_ReportClickToFirstPage)
     ->Arg(100'000)

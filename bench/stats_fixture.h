@@ -71,14 +71,20 @@ inline void resetPeakMemory()
         refs.write("5");
 }
 
-// The process's peak resident memory since the last reset, MB.
-inline double peakMegabytes()
+// A memory figure of /proc/self/status ("VmHWM", "VmRSS"), MB.
+inline double statusMegabytes(const char* field)
 {
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly))
         return 0;
-    const auto match = QRegularExpression(R"(VmHWM:\s*(\d+) kB)").match(QString::fromLatin1(status.readAll()));
+    const auto match = QRegularExpression(QString::fromLatin1(field) + R"(:\s*(\d+) kB)")
+                           .match(QString::fromLatin1(status.readAll()));
     return match.hasMatch() ? match.captured(1).toDouble() / 1024 : 0;
 }
+
+// The process's peak resident memory since the last reset, MB.
+inline double peakMegabytes() { return statusMegabytes("VmHWM"); }
+// Its resident memory now, MB.
+inline double residentMegabytes() { return statusMegabytes("VmRSS"); }
 
 }  // namespace bexil::bench
