@@ -2,8 +2,20 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <vector>
 
+#include "bench_end.h"
 #include "ui/fonts.h"
+
+namespace {
+std::vector<std::function<void()>>& cleanups()
+{
+    static std::vector<std::function<void()>> all;
+    return all;
+}
+}  // namespace
+
+void bexil::bench::atBenchEnd(std::function<void()> cleanup) { cleanups().push_back(std::move(cleanup)); }
 
 int main(int argc, char** argv)
 {
@@ -14,5 +26,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    for (auto& cleanup : cleanups())
+        cleanup();
     return 0;
 }

@@ -1,17 +1,16 @@
 // Preparing one label (layout settings, record) and drawing it onto the page of a
-// label printer, for each format: into a 300 dpi image and into the PDF a job sends.
+// label printer, for each format: into a 300 dpi image and into the PDF a job sends
+// (printers::jobDocument, as printPages makes it).
 #include <benchmark/benchmark.h>
 
-#include <QBuffer>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include "core/ini_file.h"
 #include "labels/label_fields.h"
 #include "labels/label_templates.h"
 #include "labels/layout_settings.h"
 #include "labels/print_run.h"
-#include "report/report_preview.h"
+#include "printers/print_job.h"
 #include "report/report_renderer.h"
 
 #include "bench_deployment.h"
@@ -64,25 +63,23 @@ void BM_PrepareAndRenderToImage(benchmark::State& state)
 }
 BENCHMARK(BM_PrepareAndRenderToImage)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
-void BM_PrepareAndRenderToPdf(benchmark::State& state)
+// The row of the table: one label prepared and the PDF document its job sends.
+void BM_PrepareAndJobDocument(benchmark::State& state)
 {
     Fixture& f = fixture();
     labels::LabelRun run{f.dep.db, f.dep.paths.iniPath(), f.templates, f.printer};
     const QSize page = f.printer.pageTwips();
+    printers::PrintJobRequest job;
+    job.title = "bench";
+    job.paper = printers::Paper{"80x110mm", "Custom.80x110mm", 257, 800, 1100};
     for (auto _ : state) {
         report::Report& label = labels::prepareLabel(run, requestFor(int(state.range(0))), page);
-        QBuffer out;
-        out.open(QIODevice::WriteOnly);
-        QPdfWriter pdf(&out);
-        pdf.setResolution(600);
-        pdf.setPageSize(report::pageSizeFromTwips(page));
-        pdf.setPageMargins(QMarginsF());
-        QPainter painter(&pdf);
-        report::renderAllPages(painter, pdf, label, report::ReportData::singleRow(), page);
-        painter.end();
-        benchmark::DoNotOptimize(out.data().size());
+        const QByteArray pdf = printers::jobDocument(job, [&](QPainter& painter, QPagedPaintDevice& device) {
+            report::renderAllPages(painter, device, label, report::ReportData::singleRow(), page);
+        });
+        benchmark::DoNotOptimize(pdf.size());
     }
 }
-BENCHMARK(BM_PrepareAndRenderToPdf)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrepareAndJobDocument)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 }  // namespace

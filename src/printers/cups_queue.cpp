@@ -1,5 +1,6 @@
 #include "printers/cups_queue.h"
 
+#include <algorithm>
 #include <cups/cups.h>
 
 namespace bexil::printers::cups {
@@ -19,6 +20,35 @@ int integer(ipp_t* response, const char* name, int fallback)
         return fallback;
     const ipp_tag_t tag = ippGetValueTag(attr);
     return tag == IPP_TAG_INTEGER || tag == IPP_TAG_ENUM ? ippGetInteger(attr, 0) : fallback;
+}
+
+// The queue's answer to Get-Printer-Attributes for the named attributes; nullptr when
+// the server gives none.
+ipp_t* printerAttributes(const QString& queue, const char* const* names, int count)
+{
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, queueUri(queue).constData());
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", count, nullptr, names);
+    return cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+}
+
+bool isQueue(ipp_t* response) { return response && ippGetStatusCode(response) <= IPP_STATUS_OK_EVENTS_COMPLETE; }
+
+// Whether the queue's answer already holds exactly this value.
+bool holds(ipp_t* response, const DefaultValue& v)
+{
+    ipp_attribute_t* attr = ippFindAttribute(response, v.name, IPP_TAG_ZERO);
+    if (!attr || ippGetCount(attr) != 1)
+        return false;
+    switch (v.type) {
+    case DefaultValue::Integer:
+        return ippGetValueTag(attr) == IPP_TAG_INTEGER && ippGetInteger(attr, 0) == v.number;
+    case DefaultValue::Enum:
+        return ippGetValueTag(attr) == IPP_TAG_ENUM && ippGetInteger(attr, 0) == v.number;
+    case DefaultValue::Keyword:
+        return ippGetValueTag(attr) == IPP_TAG_KEYWORD && v.keyword == QString::fromUtf8(ippGetString(attr, 0, nullptr));
+    }
+    return false;
 }
 
 // A refused administrative request must never wait for a password typed on a terminal.
@@ -44,14 +74,10 @@ QueueInfo queueInfo(const QString& queue)
     QueueInfo info;
     if (queue.isEmpty())
         return info;
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, queueUri(queue).constData());
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
-                  int(std::size(wanted)), nullptr, wanted);
-    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    ipp_t* response = printerAttributes(queue, wanted, int(std::size(wanted)));
     info.reachable = response != nullptr;
     info.reason = QString::fromUtf8(cupsLastErrorString());
-    if (response && ippGetStatusCode(response) <= IPP_STATUS_OK_EVENTS_COMPLETE) {
+    if (isQueue(response)) {
         info.found = true;
         info.deviceUri = keyword(response, "device-uri");
         info.state = integer(response, "printer-state", 0);
@@ -78,8 +104,22 @@ QueueInfo queueInfo(const QString& queue)
 
 WriteResult writeDefaults(const QString& queue, const QList<DefaultValue>& values)
 {
-    if (!queueInfo(queue).found)
+    if (queue.isEmpty())
         return WriteResult::Refused;
+    QList<const char*> names;
+    for (const DefaultValue& v : values)
+        names.append(v.name);
+    ipp_t* current = printerAttributes(queue, names.constData(), int(names.size()));
+    const bool found = isQueue(current);
+    // Every change rewrites the server's configuration: values it holds already are not sent again.
+    const bool unchanged = found && std::all_of(values.begin(), values.end(), [&](const DefaultValue& v) {
+        return holds(current, v);
+    });
+    ippDelete(current);
+    if (!found)
+        return WriteResult::Refused;
+    if (unchanged)
+        return WriteResult::Written;
     cupsSetPasswordCB2(noPassword, nullptr);
     ipp_t* request = ippNewRequest(IPP_OP_CUPS_ADD_MODIFY_PRINTER);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, queueUri(queue).constData());

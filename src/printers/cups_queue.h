@@ -38,6 +38,7 @@ enum class WriteResult { Written, Refused, Failed };
 // Writes queue defaults with CUPS-Add-Modify-Printer. Refused when the server denies the
 // administrative request (not root nor in the admin group) or does not know the queue:
 // the request would create a queue of that name, so it is never sent for an unknown one.
+// Written without a request when the queue holds every value already.
 WriteResult writeDefaults(const QString& queue, const QList<DefaultValue>& values);
 
 // The printer URI of a queue on the default server.

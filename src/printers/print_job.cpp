@@ -61,24 +61,6 @@ QString stateRefusal(const PrintJobRequest& request)
     return {};
 }
 
-QByteArray renderPdf(const PrintJobRequest& request, const PagePainter& paint)
-{
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setTitle(request.title);
-    writer.setCreator(QStringLiteral("bexil"));
-    writer.setResolution(1200);
-    writer.setPageLayout(QPageLayout(QPageSize(request.paper.sizeMillimetres(), QPageSize::Millimeter,
-                                               request.paper.name, QPageSize::ExactMatch),
-                                     request.orientation, QMarginsF()));
-    QPainter painter(&writer);
-    paint(painter, writer);
-    painter.end();
-    return pdf;
-}
-
 struct DestDeleter {
     void operator()(cups_dest_t* d) const { cupsFreeDests(1, d); }
 };
@@ -143,6 +125,24 @@ PrintJobResult submit(const PrintJobRequest& request, const QByteArray& pdf)
 
 }  // namespace
 
+QByteArray jobDocument(const PrintJobRequest& request, const PagePainter& paint)
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(request.title);
+    writer.setCreator(QStringLiteral("bexil"));
+    writer.setResolution(1200);
+    writer.setPageLayout(QPageLayout(QPageSize(request.paper.sizeMillimetres(), QPageSize::Millimeter,
+                                               request.paper.name, QPageSize::ExactMatch),
+                                     request.orientation, QMarginsF()));
+    QPainter painter(&writer);
+    paint(painter, writer);
+    painter.end();
+    return pdf;
+}
+
 PrintJobRequest currentPrinterJob(const QString& title)
 {
     const CurrentPrinter& p = currentPrinter();
@@ -167,7 +167,7 @@ PrintJobResult printPages(const PrintJobRequest& request, const PagePainter& pai
         return refused(paperUnknown(request.printer));
     if (const QString why = stateRefusal(request); !why.isEmpty())
         return refused(why);
-    return submit(request, renderPdf(request, paint));
+    return submit(request, jobDocument(request, paint));
 }
 
 }  // namespace bexil::printers

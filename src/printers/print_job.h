@@ -38,6 +38,9 @@ struct PrintJobResult {
 // the request's orientation) and calls device.newPage() between pages.
 using PagePainter = std::function<void(QPainter& painter, QPagedPaintDevice& device)>;
 
+// The PDF document printPages sends for the request (its paper and orientation, 1200 dpi).
+QByteArray jobDocument(const PrintJobRequest& request, const PagePainter& paint);
+
 // Every print of the program goes through here: the pages are drawn into a PDF in memory
 // and sent to the queue as one job (Create-Job, Send-Document) with the request's copies,
 // orientation-requested, media and sides. A stopped queue, an unknown queue or paper, a

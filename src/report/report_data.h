@@ -1,14 +1,28 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <initializer_list>
+#include <utility>
 
 namespace bexil::report {
 
-// One row of values by field name (names matched exactly).
-using Record = QHash<QString, QVariant>;
+// One row of values by field name (names matched exactly). A handful of fields kept
+// side by side: a report of many rows holds one small list per row, not a hash table.
+class Record {
+public:
+    Record() = default;
+    Record(std::initializer_list<std::pair<QString, QVariant>> values) : values_(values) {}
+
+    // Sets the field, replacing an earlier value of that name.
+    void insert(const QString& name, const QVariant& value);
+    // The field's value; an invalid QVariant when the record has no such field.
+    QVariant value(const QString& name) const;
+
+private:
+    QList<std::pair<QString, QVariant>> values_;
+};
 
 // A group: the values its group header and footer show, and its detail rows.
 struct Group {

@@ -28,6 +28,7 @@ struct FontSpec {
     bool italic = false;
     bool underline = false;
     bool strikeOut = false;
+    bool operator==(const FontSpec&) const = default;
 };
 
 enum class ControlKind { Label, TextBox, Line, Rectangle };

@@ -2,10 +2,13 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QToolBar>
 
+#include "report/page_overlay.h"
 #include "report/report_renderer.h"
 #include "ui/fonts.h"
 
@@ -68,7 +71,11 @@ QPageSize pageSizeFromTwips(QSize pageTwips)
 
 ReportPreview::ReportPreview(const Report& report, const ReportData& data, const PreviewSettings& settings,
                              QWidget* parent)
-    : QPrintPreviewDialog(parent), report_(report), data_(data), settings_(settings)
+    : QPrintPreviewDialog(parent),
+      report_(report),
+      data_(data),
+      settings_(settings),
+      layout_(layoutReport(report_, data_, settings.pageTwips))
 {
     QPrinter* p = printer();
     if (!settings.printerName.isEmpty())
@@ -84,6 +91,10 @@ ReportPreview::ReportPreview(const Report& report, const ReportData& data, const
     if (settings.fitPageWidth)
         if (auto* fitWidth = findChild<QAction*>(QStringLiteral("fitWidthAction")))
             fitWidth->trigger();
+    if (auto* pages = findChild<QPrintPreviewWidget*>())
+        overlay_ = PageOverlay::attach(*pages, *p, settings.pageTwips, [this](QPainter& painter, int page) {
+            renderPage(painter, report_, data_, layout_, page);
+        });
     connect(this, &QPrintPreviewDialog::paintRequested, this, &ReportPreview::paint);
 }
 
@@ -105,6 +116,12 @@ void ReportPreview::routePrint(std::function<void()> print)
 void ReportPreview::paint(QPrinter* printer)
 {
     QPainter painter(printer);
+    // The preview records its pages as pictures: blank ones, for the overlay to draw into.
+    if (overlay_ && painter.paintEngine()->type() == QPaintEngine::Picture) {
+        for (qsizetype i = 1; i < layout_.pages.size(); ++i)
+            printer->newPage();
+        return;
+    }
     renderAllPages(painter, *printer, report_, data_, settings_.pageTwips);
 }
 

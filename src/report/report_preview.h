@@ -5,12 +5,15 @@
 #include <QSize>
 #include <functional>
 
+#include "report/page_layout.h"
 #include "report/report_data.h"
 #include "report/report_model.h"
 
 class QPrinter;
 
 namespace bexil::report {
+
+class PageOverlay;
 
 struct PreviewSettings {
     QString caption;          // window title
@@ -25,6 +28,8 @@ struct PreviewSettings {
 // data taken when it opens, so later changes to the report do not alter what it
 // shows. Its toolbar holds only print, zoom and paging, print first, so that all of
 // it fits a small window; the paper and its orientation are the program's.
+// The report is laid out once when the window opens; a page is drawn only when it
+// comes into sight.
 class ReportPreview : public QPrintPreviewDialog {
     Q_OBJECT
 public:
@@ -45,6 +50,8 @@ private:
     Report report_;
     ReportData data_;
     PreviewSettings settings_;
+    Layout layout_;
+    PageOverlay* overlay_ = nullptr;
 };
 
 // Opens the preview. Modeless: shown at once, deletes itself when closed, returned.

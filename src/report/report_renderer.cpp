@@ -1,5 +1,6 @@
 #include "report/report_renderer.h"
 
+#include <QCache>
 #include <QFont>
 #include <QLocale>
 #include <QPagedPaintDevice>
@@ -8,6 +9,7 @@
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace bexil::report {
 namespace {
@@ -73,31 +75,82 @@ BoxLines layOut(QTextLayout& layout, const Control& c, const QRect& box)
     return lines;
 }
 
-void drawText(QPainter& painter, const Report& report, const Control& c, const QRect& box, const QString& text)
+// A text laid out in its box, as drawn: the same text in the same font and box is
+// shaped once and drawn again from here (a report repeats its few formats and numbers
+// on every page). Kept per thread, since a layout belongs to the thread that made it.
+struct ShapedText {
+    QTextLayout layout;
+    qreal firstLineHeight = 0;
+};
+
+struct ShapeKey {
+    QString text;
+    FontSpec font;
+    QSize box;
+    Alignment alignment;
+    bool shrinkToFit;
+    QSize dpi;  // the device's: fonts resolve against it
+    bool operator==(const ShapeKey&) const = default;
+};
+
+size_t qHash(const ShapeKey& k, size_t seed = 0)
 {
-    FontSpec font = report.fontOf(c);
-    if (text.isEmpty() || box.width() <= 0 || box.height() <= 0 || font.pointSize <= 0)
-        return;
-    QTextLayout layout(text, qfontOf(font), painter.device());
+    return qHashMulti(seed, k.text, k.font.family, k.font.pointSize, k.font.weight, k.font.italic, k.font.underline,
+                      k.font.strikeOut, k.box.width(), k.box.height(), int(k.alignment), k.shrinkToFit,
+                      k.dpi.width(), k.dpi.height());
+}
+
+constexpr int kShapedTextsKept = 4000;
+
+std::unique_ptr<ShapedText> shape(const ShapeKey& key, QPaintDevice* device, const Control& c)
+{
+    FontSpec font = key.font;
+    auto shaped = std::make_unique<ShapedText>();
+    QTextLayout& layout = shaped->layout;
+    layout.setText(key.text);
+    layout.setFont(device ? QFont(qfontOf(font), device) : qfontOf(font));
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
     // Unhinted metrics: the same line breaks at every resolution and zoom.
     option.setUseDesignMetrics(true);
     layout.setTextOption(option);
+    const QRect box(QPoint(0, 0), key.box);
     BoxLines lines = layOut(layout, c, box);
     while (c.shrinkToFit && !lines.fits && font.pointSize * kShrinkStep >= kMinShrunkPoints) {
         font.pointSize *= kShrinkStep;
         layout.setFont(qfontOf(font));
         lines = layOut(layout, c, box);
     }
+    shaped->firstLineHeight = lines.firstLineHeight;
+    return shaped;
+}
+
+const ShapedText& shapedText(QPaintDevice* device, const Report& report, const Control& c, const QRect& box,
+                             const QString& text)
+{
+    thread_local QCache<ShapeKey, ShapedText> cache(kShapedTextsKept);
+    const QSize dpi = device ? QSize(device->logicalDpiX(), device->logicalDpiY()) : QSize();
+    ShapeKey key{text, report.fontOf(c), box.size(), c.alignment, c.shrinkToFit, dpi};
+    if (ShapedText* known = cache.object(key))
+        return *known;
+    ShapedText* made = shape(key, device, c).release();
+    cache.insert(key, made);
+    return *made;
+}
+
+void drawText(QPainter& painter, const Report& report, const Control& c, const QRect& box, const QString& text)
+{
+    if (text.isEmpty() || box.width() <= 0 || box.height() <= 0 || report.fontOf(c).pointSize <= 0)
+        return;
+    const ShapedText& shaped = shapedText(painter.device(), report, c, box, text);
     painter.save();
     // Cut at the height only, and never inside the first line: a word wider than the box
     // (a long price) and a font taller than the box (the price's decimal point) show whole.
-    const int height = std::max(box.height(), int(std::ceil(lines.firstLineHeight)));
+    const int height = std::max(box.height(), int(std::ceil(shaped.firstLineHeight)));
     painter.setClipRect(QRect(box.left() - kOverflow, box.top(), box.width() + 2 * kOverflow, height),
                         Qt::IntersectClip);
     painter.setPen(Qt::black);
-    layout.draw(&painter, box.topLeft());
+    shaped.layout.draw(&painter, box.topLeft());
     painter.restore();
 }
 

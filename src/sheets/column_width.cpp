@@ -1,6 +1,10 @@
 #include "sheets/column_width.h"
 
+#include "sheets/workbook_writer.h"
+
+#include <QDate>
 #include <algorithm>
+#include <cmath>
 
 namespace bexil::sheets {
 namespace {
@@ -13,22 +17,85 @@ bool isWide(char32_t c)
         || (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
 }
 
+// Whole numbers below 10^15 print as their digits (with a minus sign); others need their text.
+int integerDigits(double number)
+{
+    if (number == 0 || number != std::floor(number) || std::abs(number) >= 1e15)
+        return -1;
+    int digits = number < 0 ? 1 : 0;
+    for (double n = std::abs(number); n >= 1; n = std::floor(n / 10))
+        ++digits;
+    return digits;
+}
+
+// Serial numbers of the days whose ISO text has ten characters (years 1000 to 9999).
+bool isFourDigitYear(double serial)
+{
+    static const QDate zero(1899, 12, 30);
+    static const double first = double(zero.daysTo(QDate(1000, 1, 1)));
+    static const double last = double(zero.daysTo(QDate(9999, 12, 31)));
+    return serial >= first && serial <= last;
+}
+
+double fitted(double widestUnits) { return std::min(widestUnits + 2, 255.0); }
+
 }  // namespace
 
 int textWidthUnits(const QString& text)
 {
     int units = 0;
-    for (char32_t c : text.toUcs4())
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(char16_t(c), text[++i].unicode());
         units += isWide(c) ? 2 : 1;
+    }
     return units;
+}
+
+int cellWidthUnits(const CellValue& value)
+{
+    switch (value.kind()) {
+    case CellValue::Kind::Empty:
+        return 0;
+    case CellValue::Kind::Number:
+        if (const int digits = integerDigits(value.number()); digits > 0)
+            return digits;
+        break;
+    case CellValue::Kind::Date:
+        if (isFourDigitYear(value.number()))
+            return 10;  // yyyy-MM-dd
+        break;
+    case CellValue::Kind::Time:
+        if (value.number() >= 0 && value.number() < 1)
+            return 8;  // HH:mm:ss
+        break;
+    case CellValue::Kind::Text:
+        break;
+    }
+    return textWidthUnits(value.text());
 }
 
 double fittedColumnWidth(const QString& heading, const QList<const CellValue*>& values)
 {
     double widest = textWidthUnits(heading) * 1.1;
     for (const CellValue* value : values)
-        widest = std::max(widest, double(textWidthUnits(value->text())));
-    return std::min(widest + 2, 255.0);
+        widest = std::max(widest, double(cellWidthUnits(*value)));
+    return fitted(widest);
+}
+
+QList<double> fittedColumnWidths(const SheetTable& sheet)
+{
+    QList<double> widest(sheet.columnCount(), 0.0);
+    for (qsizetype c = 0; c < sheet.headings.size(); ++c)
+        widest[c] = textWidthUnits(sheet.headings[c]) * 1.1;
+    for (const QList<CellValue>& row : sheet.rows)
+        for (qsizetype c = 0; c < row.size(); ++c)
+            widest[c] = std::max(widest[c], double(cellWidthUnits(row[c])));
+    for (double& w : widest)
+        w = fitted(w);
+    return widest;
 }
 
 }  // namespace bexil::sheets

@@ -187,13 +187,10 @@ QByteArray sheetStream(const SheetTable& sheet, SharedStrings& strings, bool fir
 {
     Stream s;
     s.record(kBof, bof(0x0010));
-    const int columns = sheet.columnCount();
+    const QList<double> widths = fittedColumnWidths(sheet);
+    const int columns = int(widths.size());
     for (int c = 0; c < columns; ++c) {
-        QList<const CellValue*> values;
-        for (const QList<CellValue>& row : sheet.rows)
-            if (c < row.size())
-                values.append(&row[c]);
-        const quint16 width = storedColumnWidth(fittedColumnWidth(sheet.headings.value(c), values));
+        const quint16 width = storedColumnWidth(widths[c]);
         s.record(kColInfo, Bytes().u16(quint16(c)).u16(quint16(c)).u16(width).u16(kCellXf).u16(0).u16(0).b);
     }
     s.record(kDimensions, Bytes().u32(0).u32(quint32(sheet.rows.size() + 1)).u16(0).u16(quint16(columns)).u16(0).b);

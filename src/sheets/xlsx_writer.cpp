@@ -13,7 +13,10 @@ class XlsxBuilder {
 public:
     XlsxBuilder(const QString& file, const QString& shownPath) : shownPath_(shownPath)
     {
-        workbook_ = workbook_new(file.toLocal8Bit().constData());
+        // Rows go to the file as they are written instead of piling up in memory.
+        lxw_workbook_options options{};
+        options.constant_memory = LXW_TRUE;
+        workbook_ = workbook_new_opt(file.toLocal8Bit().constData(), &options);
         if (!workbook_)
             throw WorkbookError(errno ? errno : EIO, QStringLiteral("无法写入 ") + shownPath);
         heading_ = workbook_add_format(workbook_);
@@ -37,6 +40,10 @@ public:
         lxw_worksheet* ws = workbook_add_worksheet(workbook_, sheet.name.toUtf8().constData());
         if (!ws)
             throw WorkbookError::format(shownPath_, QStringLiteral("工作表名称无效: %1").arg(sheet.name));
+        // Column widths first: a row written is a row gone to the file.
+        const QList<double> widths = fittedColumnWidths(sheet);
+        for (qsizetype c = 0; c < widths.size(); ++c)
+            check(worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), widths[c], nullptr));
         for (int c = 0; c < sheet.headings.size(); ++c)
             check(sheet.headings[c].isEmpty() ? worksheet_write_blank(ws, 0, lxw_col_t(c), heading_)
                                               : worksheet_write_string(ws, 0, lxw_col_t(c),
@@ -50,14 +57,6 @@ public:
                 else if (row[c].isText() && !row[c].text().isEmpty())
                     check(worksheet_write_string(ws, rowIndex, lxw_col_t(c), row[c].text().toUtf8().constData(), nullptr));
             }
-        }
-        for (int c = 0; c < sheet.columnCount(); ++c) {
-            QList<const CellValue*> values;
-            for (const QList<CellValue>& row : sheet.rows)
-                if (c < row.size())
-                    values.append(&row[c]);
-            check(worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), fittedColumnWidth(sheet.headings.value(c), values),
-                                       nullptr));
         }
     }
 

@@ -21,6 +21,22 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// A time of day written HH:mm:ss (QTime::fromString with a format is a general parser,
+// many times slower on a log of many rows); an invalid time for any other text.
+QTime timeOfLog(const QString& text)
+{
+    if (text.size() != 8 || text[2] != QLatin1Char(':') || text[5] != QLatin1Char(':'))
+        return {};
+    const auto twoDigits = [&](int at) {
+        const QChar a = text[at], b = text[at + 1];
+        return a.isDigit() && b.isDigit() && a.unicode() < 128 && b.unicode() < 128
+                   ? (a.unicode() - '0') * 10 + (b.unicode() - '0')
+                   : -1;
+    };
+    const int h = twoDigits(0), m = twoDigits(3), s = twoDigits(6);
+    return h >= 0 && m >= 0 && s >= 0 ? QTime(h, m, s) : QTime();
+}
+
 // The print log keeps its date and time as text (yyyy-MM-dd, HH:mm:ss): they become
 // date and time cells. Any other value, or a text of another form, goes as it is.
 sheets::CellValue exportCell(const QString& column, const QVariant& value)
@@ -31,7 +47,7 @@ sheets::CellValue exportCell(const QString& column, const QVariant& value)
             if (const QDate date = QDate::fromString(text, Qt::ISODate); date.isValid())
                 return sheets::CellValue::date(date);
         } else if (column == QStringLiteral("打印时间")) {
-            if (const QTime time = QTime::fromString(text, QStringLiteral("HH:mm:ss")); time.isValid())
+            if (const QTime time = timeOfLog(text); time.isValid())
                 return sheets::CellValue::time(time);
         }
     }

@@ -1,6 +1,10 @@
+#include <QDateTime>
 #include <QProcess>
+#include <QTest>
+#include <cups/cups.h>
 #include <gtest/gtest.h>
 
+#include "printers/cups_queue.h"
 #include "printers/current_printer.h"
 #include "printers/printer_services.h"
 #include "support/recording_prompts.h"
@@ -64,6 +68,38 @@ TEST_F(PrinterServices, WritingServicesChangeTheQueueDefaultsForAnAdministrator)
     SetCopies(6);
     EXPECT_EQ(defaultsOf(queue).copies, 6);
     EXPECT_EQ(currentPrinter().copies, 6);
+}
+
+// When the server last rewrote the queue's configuration, in seconds.
+int configChangeTime(const QString& queue)
+{
+    static const char* const wanted[] = {"printer-config-change-time"};
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, cups::queueUri(queue).constData());
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr, wanted);
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    ipp_attribute_t* attr = ippFindAttribute(response, "printer-config-change-time", IPP_TAG_INTEGER);
+    const int time = attr ? ippGetInteger(attr, 0) : -1;
+    ippDelete(response);
+    return time;
+}
+
+// Every write makes the server rewrite its configuration: a value the queue holds is not sent again.
+TEST_F(PrinterServices, DefaultsTheQueueHoldsAreNotWrittenAgain)
+{
+    const QString queue = ownQueue(tp.officeQueue());
+    ASSERT_TRUE(SetDefaultCopies(4));
+    SetPortrait();
+    const int written = configChangeTime(queue);
+    ASSERT_GT(written, 0);
+    // The next second, where a rewrite would show.
+    QTest::qWaitFor([&] { return QDateTime::currentSecsSinceEpoch() > written; }, 1500);
+    EXPECT_TRUE(SetDefaultCopies(4));
+    SetPortrait();
+    EXPECT_EQ(configChangeTime(queue), written);
+    EXPECT_TRUE(SetDefaultCopies(5));
+    EXPECT_EQ(defaultsOf(queue).copies, 5);
+    EXPECT_GT(configChangeTime(queue), written);
 }
 
 TEST_F(PrinterServices, WithoutCurrentPrinterNothingIsWritten)

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QGraphicsView>
 #include <QPrintPreviewWidget>
 #include <QTest>
 #include <QToolBar>
@@ -50,4 +52,58 @@ TEST(ReportPreview, PrintAndZoomFitTheWindowAndThePageWidthIsReadable)
     ASSERT_TRUE(view);
     EXPECT_EQ(view->zoomMode(), QPrintPreviewWidget::FitToWidth);
     EXPECT_GT(view->zoomFactor(), 0.55);
+}
+
+namespace {
+
+// Black pixels of what the preview's view shows: the text on its white paper.
+int blackPixelsShown(QPrintPreviewWidget& pages)
+{
+    QApplication::processEvents();
+    const QImage shown = pages.findChild<QGraphicsView*>()->viewport()->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            n += shown.pixel(x, y) == qRgb(0, 0, 0);
+    return n;
+}
+
+}  // namespace
+
+// One row a page, its number in large type: every page shows its own row, also one
+// far from the first that the preview draws only when it is paged to.
+TEST(ReportPreview, ShowsEachPageItIsPagedTo)
+{
+    Control number;
+    number.kind = ControlKind::TextBox;
+    number.dataField = "n";
+    number.width = 9000;
+    number.height = 3000;
+    number.hasOwnFont = true;
+    number.font.pointSize = 72;
+    Report report;
+    report.leftMargin = report.topMargin = report.rightMargin = report.bottomMargin = 720;
+    report.width = 9000;
+    report.sections = {Section{"Section1", SectionKind::Detail, 10000, false, false, {number}}};
+    ReportData data{{Group{}}};
+    for (int i = 1; i <= 50; ++i)
+        data.groups[0].rows.append(Record{{"n", i == 50 ? QVariant("8888") : QVariant(i)}});
+    PreviewSettings settings;
+    settings.pageTwips = QSize(11906, 16838);
+    ReportPreview preview(report, data, settings);
+    preview.resize(500, 600);
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    auto* pages = preview.findChild<QPrintPreviewWidget*>();
+    ASSERT_TRUE(pages);
+    EXPECT_EQ(pages->pageCount(), 50);
+
+    pages->fitInView();
+    const int first = blackPixelsShown(*pages);
+    pages->setCurrentPage(50);
+    const int last = blackPixelsShown(*pages);
+    EXPECT_GT(first, 20);
+    EXPECT_GT(last, 3 * first);  // "8888" against "1"
+    pages->setCurrentPage(1);
+    EXPECT_EQ(blackPixelsShown(*pages), first);
 }

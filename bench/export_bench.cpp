@@ -1,0 +1,53 @@
+// "导出xls" end to end: the real main window's button pressed offscreen on a real
+// deployment, the file name chosen, until the workbook is in place: 100,000 log rows
+// to .xlsx and 65,535 (the most one .xls sheet holds) to .xls. The peak memory of the
+// process during the runs alongside (the deployment made before them not counted).
+#include <benchmark/benchmark.h>
+
+#include <QFileInfo>
+#include <map>
+
+#include "bench_end.h"
+#include "stats_fixture.h"
+
+using namespace bexil;
+
+namespace {
+
+bench::StatsDeployment& deployment(int rows)
+{
+    static std::map<int, std::unique_ptr<bench::StatsDeployment>> made;
+    if (made.empty())
+        bench::atBenchEnd([] { made.clear(); });
+    auto& d = made[rows];
+    if (!d)
+        d = std::make_unique<bench::StatsDeployment>(rows);
+    return *d;
+}
+
+void exportPeriod(benchmark::State& state, int rows, const char* suffix)
+{
+    bench::StatsDeployment& d = deployment(rows);
+    const QString path = d.dep.folder() + "/bench." + suffix;
+    d.commands->chooseExportFile = [&](const QString&) { return path; };
+    bench::resetPeakMemory();
+    const double before = bench::residentMegabytes();
+    for (auto _ : state) {
+        QFile::remove(path);
+        d.click("XPButton12");
+        if (!QFileInfo::exists(path))
+            state.SkipWithError("no workbook written");
+    }
+    state.counters["rows"] = rows;
+    state.counters["MB_file"] = QFileInfo(path).size() / 1e6;
+    state.counters["peak_MB"] = bench::peakMegabytes();
+    state.counters["before_MB"] = before;
+}
+
+void BM_ExportXlsx(benchmark::State& state) { exportPeriod(state, 100'000, "xlsx"); }
+BENCHMARK(BM_ExportXlsx)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ExportXls(benchmark::State& state) { exportPeriod(state, 65'535, "xls"); }
+BENCHMARK(BM_ExportXls)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

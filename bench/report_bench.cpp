@@ -1,0 +1,65 @@
+// "报   表" over a print log of 100,000 and 300,000 rows, end to end: the real main
+// window's "打  印" pressed offscreen on a real deployment, timed until the preview
+// window has drawn its first page; the peak memory of the process during the runs
+// alongside (the deployment made before them not counted).
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <map>
+
+#include <QPrintPreviewWidget>
+
+#include "report/report_preview.h"
+
+#include "bench_end.h"
+#include "stats_fixture.h"
+
+using namespace bexil;
+
+namespace {
+
+bench::StatsDeployment& deployment(int rows)
+{
+    static std::map<int, std::unique_ptr<bench::StatsDeployment>> made;
+    if (made.empty())
+        bench::atBenchEnd([] { made.clear(); });
+    auto& d = made[rows];
+    if (!d)
+        d = std::make_unique<bench::StatsDeployment>(rows);
+    return *d;
+}
+
+void BM_ReportClickToFirstPage(benchmark::State& state)
+{
+    bench::StatsDeployment& d = deployment(int(state.range(0)));
+    int pages = 0;
+    qint64 shownNs = 0;
+    QElapsedTimer clock;
+    d.commands->runPreview = [&](report::ReportPreview& preview) {
+        preview.show();
+        if (!QTest::qWaitForWindowExposed(&preview))
+            state.SkipWithError("the preview was not shown");
+        benchmark::DoNotOptimize(preview.grab());  // every control drawn, the first page with them
+        shownNs = clock.nsecsElapsed();
+        pages = int(preview.findChild<QPrintPreviewWidget*>()->pageCount());
+    };
+    bench::resetPeakMemory();
+    const double before = bench::residentMegabytes();
+    for (auto _ : state) {
+        clock.start();
+        d.click("XPButton6");
+        state.SetIterationTime(shownNs / 1e9);
+    }
+    state.counters["pages"] = pages;
+    state.counters["peak_MB"] = bench::peakMegabytes();
+    state.counters["before_MB"] = before;
+}
+BENCHMARK(BM_ReportClickToFirstPage)
+    ->Arg(100'000)
+    ->Arg(300'000)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <memory>
+
+#include "main/main_window.h"
+#include "stats/stats_commands.h"
+#include "support/temp_deployment.h"
+#include "ui/prompts.h"
+#include "ui/xp_button.h"
+
+namespace bexil::bench {
+
+// Shows nothing: a notice's fixed display time is no part of a command's speed.
+class SilentPrompts : public ui::Prompts {
+public:
+    void showNotice(const QString&, const QString&, bool, int) override {}
+    void showNoticeDocked(const QString&, const QString&, const QString&, bool, int) override {}
+    bool isNoticeOpen() const override { return false; }
+    void message(const QString&, ui::MessageIcon, const QString& ) override {}
+    bool askYesNo(const QString&, ui::MessageIcon, const QString&) override { return true; }
+};
+
+// A deployment whose print log holds `rows` rows of 20 users over 2014, and the
+// administrator's main window with the statistics commands, on A4 paper.
+struct StatsDeployment {
+    explicit StatsDeployment(int rows)
+    {
+        ui::setPrompts(&prompts);
+        data::Database& db = dep.db();
+        data::Transaction t(db);
+        for (int u = 0; u < 20; ++u)
+            db.execute("insert into company (识别代码, 名称, 密码) values (?, ?, '')",
+                       {QString::number(100000 + u), QStringLiteral("用户%1").arg(u)});
+        db.execute("with recursive n(i) as (select 0 union all select i + 1 from n where i + 1 < ?) "
+                   "insert into detail (识别代码, 标签格式, 打印日期, 打印时间, 打印数量) "
+                   "select cast(100000 + i % 20 as text), '标签' || (1 + i % 5) || '-45*109', "
+                   "date('2014-01-01', '+' || (i % 365) || ' days'), '12:00:00', 1 + i % 9 from n",
+                   {rows});
+        db.execute("update 公司信息 set cuuser = '888888'");
+        t.commit();
+        window = std::make_unique<mainwin::MainWindow>(dep.context());
+        stats::attachStatsCommands(*window);
+        commands = stats::statsCommands(*window);
+        commands->defaultPrinterName = [] { return QStringLiteral("bench"); };
+        commands->reportPrinter = [] { return stats::ReportPrinter{"bench", QSize(11906, 16838)}; };
+    }
+
+    // Types the year into the date panel and presses the button.
+    void click(const char* button)
+    {
+        window->control<QLineEdit>("Text6")->setText("2014/1/1");
+        window->control<QLineEdit>("Text7")->setText("2014/12/31");
+        emit window->control<ui::XPButton>(button)->Click();
+    }
+
+    SilentPrompts prompts;
+    test::TempDeployment dep;
+    std::unique_ptr<mainwin::MainWindow> window;
+    stats::StatsCommands* commands = nullptr;
+};
+
+// Starts a new peak of the process's resident memory (Linux: clear_refs 5).
+inline void resetPeakMemory()
+{
+    QFile refs("/proc/self/clear_refs");
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+// A memory figure of /proc/self/status ("VmHWM", "VmRSS"), MB.
+inline double statusMegabytes(const char* field)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const auto match = QRegularExpression(QString::fromLatin1(field) + R"(:\s*(\d+) kB)")
+                           .match(QString::fromLatin1(status.readAll()));
+    return match.hasMatch() ? match.captured(1).toDouble() / 1024 : 0;
+}
+
+// The process's peak resident memory since the last reset, MB.
+inline double peakMegabytes() { return statusMegabytes("VmHWM"); }
+// Its resident memory now, MB.
+inline double residentMegabytes() { return statusMegabytes("VmRSS"); }
+
+}  // namespace bexil::bench
