@@ -34,7 +34,7 @@ void exportPeriod(benchmark::State& state, int rows, const char* suffix)
     const double before = bench::residentMegabytes();
     for (auto _ : state) {
         QFile::remove(path);
-        d.click("XPButton12");
+        d.click(&mainwin::MainWindowControls::exportReport);
         if (!QFileInfo::exists(path))
             state.SkipWithError("no workbook written");
     }

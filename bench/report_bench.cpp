@@ -48,7 +48,7 @@ void BM_ReportClickToFirstPage(benchmark::State& state)
     const double before = bench::residentMegabytes();
     for (auto _ : state) {
         clock.start();
-        d.click("XPButton6");
+        d.click(&mainwin::MainWindowControls::printReport);
         state.SetIterationTime(shownNs / 1e9);
     }
     state.counters["pages"] = pages;

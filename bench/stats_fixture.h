@@ -50,11 +50,12 @@ struct StatsDeployment {
     }
 
     // Types the year into the date panel and presses the button.
-    void click(const char* button)
+    void click(ui::XPButton* mainwin::MainWindowControls::*button)
     {
-        window->control<QLineEdit>("Text6")->setText("2014/1/1");
-        window->control<QLineEdit>("Text7")->setText("2014/12/31");
-        emit window->control<ui::XPButton>(button)->Click();
+        const mainwin::MainWindowControls& c = window->controls();
+        c.startDate->setText("2014/1/1");
+        c.endDate->setText("2014/12/31");
+        emit (c.*button)->Click();
     }
 
     SilentPrompts prompts;
