@@ -32,6 +32,8 @@ public:
     {
         return {1, {}};
     }
+    std::optional<QList<printers::SpoolerJob>> jobHistory() override { return {}; }
+    void cancelJob(const printers::SpoolerJob&) override {}
 };
 
 // A deployment whose formats each have a format row and a price row, like a shop's.

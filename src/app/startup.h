@@ -17,6 +17,9 @@ struct StartupOptions {
     std::function<QWidget*(AppContext&)> createMainWindow;
     // Shows the login window modally and sets context.loginResult.
     std::function<void(AppContext&)> runLogin;
+    // Runs once the database is open, before the splash: tidies up after a run that was
+    // killed (temporary files, print log rows whose job never went out).
+    std::function<void(AppContext&)> afterOpen;
 };
 
 // The start-up sequence. Expects a QApplication; returns the process's exit code.

@@ -112,7 +112,7 @@ TEST(Schema, ColumnsStandInTheirPositions)
     EXPECT_EQ(columnsOf(db, "company"), (QStringList{"id", "识别代码", "名称", "密码"}));
     EXPECT_EQ(columnsOf(db, "打印数据"), (QStringList{"编号", "货号", "品名", "类", "种", "品", "产地", "规格", "单位",
                                                  "材质", "零售价", "降价原因", "打印数量"}));
-    const QStringList log{"id", "识别代码", "标签格式", "打印日期", "打印时间", "打印数量"};
+    const QStringList log{"id", "识别代码", "标签格式", "打印日期", "打印时间", "打印数量", "作业号"};
     EXPECT_EQ(columnsOf(db, "detail"), log);
     EXPECT_EQ(columnsOf(db, "detailtmp"), log);
     EXPECT_EQ(columnsOf(db, "rptset"), (QStringList{"id", "格式", "字段", "左", "上", "字号", "宽度"}));
