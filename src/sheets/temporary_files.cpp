@@ -30,7 +30,8 @@ QByteArray local(const QString& path) { return QFile::encodeName(path); }
 
 void setTemporaryRecordFolder(const QString& folder)
 {
-    QDir().mkpath(folder);
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
     recordFolder() = folder;
 }
 
@@ -74,7 +75,13 @@ TemporaryFile::~TemporaryFile()
         ::unlink(local(record_).constData());
 }
 
-void TemporaryFile::release() { released_ = true; }
+void TemporaryFile::release()
+{
+    released_ = true;
+    if (!record_.isEmpty())
+        ::unlink(local(record_).constData());
+    record_.clear();
+}
 
 int removeLeftoverTemporaryFiles()
 {

@@ -9,7 +9,7 @@ namespace bexil::sheets {
 // start after a kill or a power cut finds and removes them wherever they were made.
 
 // Sets (and creates) the record folder; start-up uses Data/tmp below the program folder.
-// Without one, temporary files are made without records.
+// Without one (empty), temporary files are made without records.
 void setTemporaryRecordFolder(const QString& folder);
 
 // A new empty file in `folder` (name: what it stands for, e.g. the target's file name),
@@ -23,7 +23,7 @@ public:
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
     const QString& path() const { return path_; }
-    // The file has been renamed away: only its record goes.
+    // The file has been renamed away: its record goes now, the file stays.
     void release();
 
 private:
