@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QSize>
 #include <QString>
-
-#include <QList>
 #include <optional>
 
 #include "printers/job_history.h"

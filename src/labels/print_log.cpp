@@ -49,15 +49,12 @@ PendingPrint logPendingPrint(data::Database& db, const QString& format, double q
 
 QString pendingJobTitle(const QString& title, const PendingPrint& pending) { return title + tokenSuffix(pending.token); }
 
-void confirmPrint(data::Database& db, const PendingPrint& pending, int jobId)
+void confirmPrint(data::Database& db, qint64 row, int jobId)
 {
-    db.execute("update detail set 作业号 = ? where id = ?", {jobId, pending.row});
+    db.execute("update detail set 作业号 = ? where id = ?", {jobId, row});
 }
 
-void dropPrint(data::Database& db, const PendingPrint& pending)
-{
-    db.execute("delete from detail where id = ?", {pending.row});
-}
+void dropPrint(data::Database& db, qint64 row) { db.execute("delete from detail where id = ?", {row}); }
 
 SettledPrints settlePendingPrints(data::Database& db, LabelPrinter& printer)
 {
@@ -75,13 +72,12 @@ SettledPrints settlePendingPrints(data::Database& db, LabelPrinter& printer)
                                QTime::fromString(row[2].toString(), kTimeFormat));
         const printers::SpoolerJob* job = jobOf(*history, row[4].toLongLong(), logged);
         if (job && job->hasDocument) {
-            db.execute("update detail set 作业号 = ? where id = ?", {job->id, row[0]});
-            ++settled.confirmed;
+            confirmPrint(db, row[0].toLongLong(), job->id);
             continue;
         }
         if (job && !job->finished)
             printer.cancelJob(*job);
-        db.execute("delete from detail where id = ?", {row[0]});
+        dropPrint(db, row[0].toLongLong());
         ++settled.removedRows;
         settled.removedLabels += row[3].toDouble();
     }

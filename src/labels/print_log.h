@@ -20,14 +20,13 @@ struct PendingPrint {
 PendingPrint logPendingPrint(data::Database& db, const QString& format, double quantity);
 // The title of the pending row's job: the row is found again by it in the spooler's history.
 QString pendingJobTitle(const QString& title, const PendingPrint& pending);
-// The spooler accepted the job.
-void confirmPrint(data::Database& db, const PendingPrint& pending, int jobId);
-// The spooler took no job.
-void dropPrint(data::Database& db, const PendingPrint& pending);
+// The row's job is in the spooler with its document: the row holds the job's id.
+void confirmPrint(data::Database& db, qint64 row, int jobId);
+// The row's job never reached the spooler.
+void dropPrint(data::Database& db, qint64 row);
 
 // What settling the pending rows did.
 struct SettledPrints {
-    int confirmed = 0;
     int removedRows = 0;
     double removedLabels = 0;  // the quantities of the removed rows
 };

@@ -66,11 +66,11 @@ printers::PrintJobResult printLogged(LabelRun& run, const report::Report& tpl, i
     const printers::PrintJobResult job =
         run.printer.print(tpl, report::ReportData::singleRow(), copies, pendingJobTitle(title, pending));
     if (!job.accepted()) {
-        dropPrint(run.db, pending);
+        dropPrint(run.db, pending.row);
         return job;
     }
     exitAtTestPoint("accepted");
-    confirmPrint(run.db, pending, job.jobId);
+    confirmPrint(run.db, pending.row, job.jobId);
     return job;
 }
 

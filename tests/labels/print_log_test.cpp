@@ -74,7 +74,7 @@ TEST_F(PrintLog, PendingRowsAreSettledByTheSpoolersHistory)
     settlePrintLog(db, printer);
     EXPECT_EQ(rows(), (QList<data::Values>{{1, 5, QVariant()}, {2, 6, 7}, {printed.row, 1, 91}}));
     EXPECT_EQ(printer.cancelled, QList<int>({90}));
-    EXPECT_EQ(rec.texts(), QStringList({removedPrintsText({0, 4, 11.5})}));
+    EXPECT_EQ(rec.texts(), QStringList({removedPrintsText({4, 11.5})}));
     EXPECT_TRUE(rec.texts()[0].contains("4条") && rec.texts()[0].contains("11.5张")) << rec.texts()[0].toStdString();
     EXPECT_FALSE(rec.recorded[0].autoClose);
 
@@ -94,5 +94,5 @@ TEST_F(PrintLog, PendingRowsWaitForASpoolerThatAnswers)
     printer.history = QList<printers::SpoolerJob>{};
     PrintCurrentLabel(run, request("A2", "1"));
     EXPECT_EQ(rows(), (QList<data::Values>{{left.row + 1, 1, 1}}));
-    EXPECT_EQ(rec.texts(), QStringList({removedPrintsText({0, 1, 2}), "打印A2完毕! 共1张"}));
+    EXPECT_EQ(rec.texts(), QStringList({removedPrintsText({1, 2}), "打印A2完毕! 共1张"}));
 }

@@ -162,7 +162,7 @@ TEST_P(PrintKillAt, NextStartLeavesOneRowPerReceivedJob)
 
     const QString said = nextStart();
     if (k.removedLabels)
-        EXPECT_EQ(said, "prompt " + labels::removedPrintsText({0, 1, double(k.removedLabels)}) + "\n");
+        EXPECT_EQ(said, "prompt " + labels::removedPrintsText({1, double(k.removedLabels)}) + "\n");
     else
         EXPECT_EQ(said, "");
     EXPECT_EQ(receivedRecords(items, int(k.logged.size())), k.logged);
