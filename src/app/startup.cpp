@@ -99,6 +99,8 @@ int Main(const StartupOptions& options)
         ctx.settings = core::readDeploymentSettings(ctx.paths);
         ctx.db.emplace(data::Database::open(ctx.paths.databasePath(), ctx.settings.databasePassword));
         data::upgradeSchema(*ctx.db);
+        if (options.afterOpen)
+            options.afterOpen(ctx);
     } catch (const data::DatabaseError& e) {
         ui::prompts().message(databaseErrorText(e.code(), e.description()), ui::MessageIcon::Critical, title);
         return 2;

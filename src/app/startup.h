@@ -19,6 +19,9 @@ struct StartupOptions {
     std::function<QWidget*(core::AppContext&)> createMainWindow;
     // Shows the login window modally and sets context.loginResult.
     std::function<void(core::AppContext&)> runLogin;
+    // Runs once the database is open, before the splash: tidies up after a run that was
+    // killed (temporary files, print log rows whose job never went out).
+    std::function<void(core::AppContext&)> afterOpen;
 };
 
 // The start-up sequence. Expects a QApplication; returns the process's exit code.

@@ -11,6 +11,8 @@ struct Paths {
     QString dataFolder() const { return programFolder + "/Data"; }
     QString databasePath() const { return dataFolder() + "/bexil.db"; }
     QString deploymentPath() const { return dataFolder() + "/deployment.ini"; }
+    // Where the records of the program's temporary files are kept.
+    QString temporaryFolder() const { return dataFolder() + "/tmp"; }
 };
 
 // The program folder of an executable in exeDir: exeDir when it holds a deployment

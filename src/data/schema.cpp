@@ -5,10 +5,21 @@
 namespace bexil::data {
 
 namespace {
-// The print log and its date-range copy share their columns.
+// The print log and its date-range copy share their columns. 作业号 is the spooler's job id
+// once the job is accepted; below zero while the row is pending (minus the token in the
+// job's title); null in rows logged before job ids were kept, which count as accepted.
 const char* const kLogColumns =
     "(id integer primary key autoincrement, 识别代码 text, 标签格式 text, "
-    "打印日期 text, 打印时间 text, 打印数量 numeric)";
+    "打印日期 text, 打印时间 text, 打印数量 numeric, 作业号 integer)";
+
+// Adds the job id column to a print log table made before it existed.
+void addJobColumn(Database& db, const QString& table)
+{
+    for (const Values& column : db.query("pragma table_info(" + table + ")").rows)
+        if (column.value(1).toString() == QStringLiteral("作业号"))
+            return;
+    db.execute("alter table " + table + " add column 作业号 integer");
+}
 // Wrong passwords in a row per user code (trimmed), kept across runs.
 const char* const kLoginFailuresSql =
     "create table if not exists login_failures (code text primary key, failures integer not null)";
@@ -46,6 +57,14 @@ void createSchema(Database& db)
     t.commit();
 }
 
-void upgradeSchema(Database& db) { db.execute(kLoginFailuresSql); }
+void upgradeSchema(Database& db)
+{
+    Transaction t(db);
+    db.execute(kLoginFailuresSql);
+    addJobColumn(db, QStringLiteral("detail"));
+    if (db.scalar("select count(*) from sqlite_master where type = 'table' and name = 'detailtmp'").toInt() > 0)
+        addJobColumn(db, QStringLiteral("detailtmp"));
+    t.commit();
+}
 
 }  // namespace bexil::data

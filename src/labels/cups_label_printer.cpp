@@ -42,4 +42,8 @@ printers::PrintJobResult CupsLabelPrinter::print(const report::Report& report, c
     });
 }
 
+std::optional<QList<printers::SpoolerJob>> CupsLabelPrinter::jobHistory() { return printers::jobHistory(); }
+
+void CupsLabelPrinter::cancelJob(const printers::SpoolerJob& job) { printers::cancelJob(job); }
+
 }  // namespace bexil::labels

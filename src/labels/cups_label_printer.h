@@ -8,7 +8,8 @@ namespace bexil::labels {
 
 // The current printer of the printer services: defaults through SetPortrait and
 // SetDefaultCopies, state through one Get-Printer-Attributes request, jobs through
-// printPages with their copies, portrait and one-sided given explicitly.
+// printPages with their copies, portrait and one-sided given explicitly, the job history
+// through the configured server.
 class CupsLabelPrinter : public LabelPrinter {
 public:
     explicit CupsLabelPrinter(QWidget* window) : window_(window) {}
@@ -20,6 +21,8 @@ public:
     QString deviceName() override;
     printers::PrintJobResult print(const report::Report& report, const report::ReportData& data, int copies,
                                    const QString& title) override;
+    std::optional<QList<printers::SpoolerJob>> jobHistory() override;
+    void cancelJob(const printers::SpoolerJob& job) override;
 
 private:
     QWidget* window_;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QSize>
 #include <QString>
+#include <optional>
 
+#include "printers/job_history.h"
 #include "printers/print_job.h"
 
 namespace bexil::report {
@@ -33,6 +36,10 @@ public:
     // portrait and one-sided, without a dialog; returns the spooler's answer.
     virtual printers::PrintJobResult print(const report::Report& report, const report::ReportData& data, int copies,
                                            const QString& title) = 0;
+    // The jobs the spooler remembers of this user, on every queue; nullopt when it cannot be asked.
+    virtual std::optional<QList<printers::SpoolerJob>> jobHistory() = 0;
+    // Cancels a job that waits for a document which will never come.
+    virtual void cancelJob(const printers::SpoolerJob& job) = 0;
 };
 
 }  // namespace bexil::labels

@@ -1,8 +1,6 @@
 #include "labels/print_run.h"
 
-#include <QDate>
 #include <QEventLoop>
-#include <QTime>
 #include <QTimer>
 #include <limits>
 
@@ -12,6 +10,7 @@
 #include "labels/label_printer.h"
 #include "labels/label_templates.h"
 #include "labels/layout_settings.h"
+#include "labels/print_log.h"
 #include "printers/printer_messages.h"
 #include "printers/printer_services.h"
 #include "report/report_data.h"
@@ -55,26 +54,23 @@ void reportFailure(const QString& message)
         p.showNotice(kFailed, message, false, 3000);
 }
 
-// Adds the print log row and returns its id.
-qint64 logPrint(data::Database& db, const QString& format, double quantity)
-{
-    const QVariant user = db.scalar("select cuuser from 公司信息 order by id limit 1");
-    db.execute("insert into detail (识别代码, 标签格式, 打印日期, 打印时间, 打印数量) values (?, ?, ?, ?, ?)",
-               {user, format, QDate::currentDate().toString(Qt::ISODate),
-                QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), quantity});
-    return db.lastInsertId();
-}
-
-// Sends the job with its print log row stored first, so that a process ended at any
-// moment leaves no job in the queue without its row; a job the spooler does not take
-// takes its row back.
+// Sends the job with its print log row stored first, pending, so that a process ended at
+// any moment leaves no job without its row; the row is confirmed with the job's id once
+// the spooler has accepted it, and taken back when the spooler takes no job. A row left
+// pending by a process that ended in between is settled by the next start or print.
 printers::PrintJobResult printLogged(LabelRun& run, const report::Report& tpl, int copies, const QString& title,
                                      const QString& format, double quantity)
 {
-    const qint64 row = logPrint(run.db, format, quantity);
-    const printers::PrintJobResult job = run.printer.print(tpl, report::ReportData::singleRow(), copies, title);
-    if (!job.accepted())
-        run.db.execute("delete from detail where id = ?", {row});
+    const PendingPrint pending = logPendingPrint(run.db, format, quantity);
+    exitAtTestPoint("pending");
+    const printers::PrintJobResult job =
+        run.printer.print(tpl, report::ReportData::singleRow(), copies, pendingJobTitle(title, pending));
+    if (!job.accepted()) {
+        dropPrint(run.db, pending.row);
+        return job;
+    }
+    exitAtTestPoint("accepted");
+    confirmPrint(run.db, pending.row, job.jobId);
     return job;
 }
 
@@ -110,7 +106,9 @@ QString heightRefusal(QSize pageTwips, const report::Report& label)
     return QString("纸张高度%1小于报表高度%2,请重新选择纸张或打印机").arg(pageTwips.height()).arg(needed);
 }
 
-LabelPrintResult PrintCurrentLabel(LabelRun& run, const LabelRequest& request)
+namespace {
+
+LabelPrintResult printRecord(LabelRun& run, const LabelRequest& request)
 {
     LabelPrinter& printer = run.printer;
     const QString itemNumber = request.fields.value(0);
@@ -151,6 +149,14 @@ LabelPrintResult PrintCurrentLabel(LabelRun& run, const LabelRequest& request)
     return {LabelOutcome::Printed, job.jobId};
 }
 
+}  // namespace
+
+LabelPrintResult PrintCurrentLabel(LabelRun& run, const LabelRequest& request)
+{
+    settlePrintLog(run.db, run.printer);
+    return printRecord(run, request);
+}
+
 bool waitForIdlePrinter(LabelPrinter& printer, const StopRequested& stop)
 {
     QEventLoop loop;
@@ -176,11 +182,12 @@ bool waitForIdlePrinter(LabelPrinter& printer, const StopRequested& stop)
 void PrintAllLabels(LabelRun& run, int rowCount, const std::function<LabelRequest(int gridRow)>& showRow,
                     const StopRequested& stop)
 {
+    settlePrintLog(run.db, run.printer);
     for (int row = 1; row < rowCount; ++row) {
         const LabelRequest request = showRow(row);
         if (!waitForIdlePrinter(run.printer, stop))
             return;
-        if (PrintCurrentLabel(run, request).outcome == LabelOutcome::Failed)
+        if (printRecord(run, request).outcome == LabelOutcome::Failed)
             return;
     }
     if (ui::prompts().isNoticeOpen())

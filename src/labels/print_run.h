@@ -55,15 +55,16 @@ struct LabelPrintResult {
     int jobId = 0;  // the spooler's job id when printed
 };
 
-// Prints the record: portrait; quantity 0 (or fewer than one copy) skipped with its
-// message; copies = quantity rounded half to even, refused with a message when above
-// the printer's limit; refused with its message when the paper is narrower or lower
-// than the label; else one job, the completion message, copies back to 1 and one row in
-// the print log (stored just before the job is sent, taken back when the spooler takes
-// no job: a job in the queue always has its row, a refused one none). A job the spooler
-// does not take gets its reason as message and no completion. The job is titled with
-// the template's name and the item number. Messages go docked while the notice window
-// is open.
+// Settles the print log's pending rows (settlePrintLog), then prints the record:
+// portrait; quantity 0 (or fewer than one copy) skipped with its message; copies =
+// quantity rounded half to even, refused with a message when above the printer's limit;
+// refused with its message when the paper is narrower or lower than the label; else one
+// job, the completion message, copies back to 1 and one row in the print log (stored
+// pending just before the job is sent, confirmed with the job's id once the spooler has
+// accepted it, taken back when the spooler takes no job: a job in the queue always has its
+// row, a refused one none). A job the spooler does not take gets its reason as message and
+// no completion. The job is titled with the template's name, the item number and the
+// row's token. Messages go docked while the notice window is open.
 LabelPrintResult PrintCurrentLabel(LabelRun& run, const LabelRequest& request);
 
 // Asked between the user interface's turns: true when the run must end now (the
@@ -79,8 +80,9 @@ constexpr int kIdlePollMs = 200;
 // it is closed. Returns false when stopped before that.
 bool waitForIdlePrinter(LabelPrinter& printer, const StopRequested& stop = {});
 
-// "打印全部": for grid rows 1 to rowCount - 1, showRow(row) makes the row current and
-// returns what the boxes then hold; each is printed after the printer is idle. Ends
+// "打印全部": settles the print log's pending rows once, then for grid rows 1 to
+// rowCount - 1, showRow(row) makes the row current and returns what the boxes then hold;
+// each is printed as by PrintCurrentLabel after the printer is idle. Ends
 // with "打印完毕", docked (closing 3 s later) or modal. A stop ends it at once, silently;
 // a job the spooler does not take ends it at that record with its message.
 void PrintAllLabels(LabelRun& run, int rowCount, const std::function<LabelRequest(int gridRow)>& showRow,

@@ -1,10 +1,14 @@
 #include "program/program_window.h"
 
 #include "admin/admin_commands.h"
+#include "core/app_context.h"
 #include "app/login_window.h"
 #include "imports/import_commands.h"
+#include "labels/cups_label_printer.h"
 #include "labels/label_commands.h"
+#include "labels/print_log.h"
 #include "main/main_window.h"
+#include "sheets/temporary_files.h"
 #include "stats/stats_commands.h"
 #include "ui/prompts.h"
 
@@ -21,12 +25,21 @@ QWidget* createProgramWindow(core::AppContext& context)
     return window;
 }
 
+void tidyAfterKill(core::AppContext& context)
+{
+    sheets::setTemporaryRecordFolder(context.paths.temporaryFolder());
+    sheets::removeLeftoverTemporaryFiles();
+    labels::CupsLabelPrinter spooler(nullptr);
+    labels::settlePrintLog(context.database(), spooler);
+}
+
 app::StartupOptions programStartupOptions(const QString& programFolder)
 {
     app::StartupOptions options;
     options.programFolder = programFolder;
     options.runLogin = app::runLogin;
     options.createMainWindow = createProgramWindow;
+    options.afterOpen = tidyAfterKill;
     return options;
 }
 

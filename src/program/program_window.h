@@ -14,7 +14,12 @@ namespace bexil::program {
 // the current prompts (ui::prompts()) is anchored to it.
 QWidget* createProgramWindow(core::AppContext& context);
 
-// The start-up of the program in `programFolder`: the login window, then createProgramWindow.
+// What a run that was killed left, tidied once the database is open: the program's
+// temporary files are removed and the print log's pending rows settled with the spooler.
+void tidyAfterKill(core::AppContext& context);
+
+// The start-up of the program in `programFolder`: tidyAfterKill, the login window, then
+// createProgramWindow.
 app::StartupOptions programStartupOptions(const QString& programFolder);
 
 }  // namespace bexil::program

@@ -1,12 +1,15 @@
 #include "sheets/file_replacement.h"
 
+#include "sheets/temporary_files.h"
 #include "sheets/workbook_error.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace bexil::sheets {
@@ -19,23 +22,20 @@ const QString kWriteAction = QStringLiteral("无法写入");
 FileReplacement::FileReplacement(const QString& path) : path_(path)
 {
     const QFileInfo info(path);
-    QByteArray pattern = (info.absolutePath() + "/." + info.fileName() + ".XXXXXX").toLocal8Bit();
-    const int fd = mkstemp(pattern.data());
-    if (fd < 0)
-        throw WorkbookError::system(errno, kWriteAction, path);
-    ::close(fd);
-    temporary_ = QString::fromLocal8Bit(pattern);
+    try {
+        temporary_ = std::make_unique<TemporaryFile>(info.absolutePath(), info.fileName());
+    } catch (const std::system_error& e) {
+        throw WorkbookError::system(e.code().value(), kWriteAction, path);
+    }
 }
 
-FileReplacement::~FileReplacement()
-{
-    if (!committed_)
-        ::unlink(temporary_.toLocal8Bit().constData());
-}
+FileReplacement::~FileReplacement() = default;
+
+const QString& FileReplacement::temporaryPath() const { return temporary_->path(); }
 
 void FileReplacement::commit()
 {
-    const QByteArray temporary = temporary_.toLocal8Bit();
+    const QByteArray temporary = QFile::encodeName(temporary_->path());
     const int fd = ::open(temporary.constData(), O_RDONLY);
     if (fd < 0)
         throw WorkbookError::system(errno, kWriteAction, path_);
@@ -46,9 +46,9 @@ void FileReplacement::commit()
     ::close(fd);
     if (!synced)
         throw WorkbookError::system(syncError, kWriteAction, path_);
-    if (std::rename(temporary.constData(), path_.toLocal8Bit().constData()) != 0)
+    if (std::rename(temporary.constData(), QFile::encodeName(path_).constData()) != 0)
         throw WorkbookError::system(errno, kWriteAction, path_);
-    committed_ = true;
+    temporary_->release();
 }
 
 }  // namespace bexil::sheets

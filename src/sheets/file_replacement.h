@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 namespace bexil::sheets {
 
-// A new file written under a temporary name in the folder of `path` and renamed
-// to `path` by commit(), so that `path` never holds a half-written file.
+class TemporaryFile;
+
+// A new file written under a temporary name (a TemporaryFile) in the folder of `path` and
+// renamed to `path` by commit(), so that `path` never holds a half-written file.
 // Without commit() the temporary file is removed.
 class FileReplacement {
 public:
@@ -15,14 +18,13 @@ public:
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;
 
-    const QString& temporaryPath() const { return temporary_; }
+    const QString& temporaryPath() const;
     // Flushes the temporary file to disk and renames it to the path. Throws WorkbookError.
     void commit();
 
 private:
     QString path_;
-    QString temporary_;
-    bool committed_ = false;
+    std::unique_ptr<TemporaryFile> temporary_;
 };
 
 }  // namespace bexil::sheets

@@ -9,7 +9,9 @@
 #include <gsf/gsf-outfile.h>
 #include <gsf/gsf-output-stdio.h>
 
+#include <QFile>
 #include <cerrno>
+#include <cstdio>
 #include <memory>
 
 namespace bexil::sheets {
@@ -65,15 +67,14 @@ WorkbookStream readWorkbookStream(const QString& path)
 
 void writeWorkbookContainer(const QString& file, const QString& shownPath, const WorkbookStream& stream)
 {
+    // Written in place: `file` is a temporary file already, and gsf_output_stdio_new would
+    // write yet another one (".gsf-save-XXXXXX") beside it.
+    const QByteArray name = QFile::encodeName(file);
+    FILE* out = std::fopen(name.constData(), "wb");
+    if (!out)
+        throw WorkbookError::system(errno, QStringLiteral("无法写入"), shownPath);
     errno = 0;
-    GError* error = nullptr;
-    GPtr<GsfOutput> sink(gsf_output_stdio_new(file.toLocal8Bit().constData(), &error));
-    if (!sink) {
-        const int number = errno ? errno : EIO;
-        const QString message = error ? QString::fromUtf8(error->message) : QString();
-        g_clear_error(&error);
-        throw WorkbookError(number, QStringLiteral("无法写入 ") + shownPath + ": " + message);
-    }
+    GPtr<GsfOutput> sink(gsf_output_stdio_new_FILE(name.constData(), out, FALSE));
     GPtr<GsfOutfile> ole(gsf_outfile_msole_new(sink.get()));
     GPtr<GsfOutput> child(gsf_outfile_new_child(ole.get(), stream.name.constData(), FALSE));
     if (!child)

@@ -7,6 +7,7 @@
 
 #include "data/clear_table.h"
 #include "data/database.h"
+#include "data/schema.h"
 #include "support/temp_deployment.h"
 
 using namespace bexil;
@@ -112,7 +113,7 @@ TEST(Schema, ColumnsStandInTheirPositions)
     EXPECT_EQ(columnsOf(db, "company"), (QStringList{"id", "识别代码", "名称", "密码"}));
     EXPECT_EQ(columnsOf(db, "打印数据"), (QStringList{"编号", "货号", "品名", "类", "种", "品", "产地", "规格", "单位",
                                                  "材质", "零售价", "降价原因", "打印数量"}));
-    const QStringList log{"id", "识别代码", "标签格式", "打印日期", "打印时间", "打印数量"};
+    const QStringList log{"id", "识别代码", "标签格式", "打印日期", "打印时间", "打印数量", "作业号"};
     EXPECT_EQ(columnsOf(db, "detail"), log);
     EXPECT_EQ(columnsOf(db, "detailtmp"), log);
     EXPECT_EQ(columnsOf(db, "rptset"), (QStringList{"id", "格式", "字段", "左", "上", "字号", "宽度"}));
@@ -121,6 +122,31 @@ TEST(Schema, ColumnsStandInTheirPositions)
 
     db.execute("insert into rptset (格式, 字段, 左) values (?, ?, ?)", {"f", "货号", 1});
     EXPECT_THROW(db.execute("insert into rptset (格式, 字段, 左) values (?, ?, ?)", {"f", "货号", 2}), DatabaseError);
+}
+
+// A print log made before job ids were kept gets the column last, once; its rows keep
+// their values and no job id (they count as printed).
+TEST(Schema, UpgradeAddsTheJobColumnLastToAnOlderPrintLog)
+{
+    test::TempDeployment dep;
+    Database& db = dep.db();
+    const QString oldColumns = "(id integer primary key autoincrement, 识别代码 text, 标签格式 text, "
+                               "打印日期 text, 打印时间 text, 打印数量 numeric)";
+    for (const QString table : {"detail", "detailtmp"}) {
+        db.execute("drop table " + table);
+        db.execute("create table " + table + ' ' + oldColumns);
+        db.execute("insert into " + table + " (识别代码, 打印日期, 打印数量) values ('100001', '2014-06-01', 3)");
+    }
+    data::upgradeSchema(db);
+    data::upgradeSchema(db);
+    for (const QString table : {"detail", "detailtmp"}) {
+        EXPECT_EQ(columnsOf(db, table).last(), "作业号");
+        EXPECT_EQ(db.query("select 识别代码, 打印数量, 作业号 from " + table).rows,
+                  (QList<data::Values>{{"100001", 3, QVariant()}}));
+    }
+    // A database whose detailtmp is gone (the first report makes it again).
+    db.execute("drop table detailtmp");
+    EXPECT_NO_THROW(data::upgradeSchema(db));
 }
 
 TEST(Schema, QuantityTakesNumbersAndPriceKeepsItsText)

@@ -1,9 +1,13 @@
 // A process the robustness tests start, kill or run as another user.
-//   robust_child import PROGRAMFOLDER WORKBOOK   imports item rows; prints "stored N" at each progress report, N the rows committed
-//   robust_child start PROGRAMFOLDER             runs start-up (login abandoned); prints each prompt (CR and LF as \r, \n), exits with its code
-//   robust_child save PATH ROWS                  exports two sheets of ROWS rows; prints the message when it fails
+//   robust_child import PROGRAMFOLDER WORKBOOK   imports item rows; prints "stored N" each time N rows are committed
+//   robust_child start PROGRAMFOLDER             runs the program's start-up (login abandoned); prints each prompt
+//                                                (CR and LF as \r, \n), exits with its code
+//   robust_child save PATH ROWS [PROGRAMFOLDER]  exports two sheets of ROWS rows (temporary files recorded as the
+//                                                program in PROGRAMFOLDER records them); prints the message when it fails
 //   robust_child print-all PROGRAMFOLDER QUEUE ITEM...   lists the items (item i with quantity i) in the
 //                                                main window and prints them all in format 4 on QUEUE
+//   robust_child print-current PROGRAMFOLDER QUEUE ITEM...   the same, printing the first item only
+//   robust_child log PROGRAMFOLDER               prints "rows N pending M" of the print log
 #include <QApplication>
 #include <QComboBox>
 #include <cstdio>
@@ -16,6 +20,8 @@
 #include "main/main_window.h"
 #include "main/record_list.h"
 #include "printers/current_printer.h"
+#include "program/program_window.h"
+#include "sheets/temporary_files.h"
 #include "stats/save_as_excel.h"
 #include "support/recording_prompts.h"
 #include "ui/xp_button.h"
@@ -61,8 +67,7 @@ int importItems(const QString& folder, const QString& workbook)
 int start(const QString& folder)
 {
     test::RecordingPrompts prompts;
-    app::StartupOptions options;
-    options.programFolder = folder;
+    app::StartupOptions options = program::programStartupOptions(folder);
     options.lockPath = folder + "/Data/test.lock";
     options.runLogin = [](core::AppContext&) {};
     const int rc = app::Main(options);
@@ -79,22 +84,32 @@ data::Rows exportRows(int rows)
     return out;
 }
 
-int save(const QString& path, int rows)
+int save(const QString& path, int rows, const QString& folder)
 {
     test::RecordingPrompts prompts;
+    if (!folder.isEmpty())
+        sheets::setTemporaryRecordFolder(core::Paths{folder}.temporaryFolder());
     const data::Rows table = exportRows(rows);
     const bool saved = stats::SaveAsExcel(table, table, path, "明细", "合计", false, "商品吊牌");
     sayPrompts(prompts);
     return saved ? 0 : 1;
 }
 
-int printAll(const QString& folder, const QString& queue, const QStringList& items)
+core::AppContext openContext(const QString& folder)
 {
-    test::RecordingPrompts prompts;
     core::AppContext ctx;
     ctx.paths.programFolder = folder;
     ctx.settings = core::readDeploymentSettings(ctx.paths);
     ctx.db.emplace(data::Database::open(ctx.paths.databasePath(), ctx.settings.databasePassword));
+    return ctx;
+}
+
+// button: "XPButton1" prints all, "XPButton23" the current record (the first: the refreshed
+// list makes row 1 current).
+int print(const QString& folder, const QString& queue, const QStringList& items, const char* button)
+{
+    test::RecordingPrompts prompts;
+    core::AppContext ctx = openContext(folder);
     if (!printers::selectPrinter(queue))
         return 1;
     mainwin::MainWindow window(ctx);
@@ -107,8 +122,18 @@ int printAll(const QString& folder, const QString& queue, const QStringList& ite
     auto* combo = window.findChild<QComboBox*>("Combo1");
     combo->setCurrentIndex(3);
     emit combo->activated(3);
-    emit window.findChild<ui::XPButton*>("XPButton1")->Click();
+    emit window.findChild<ui::XPButton*>(button)->Click();
     sayPrompts(prompts);
+    return 0;
+}
+
+int log(const QString& folder)
+{
+    core::AppContext ctx = openContext(folder);
+    data::Database& db = ctx.database();
+    say(QString("rows %1 pending %2")
+            .arg(db.scalar("select count(*) from detail").toInt())
+            .arg(db.scalar("select count(*) from detail where 作业号 < 0").toInt()));
     return 0;
 }
 
@@ -127,9 +152,13 @@ int main(int argc, char** argv)
         if (command == "start")
             return start(args.value(2));
         if (command == "print-all")
-            return printAll(args.value(2), args.value(3), args.mid(4));
+            return print(args.value(2), args.value(3), args.mid(4), "XPButton1");
+        if (command == "print-current")
+            return print(args.value(2), args.value(3), args.mid(4), "XPButton23");
+        if (command == "log")
+            return log(args.value(2));
         if (command == "save")
-            return save(args.value(2), args.value(3).toInt());
+            return save(args.value(2), args.value(3).toInt(), args.value(4));
     } catch (const std::exception& e) {
         say(QString("exception ") + e.what());
         return 3;

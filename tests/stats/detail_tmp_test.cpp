@@ -57,3 +57,19 @@ TEST(FillDetailTmp, CreatesAMissingTableAndKeepsTheViewsWorking)
     // The detail itself is untouched.
     EXPECT_EQ(db.scalar("select count(*) from detail").toInt(), 6);
 }
+
+// Rows whose job the spooler has not confirmed yet are not counted; rows logged before
+// job ids were kept are.
+TEST(FillDetailTmp, CopiesConfirmedRowsOnly)
+{
+    test::TempDeployment dep;
+    data::Database& db = dep.db();
+    const QString insert = "insert into detail (识别代码, 打印日期, 打印数量, 作业号) values ('100001', '2014-06-02', ?, ?)";
+    db.execute(insert, {1, QVariant()});
+    db.execute(insert, {2, 17});
+    db.execute(insert, {4, -123456});
+    stats::FillDetailTmp(db, QDate(2014, 6, 1), QDate(2014, 6, 30));
+    EXPECT_EQ(db.query("select 打印数量, 作业号 from detailtmp order by id").rows,
+              (QList<data::Values>{{1, QVariant()}, {2, 17}}));
+    EXPECT_EQ(db.scalar("select sum(打印数量) from ttprn1").toInt(), 3);
+}

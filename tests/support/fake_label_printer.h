@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include "labels/label_printer.h"
@@ -9,7 +10,8 @@
 namespace bexil::test {
 
 // Records what the print run asks of the printer. The printer reports busy for
-// busyPolls polls after each job; with a refusal set the spooler takes no job.
+// busyPolls polls after each job; with a refusal set the spooler takes no job. The job
+// history is `history` (none: the spooler cannot be asked).
 class FakeLabelPrinter : public labels::LabelPrinter {
 public:
     void setPortrait() override { calls << "portrait"; }
@@ -25,13 +27,16 @@ public:
                                    const QString& title) override
     {
         calls << QString("print %1").arg(copies);
-        titles << title;
+        jobTitles << title;
+        titles << QString(title).remove(QRegularExpression(" #\\d+$"));
         if (!refusal.isEmpty())
             return printers::PrintJobResult{0, refusal};
         printed << report;
         busyLeft = busyPolls;
         return printers::PrintJobResult{++lastJobId, {}};
     }
+    std::optional<QList<printers::SpoolerJob>> jobHistory() override { return history; }
+    void cancelJob(const printers::SpoolerJob& job) override { cancelled << job.id; }
 
     QSize page{4536, 3402};  // 80 x 60 mm
     int busyPolls = 0;
@@ -41,8 +46,11 @@ public:
     int lastJobId = 0;
     QString refusal;
     QStringList calls;
-    QStringList titles;
+    QStringList jobTitles;  // as sent, with the print log's token
+    QStringList titles;     // without it
     QList<report::Report> printed;
+    std::optional<QList<printers::SpoolerJob>> history;
+    QList<int> cancelled;
 };
 
 }  // namespace bexil::test

@@ -46,6 +46,13 @@ std::optional<ReceivedJob> readJob(const QString& attrsFile)
     return job;
 }
 
+// A label job's title carries the token of its print log row after the title proper.
+bool isTitled(const QString& jobName, const QString& title)
+{
+    static const QRegularExpression token(" #\\d+$");
+    return jobName == title || (jobName.startsWith(title) && token.match(jobName).capturedStart() == title.size());
+}
+
 }  // namespace
 
 QString ReceivedJob::text() const
@@ -205,7 +212,7 @@ std::optional<ReceivedJob> TestPrinter::waitForJob(const QString& queue, const Q
     do {
         for (const QString& name : QDir(spool).entryList({"*.attrs"}, QDir::Files)) {
             auto job = readJob(spool + "/" + name);
-            if (job && job->attribute("job-name") == title)
+            if (job && isTitled(job->attribute("job-name"), title))
                 return job;
         }
         QThread::msleep(100);

@@ -47,7 +47,8 @@ public:
     // defaults or state; removed when the process ends. "" on failure.
     QString addQueue(const QString& like);
 
-    // The job of that title, once the device behind the queue has received it.
+    // The job of that title (a label job's print log token after it), once the device
+    // behind the queue has received it.
     std::optional<ReceivedJob> waitForJob(const QString& queue, const QString& title, int timeoutMs = 20000) const;
     // A title no other job has, printable as text that pdftotext reads back unchanged.
     static QString uniqueTitle(const QString& prefix);

@@ -1,0 +1,115 @@
+#include "labels/print_log.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <QTime>
+#include <cstdio>
+#include <limits>
+#include <unistd.h>
+
+#include "data/database.h"
+#include "data/numbers.h"
+#include "labels/label_printer.h"
+#include "ui/prompts.h"
+
+namespace bexil::labels {
+namespace {
+
+const QString kTimeFormat = QStringLiteral("HH:mm:ss");
+
+// How far the job's creation may lie from the row's time (the clocks of another print
+// server may differ): the token tells the rows apart, the time the databases.
+constexpr qint64 kMatchWindowSecs = 3600;
+
+QString tokenSuffix(qint64 token) { return QStringLiteral(" #") + QString::number(token); }
+
+// The job of a pending row; one that holds its document before one that does not.
+const printers::SpoolerJob* jobOf(const QList<printers::SpoolerJob>& history, qint64 token, const QDateTime& logged)
+{
+    const printers::SpoolerJob* found = nullptr;
+    for (const printers::SpoolerJob& job : history)
+        if (job.title.endsWith(tokenSuffix(token)) && qAbs(logged.secsTo(job.created)) <= kMatchWindowSecs
+            && (!found || job.hasDocument))
+            found = &job;
+    return found;
+}
+
+}  // namespace
+
+PendingPrint logPendingPrint(data::Database& db, const QString& format, double quantity)
+{
+    const qint64 token = QRandomGenerator::system()->bounded(1, std::numeric_limits<int>::max());
+    const QVariant user = db.scalar("select cuuser from 公司信息 order by id limit 1");
+    db.execute("insert into detail (识别代码, 标签格式, 打印日期, 打印时间, 打印数量, 作业号) values (?, ?, ?, ?, ?, ?)",
+               {user, format, QDate::currentDate().toString(Qt::ISODate), QTime::currentTime().toString(kTimeFormat),
+                quantity, -token});
+    return PendingPrint{db.lastInsertId(), token};
+}
+
+QString pendingJobTitle(const QString& title, const PendingPrint& pending) { return title + tokenSuffix(pending.token); }
+
+void confirmPrint(data::Database& db, qint64 row, int jobId)
+{
+    db.execute("update detail set 作业号 = ? where id = ?", {jobId, row});
+}
+
+void dropPrint(data::Database& db, qint64 row) { db.execute("delete from detail where id = ?", {row}); }
+
+SettledPrints settlePendingPrints(data::Database& db, LabelPrinter& printer)
+{
+    SettledPrints settled;
+    const data::Rows pending =
+        db.query("select id, 打印日期, 打印时间, 打印数量, -作业号 from detail where 作业号 < 0 order by id");
+    if (pending.isEmpty())
+        return settled;
+    const std::optional<QList<printers::SpoolerJob>> history = printer.jobHistory();
+    if (!history)
+        return settled;
+    data::Transaction t(db);
+    for (const data::Values& row : pending.rows) {
+        const QDateTime logged(QDate::fromString(row[1].toString(), Qt::ISODate),
+                               QTime::fromString(row[2].toString(), kTimeFormat));
+        const printers::SpoolerJob* job = jobOf(*history, row[4].toLongLong(), logged);
+        if (job && job->hasDocument) {
+            confirmPrint(db, row[0].toLongLong(), job->id);
+            continue;
+        }
+        if (job && !job->finished)
+            printer.cancelJob(*job);
+        dropPrint(db, row[0].toLongLong());
+        ++settled.removedRows;
+        settled.removedLabels += row[3].toDouble();
+    }
+    t.commit();
+    return settled;
+}
+
+QString removedPrintsText(const SettledPrints& settled)
+{
+    return QStringLiteral("有%1条打印记录（共%2张标签）的打印作业没有送到打印机：程序在送出作业之前中断了。"
+                          "这些标签没有打印，已从打印日志中删除。")
+        .arg(settled.removedRows)
+        .arg(data::formatNumber(settled.removedLabels));
+}
+
+void settlePrintLog(data::Database& db, LabelPrinter& printer)
+{
+    const SettledPrints settled = settlePendingPrints(db, printer);
+    if (settled.removedRows > 0)
+        ui::prompts().showNotice(QStringLiteral("打印日志"), removedPrintsText(settled), false, 0);
+}
+
+void exitAtTestPoint(const char* point)
+{
+    static const QList<QByteArray> wanted = qgetenv("BEXIL_TEST_EXIT_AT").split(':');
+    static int passes = 0;
+    if (wanted.value(0) != point)
+        return;
+    if (++passes == wanted.value(1, "1").toInt()) {
+        std::fflush(stdout);
+        ::_exit(kTestExitCode);
+    }
+}
+
+}  // namespace bexil::labels
