@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "report/barcode_painter.h"
+
 namespace bexil::report {
 namespace {
 
@@ -103,6 +105,8 @@ void drawText(QPainter& painter, const Report& report, const Control& c, const Q
 
 void drawControl(QPainter& painter, const Report& report, const Control& c, QPoint origin, const QString& text)
 {
+    if (!c.visible)
+        return;
     const QRect box(origin.x() + c.left, origin.y() + c.top, c.width, c.height);
     painter.setPen(QPen(Qt::black, kPenTwips));
     painter.setBrush(Qt::NoBrush);
@@ -118,6 +122,9 @@ void drawControl(QPainter& painter, const Report& report, const Control& c, QPoi
         drawText(painter, report, c, box, text);
         if (c.border)
             painter.drawRect(box);
+        return;
+    case ControlKind::Barcode:
+        drawBarcode(painter, c, box, text);
         return;
     }
 }
