@@ -65,20 +65,14 @@ void placeBarcode(report::Report& tpl, int left, int top, int height, int width,
     c->humanReadable = choices.humanReadable;
 }
 
-report::Symbology symbologyFor(bool qr, const QString& itemNumber)
-{
-    if (qr)
-        return report::Symbology::Qr;
-    return report::ean13Of(itemNumber) ? report::Symbology::Ean13 : report::Symbology::Code128;
-}
-
 void fillBarcode(report::Report& tpl, const QString& itemNumber)
 {
     report::Control* c = tpl.control(kBarcodeControl);
     if (!c)
         return;
     c->caption = itemNumber;
-    c->symbology = symbologyFor(c->symbology == report::Symbology::Qr, itemNumber);
+    if (c->symbology != report::Symbology::Qr)
+        c->symbology = report::ean13Of(itemNumber) ? report::Symbology::Ean13 : report::Symbology::Code128;
 }
 
 QString barcodeRefusal(const report::Report& label)

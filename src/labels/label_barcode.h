@@ -48,9 +48,8 @@ std::optional<QString> saveBarcodeSetting(data::Database& db, const QString& ini
 void hideBarcode(report::Report& tpl);
 void placeBarcode(report::Report& tpl, int left, int top, int height, int width, const BarcodeChoices& choices);
 
-// The symbology for a 货号: QR when chosen, else EAN-13 where it is one, else Code 128.
-report::Symbology symbologyFor(bool qr, const QString& itemNumber);
-// For FillLabel: the barcode encodes the 货号.
+// For FillLabel: the barcode encodes the 货号, as QR when chosen, else as EAN-13 where
+// it is one, else as Code 128.
 void fillBarcode(report::Report& tpl, const QString& itemNumber);
 
 // The refusal of a prepared label whose shown barcode cannot encode its 货号; "" when it

@@ -11,6 +11,8 @@ namespace {
 // The height libzint gives a linear symbol's bars, in module widths, where the box
 // leaves less (a box far wider than high): still readable, drawn smaller to fit.
 constexpr float kMinBarModules = 8;
+// The text libzint leaves out under a QR code: this many modules high.
+constexpr float kQrTextModules = 5;
 
 struct SymbolDeleter {
     void operator()(zint_symbol* s) const { ZBarcode_Delete(s); }
@@ -74,6 +76,20 @@ BarcodeShapes shapesOf(const zint_vector& v)
     return out;
 }
 
+// libzint's vectors draw a module 2 x scale units wide.
+float unitsPerModule(const zint_symbol& s) { return 2 * s.scale; }
+
+void addTextBelow(BarcodeShapes& shapes, const QString& text, float fontSize)
+{
+    BarcodeString line;
+    line.text = text;
+    line.fontSize = fontSize;
+    line.baseline = QPointF(shapes.size.width() / 2, shapes.size.height() + fontSize);
+    line.width = shapes.size.width();
+    shapes.texts.append(line);
+    shapes.size.rheight() += fontSize * 1.3;
+}
+
 }  // namespace
 
 EncodedBarcode encodeBarcode(Symbology symbology, const QString& text, bool humanReadable, QSizeF box)
@@ -90,15 +106,19 @@ EncodedBarcode encodeBarcode(Symbology symbology, const QString& text, bool huma
     if (!first.symbol)
         return {std::nullopt, first.error};
     const zint_symbol& s = *first.symbol;
-    const bool linear = symbology != Symbology::Qr && box.width() > 0 && box.height() > 0;
-    if (!linear)
+    if (symbology == Symbology::Qr) {
+        BarcodeShapes shapes = shapesOf(*s.vector);
+        if (humanReadable)
+            addTextBelow(shapes, text, kQrTextModules * unitsPerModule(s));
+        return {shapes, QString()};
+    }
+    if (box.width() <= 0 || box.height() <= 0)
         return {shapesOf(*s.vector), QString()};
-    // libzint's vectors draw a module 2 x scale units wide; what of the height is not
-    // bars is text and quiet zones, the same for any bar height.
-    const float unitsPerModule = 2 * s.scale;
-    const float rest = s.vector->height - unitsPerModule * s.height;
+    // What of the height is not bars is text and quiet zones, the same for any bar height.
+    const float module = unitsPerModule(s);
+    const float rest = s.vector->height - module * s.height;
     const float wanted = float(box.height() * s.vector->width / box.width());
-    const float bars = std::max(kMinBarModules, (wanted - rest) / unitsPerModule);
+    const float bars = std::max(kMinBarModules, (wanted - rest) / module);
     Attempt fitted = vectorOf(symbology, utf8, humanReadable, bars);
     if (!fitted.symbol)
         return {std::nullopt, fitted.error};

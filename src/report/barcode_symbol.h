@@ -38,7 +38,7 @@ struct EncodedBarcode {
 // Encodes text (UTF-8 to libzint; QR switches to UTF-8 by ECI where Latin-1 does not
 // reach) for a box of that size: a linear symbol gets the bar height that fills the box
 // when its width does, a QR code stays square. humanReadable shows the text under the
-// bars of a linear symbol. EAN-13 takes only what ean13Of accepts.
+// symbol. EAN-13 takes only what ean13Of accepts.
 EncodedBarcode encodeBarcode(Symbology symbology, const QString& text, bool humanReadable, QSizeF box);
 
 // The name users know a symbology by: "Code 128", "EAN-13", "QR".

@@ -92,6 +92,20 @@ TEST(Barcode, TheTextUnderTheBarsShowsOnlyWhenAsked)
     ASSERT_TRUE(with.save(test::outputPath("barcode_code128_text.png")));
     EXPECT_GT(blankRowsInside(with), 0);  // the gap between the bars and the text
     EXPECT_EQ(blankRowsInside(without), 0);
+
+    // libzint gives a QR code no text: it is drawn under the symbol, in the box.
+    const QRect tall(300, 200, 1440, 2000);
+    const QImage qrWith = draw(reportWith(Symbology::Qr, "A1001", true, tall));
+    const QImage qrWithout = draw(reportWith(Symbology::Qr, "A1001", false, tall));
+    ASSERT_TRUE(qrWith.save(test::outputPath("barcode_qr_text.png")));
+    const auto lowestInk = [](const QImage& image) {
+        int y = image.height() - 1;
+        while (y > 0 && !inkInRow(image, y))
+            --y;
+        return y;
+    };
+    EXPECT_GT(lowestInk(qrWith), lowestInk(qrWithout) + 10);
+    EXPECT_LE(lowestInk(qrWith) * 1440 / kDpi, tall.bottom());
 }
 
 // A box far wider than high still gets readable bars, drawn to fit the box.
