@@ -128,7 +128,8 @@ void ApplyLayoutSettings(data::Database& db, const QString& iniPath, report::Rep
                 tpl.leftMargin = twipsOf(r[1]);
                 tpl.topMargin = twipsOf(r[2]);
             } else if (r[0].toString() == kBarcodeField) {
-                placeBarcode(tpl, twipsOf(r[1]), twipsOf(r[2]), twipsOf(r[3]), twipsOf(r[4]), readBarcodeChoices(iniPath));
+                placeBarcode(tpl, twipsOf(r[1]), twipsOf(r[2]), twipsOf(r[3]), twipsOf(r[4]),
+                             readBarcodeChoices(iniPath));
             } else if (report::Control* c = n > 0 ? tpl.control(controlName(n)) : nullptr) {
                 c->left = twipsOf(r[1]);
                 c->top = twipsOf(r[2]);

@@ -62,10 +62,9 @@ struct LabelPrintResult {
 // than the label, or when the label's barcode cannot encode its 货号; else one job,
 // the completion message, copies back to 1 and one row in the print log (stored just
 // before the job is sent, taken back when the spooler takes no job: a job in the queue
-// always has its row, a refused one none). A job the spooler
-// does not take gets its reason as message and no completion. The job is titled with
-// the template's name and the item number. Messages go docked while the notice window
-// is open.
+// always has its row, a refused one none). A job the spooler does not take gets its
+// reason as message and no completion. The job is titled with the template's name and
+// the item number. Messages go docked while the notice window is open.
 LabelPrintResult PrintCurrentLabel(LabelRun& run, const LabelRequest& request);
 
 // Asked between the user interface's turns: true when the run must end now (the
