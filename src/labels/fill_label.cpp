@@ -5,6 +5,7 @@
 
 #include "core/ini_file.h"
 #include "data/numbers.h"
+#include "labels/label_barcode.h"
 #include "labels/label_fields.h"
 #include "labels/label_templates.h"
 #include "labels/label_text.h"
@@ -24,7 +25,8 @@ int heightFor(const report::Section& detail, const report::Control& c, int desig
         return designed;
     int height = 2 * designed;
     for (const report::Control& other : detail.controls)
-        if (&other != &c && other.top > c.top && other.left < c.left + c.width && c.left < other.left + other.width)
+        if (&other != &c && other.visible && other.top > c.top && other.left < c.left + c.width &&
+            c.left < other.left + other.width)
             height = std::min(height, other.top - c.top);
     return std::max(height, designed);
 }
@@ -77,6 +79,7 @@ void FillLabel(report::Report& tpl, int templateIndex, const QStringList& texts,
         point->caption = price.point;
         cents->caption = price.hundredths;
     }
+    fillBarcode(tpl, texts.value(0));
     // Once every field has its place and width.
     const report::Section& detail = *tpl.section(3);
     for (int n = 1; n <= fieldNames().size(); ++n)

@@ -24,7 +24,7 @@ PriceParts splitPrice(double price);
 // text wider than 12 (AnsiWidth) but never past the top of a field below; widths from
 // the field names' keys of section "格式" (absent: 0); the price split over Label7,
 // Label12 and Label13, the last two placed right of Label7 and drawn smaller by 1 point
-// and by key "1" when there is a fraction.
+// and by key "1" when there is a fraction; the barcode encodes 货号.
 void FillLabel(report::Report& tpl, int templateIndex, const QStringList& texts, const QString& iniPath);
 
 }  // namespace bexil::labels

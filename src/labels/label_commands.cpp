@@ -1,16 +1,19 @@
 #include "labels/label_commands.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "core/app_context.h"
+#include "labels/label_barcode.h"
 #include "labels/label_fields.h"
 #include "labels/label_preview.h"
 #include "labels/label_printer.h"
 #include "main/main_window.h"
 #include "main/record_list.h"
+#include "ui/accessible_name.h"
 #include "ui/prompts.h"
 #include "ui/xp_button.h"
 
@@ -42,6 +45,7 @@ LabelCommands::LabelCommands(mainwin::MainWindow& window, std::unique_ptr<LabelP
     };
     onClick(c.labelSettings, &LabelCommands::togglePanel);
     onClick(c.saveLabelSetting, &LabelCommands::saveSetting);
+    onClick(c.barcodeField, &LabelCommands::chooseBarcode);
     onClick(c.printCurrent, &LabelCommands::printCurrent);
     onClick(c.printAll, &LabelCommands::printAll);
     onClick(c.preview, &LabelCommands::preview);
@@ -49,6 +53,7 @@ LabelCommands::LabelCommands(mainwin::MainWindow& window, std::unique_ptr<LabelP
     connect(&window.records(), &mainwin::RecordList::recordBoxClicked, this,
             [this](int i) { guarded([this, i] { chooseField(i); }); });
     connect(&window, &mainwin::MainWindow::unloading, this, [this] { unloading_ = true; });
+    showBarcodeChoices(false);
 }
 
 LabelCommands::~LabelCommands() = default;
@@ -96,6 +101,17 @@ void LabelCommands::showSizeAndWidth(bool visible)
         w->setVisible(visible);
 }
 
+// The barcode's choices, with the size box holding its height; the fields' font size otherwise.
+void LabelCommands::showBarcodeChoices(bool visible)
+{
+    const mainwin::MainWindowControls& c = window_.controls();
+    for (QWidget* w : std::initializer_list<QWidget*>{c.barcodeKindCaption, c.barcodeKind, c.barcodeOn, c.barcodeText})
+        w->setVisible(visible);
+    const QString sizeCaption = visible ? QStringLiteral("高度:") : QStringLiteral("字体大小:");
+    c.labelFontSizeCaption->setText(sizeCaption);
+    size_->setAccessibleName(ui::accessibleNameOf(sizeCaption));
+}
+
 void LabelCommands::loadFieldSetting()
 {
     const PanelValues v = LoadFieldSetting(window_.context().database(), commandFrame_->title(), panel_->title(),
@@ -105,6 +121,13 @@ void LabelCommands::loadFieldSetting()
     for (const auto& [box, value] : boxes)
         if (*value)
             box->setText(**value);
+    if (panel_->title() != kBarcodeField)
+        return;
+    const mainwin::MainWindowControls& c = window_.controls();
+    const BarcodeChoices choices = readBarcodeChoices(window_.context().iniPath());
+    c.barcodeKind->setCurrentIndex(choices.qr ? 1 : 0);
+    c.barcodeText->setChecked(choices.humanReadable);
+    c.barcodeOn->setChecked(barcodeOn(window_.context().database(), commandFrame_->title()));
 }
 
 void LabelCommands::selectFormat()
@@ -112,6 +135,7 @@ void LabelCommands::selectFormat()
     commandFrame_->setTitle(formats_->currentText());
     panel_->setTitle(kFormatRow);
     showSizeAndWidth(false);
+    showBarcodeChoices(false);
     CacheFieldWidths(window_.context().database(), window_.context().iniPath(), commandFrame_->title());
     loadFieldSetting();
 }
@@ -138,14 +162,31 @@ void LabelCommands::chooseField(int recordBox)
     window_.records().recordBox(recordBox)->selectAll();
     panel_->setTitle(fieldNames()[recordBox]);
     showSizeAndWidth(true);
+    showBarcodeChoices(false);
+    loadFieldSetting();
+}
+
+void LabelCommands::chooseBarcode()
+{
+    panel_->setTitle(kBarcodeField);
+    showSizeAndWidth(true);
+    showBarcodeChoices(true);
     loadFieldSetting();
 }
 
 void LabelCommands::saveSetting()
 {
-    if (const std::optional<QString> refusal =
-            saveFieldSetting(window_.context().database(), window_.context().iniPath(), commandFrame_->title(),
-                             panel_->title(), left_->text(), top_->text(), size_->text(), width_->text()))
+    data::Database& db = window_.context().database();
+    const QString ini = window_.context().iniPath();
+    const mainwin::MainWindowControls& c = window_.controls();
+    const std::optional<QString> refusal =
+        panel_->title() == kBarcodeField
+            ? saveBarcodeSetting(db, ini, commandFrame_->title(), c.barcodeOn->isChecked(), left_->text(),
+                                 top_->text(), size_->text(), width_->text(),
+                                 {c.barcodeKind->currentIndex() == 1, c.barcodeText->isChecked()})
+            : saveFieldSetting(db, ini, commandFrame_->title(), panel_->title(), left_->text(), top_->text(),
+                               size_->text(), width_->text());
+    if (refusal)
         ui::prompts().showNotice(QString(), *refusal, true, 3000);
 }
 

@@ -22,7 +22,8 @@ class LabelPrinter;
 
 // The label commands of the main window: the format list Combo1, the label-settings
 // panel Frame2 (XPButton3 opens and closes it, XPButton4 saves, a click in a record box
-// chooses its field), "打印当前" XPButton23, "打印全部" XPButton1 and "预  览" XPButton2.
+// chooses its field, XPButton25 the barcode of 货号), "打印当前" XPButton23, "打印全部"
+// XPButton1 and "预  览" XPButton2.
 // Owns the label templates of the run. A failure of the database or the printer ends
 // the command with a message box carrying the failure's text.
 class LabelCommands : public QObject {
@@ -34,6 +35,7 @@ public:
     void selectFormat();
     void togglePanel();
     void chooseField(int recordBox);
+    void chooseBarcode();
     void saveSetting();
     void printCurrent();
     void printAll();
@@ -45,6 +47,7 @@ private:
     LabelRun run();
     void loadFieldSetting();
     void showSizeAndWidth(bool visible);
+    void showBarcodeChoices(bool visible);
     void guarded(const std::function<void()>& command);
 
     mainwin::MainWindow& window_;

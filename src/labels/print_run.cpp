@@ -7,6 +7,7 @@
 #include "data/database.h"
 #include "data/numbers.h"
 #include "labels/fill_label.h"
+#include "labels/label_barcode.h"
 #include "labels/label_printer.h"
 #include "labels/label_templates.h"
 #include "labels/layout_settings.h"
@@ -136,6 +137,10 @@ LabelPrintResult printRecord(LabelRun& run, const LabelRequest& request)
     }
     if (const QString tooLow = heightRefusal(page, tpl); !tooLow.isEmpty()) {
         refuse(printer, tooLow);
+        return {LabelOutcome::Refused};
+    }
+    if (const QString noBarcode = barcodeRefusal(tpl); !noBarcode.isEmpty()) {
+        tell(kPrinting, QString(), noBarcode, 3000);
         return {LabelOutcome::Refused};
     }
     const printers::PrintJobResult job =

@@ -47,7 +47,8 @@ QString heightRefusal(QSize pageTwips, const report::Report& label);
 enum class LabelOutcome {
     Printed,  // the spooler accepted the job
     Skipped,  // quantity 0
-    Refused,  // paper too narrow or too short, copies above the printer's limit
+    Refused,  // paper too narrow or too short, copies above the printer's limit,
+              // a 货号 the barcode cannot encode
     Failed,   // the spooler took no job
 };
 struct LabelPrintResult {
@@ -58,13 +59,14 @@ struct LabelPrintResult {
 // Settles the print log's pending rows (settlePrintLog), then prints the record:
 // portrait; quantity 0 (or fewer than one copy) skipped with its message; copies =
 // quantity rounded half to even, refused with a message when above the printer's limit;
-// refused with its message when the paper is narrower or lower than the label; else one
-// job, the completion message, copies back to 1 and one row in the print log (stored
-// pending just before the job is sent, confirmed with the job's id once the spooler has
-// accepted it, taken back when the spooler takes no job: a job in the queue always has its
-// row, a refused one none). A job the spooler does not take gets its reason as message and
-// no completion. The job is titled with the template's name, the item number and the
-// row's token. Messages go docked while the notice window is open.
+// refused with its message when the paper is narrower or lower than the label, or when
+// the label's barcode cannot encode its 货号; else one job, the completion message,
+// copies back to 1 and one row in the print log (stored pending just before the job is
+// sent, confirmed with the job's id once the spooler has accepted it, taken back when the
+// spooler takes no job: a job in the queue always has its row, a refused one none). A job
+// the spooler does not take gets its reason as message and no completion. The job is
+// titled with the template's name, the item number and the row's token. Messages go
+// docked while the notice window is open.
 LabelPrintResult PrintCurrentLabel(LabelRun& run, const LabelRequest& request);
 
 // Asked between the user interface's turns: true when the run must end now (the

@@ -5,6 +5,7 @@
 #include "main/record_fields.h"
 
 class QCalendarWidget;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -62,6 +63,12 @@ struct MainWindowControls {
     QLineEdit* labelFontSize;       // Text5
     QLabel* labelWidthCaption;      // Label14
     QLineEdit* labelWidth;          // Text12
+    // Shown for the barcode of 货号 only.
+    QLabel* barcodeKindCaption;     // Label16
+    QComboBox* barcodeKind;         // Combo2
+    QCheckBox* barcodeOn;           // Check1
+    QCheckBox* barcodeText;         // Check2
+    ui::XPButton* barcodeField;     // XPButton25
     ui::XPButton* saveLabelSetting; // XPButton4
 
     // The date panel and its calendars.

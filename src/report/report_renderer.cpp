@@ -11,6 +11,8 @@
 #include <cmath>
 #include <memory>
 
+#include "report/barcode_painter.h"
+
 namespace bexil::report {
 namespace {
 
@@ -156,6 +158,8 @@ void drawText(QPainter& painter, const Report& report, const Control& c, const Q
 
 void drawControl(QPainter& painter, const Report& report, const Control& c, QPoint origin, const QString& text)
 {
+    if (!c.visible)
+        return;
     const QRect box(origin.x() + c.left, origin.y() + c.top, c.width, c.height);
     painter.setPen(QPen(Qt::black, kPenTwips));
     painter.setBrush(Qt::NoBrush);
@@ -171,6 +175,9 @@ void drawControl(QPainter& painter, const Report& report, const Control& c, QPoi
         drawText(painter, report, c, box, text);
         if (c.border)
             painter.drawRect(box);
+        return;
+    case ControlKind::Barcode:
+        drawBarcode(painter, c, box, text);
         return;
     }
 }
