@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/ini_file.h"
+#include "data/label_record.h"
 #include "data/numbers.h"
 #include "labels/label_barcode.h"
 #include "labels/label_fields.h"
@@ -13,8 +14,6 @@
 
 namespace bexil::labels {
 namespace {
-
-constexpr int kPriceBox = 6;
 
 // A text wider than 12 gets twice the designed height, but only down to the next field
 // below: the top of the nearest other control that starts lower and shares some of
@@ -47,14 +46,14 @@ void FillLabel(report::Report& tpl, int templateIndex, const QStringList& texts,
     const QByteArray ini = core::iniFileContent(iniPath);
     auto key = [&](const QString& name) { return data::leadingNumber(core::iniValue(ini, "格式", name)); };
 
-    for (int i = 0; i < fieldNames().size(); ++i) {
-        const int n = i + 1;
-        report::Control* c = tpl.control(controlName(n));
+    for (int n = 1; n <= data::kLabelFieldCount; ++n) {
+        const data::RecordField& field = data::labelField(n);
+        report::Control* c = tpl.control(controlName(field.labelControl));
         if (!c)
             continue;
-        const QString text = texts.value(i);
-        c->width = int(data::roundHalfEven(key(fieldNames()[i])));
-        if (i != kPriceBox) {
+        const QString text = texts.value(n - 1);
+        c->width = int(data::roundHalfEven(key(field.name.toString())));
+        if (field.kind != data::FieldKind::Price) {
             c->caption = text;
             continue;
         }
@@ -82,9 +81,11 @@ void FillLabel(report::Report& tpl, int templateIndex, const QStringList& texts,
     fillBarcode(tpl, texts.value(0));
     // Once every field has its place and width.
     const report::Section& detail = *tpl.section(3);
-    for (int n = 1; n <= fieldNames().size(); ++n)
-        if (report::Control* c = tpl.control(controlName(n)))
-            c->height = heightFor(detail, *c, designedHeight(templateIndex, n), texts.value(n - 1));
+    for (int n = 1; n <= data::kLabelFieldCount; ++n) {
+        const int control = data::labelField(n).labelControl;
+        if (report::Control* c = tpl.control(controlName(control)))
+            c->height = heightFor(detail, *c, designedHeight(templateIndex, control), texts.value(n - 1));
+    }
 }
 
 }  // namespace bexil::labels

@@ -19,7 +19,7 @@ struct PriceParts {
 };
 PriceParts splitPrice(double price);
 
-// Puts a record (the texts of the record boxes Text1(0) to Text1(10)) into the template
+// Puts a record (its field texts by field number, data::LabelRecord::fields) into the template
 // (templateIndex 0 = bq1 ... 4 = bq5): captions; heights as designed, doubled for a
 // text wider than 12 (AnsiWidth) but never past the top of a field below; widths from
 // the field names' keys of section "格式" (absent: 0); the price split over Label7,

@@ -77,16 +77,9 @@ bool LabelCommands::formatChosen(int intervalMs)
     return false;
 }
 
-LabelRequest LabelCommands::request() const
+LabelRequest LabelCommands::request(data::LabelRecord record) const
 {
-    LabelRequest r;
-    r.listIndex = formats_->currentIndex();
-    r.formatName = formats_->currentText();
-    r.logFormat = commandFrame_->title();
-    for (int i = 0; i < fieldNames().size(); ++i)
-        r.fields << window_.records().recordBox(i)->text();
-    r.quantity = window_.records().quantityBox()->text();
-    return r;
+    return LabelRequest{formats_->currentIndex(), formats_->currentText(), commandFrame_->title(), std::move(record)};
 }
 
 LabelRun LabelCommands::run()
@@ -157,10 +150,10 @@ void LabelCommands::togglePanel()
 
 void LabelCommands::chooseField(int recordBox)
 {
-    if (recordBox < 0 || recordBox >= fieldNames().size())
+    if (recordBox < 0 || recordBox >= data::kLabelFieldCount)
         return;
     window_.records().recordBox(recordBox)->selectAll();
-    panel_->setTitle(fieldNames()[recordBox]);
+    panel_->setTitle(data::fieldOfBox(recordBox).name.toString());
     showSizeAndWidth(true);
     showBarcodeChoices(false);
     loadFieldSetting();
@@ -195,7 +188,7 @@ void LabelCommands::printCurrent()
     if (!formatChosen(3000))
         return;
     LabelRun r = run();
-    PrintCurrentLabel(r, request());
+    PrintCurrentLabel(r, request(window_.records().recordInBoxes()));
 }
 
 void LabelCommands::printAll()
@@ -207,9 +200,10 @@ void LabelCommands::printAll()
     PrintAllLabels(
         r, records.gridRowCount(),
         [&](int row) {
+            // The boxes show each record as it prints.
             records.setCurrentRow(row);
             records.ShowCurrentRow();
-            return request();
+            return request(records.recordShownFor(row));
         },
         [this] { return unloading_; });
 }
@@ -219,7 +213,7 @@ void LabelCommands::preview()
     if (!formatChosen(3000))
         return;
     LabelRun r = run();
-    PreviewLabel(r, request(), showSetupWindow_, &window_);
+    PreviewLabel(r, request(window_.records().recordInBoxes()), showSetupWindow_, &window_);
 }
 
 LabelCommands* attachLabelCommands(mainwin::MainWindow& window, std::unique_ptr<LabelPrinter> printer,

@@ -43,7 +43,8 @@ public:
 
 private:
     bool formatChosen(int intervalMs);
-    LabelRequest request() const;
+    // The record with the chosen format.
+    LabelRequest request(data::LabelRecord record) const;
     LabelRun run();
     void loadFieldSetting();
     void showSizeAndWidth(bool visible);

@@ -15,7 +15,7 @@ report::ReportPreview* PreviewLabel(LabelRun& run, const LabelRequest& request,
                                     const std::function<void()>& showSetupWindow, QWidget* parent)
 {
     LabelPrinter& printer = run.printer;
-    const qint64 copies = data::leadingWholeNumber(request.quantity);
+    const qint64 copies = data::leadingWholeNumber(request.record.quantity);
     printer.setDefaultCopies(copies < 1 ? 1 : int(qMin<qint64>(copies, std::numeric_limits<qint16>::max())));
     showSetupWindow();
 

@@ -2,7 +2,9 @@
 
 #include "core/ini_file.h"
 #include "data/database.h"
+#include "data/label_record.h"
 #include "data/numbers.h"
+#include "data/value_text.h"
 #include "labels/label_barcode.h"
 #include "labels/label_fields.h"
 #include "labels/label_templates.h"
@@ -12,17 +14,15 @@ namespace bexil::labels {
 namespace {
 
 const QString kSection = QStringLiteral("格式");
-constexpr int kPriceField = 7;
 // The size of a new deployment's hundredths, half the whole part's 24 points.
 constexpr double kSeededHundredthsPoints = 12;
 
+// A stored setting as the panel shows it; none where the row holds none.
 std::optional<QString> textOf(const QVariant& v)
 {
     if (v.isNull())
         return std::nullopt;
-    if (v.typeId() == QMetaType::Double)
-        return data::formatNumber(v.toDouble());
-    return v.toString();
+    return data::valueText(v);
 }
 
 double numberOf(const QVariant& v)
@@ -149,11 +149,11 @@ void seedLayoutSettings(data::Database& db, const QString& iniPath)
     // ends where the point begins; its width (the same in every template) is a key of
     // its own. Key "1" draws the hundredths smaller, above the point.
     const report::Report design = designedTemplate(0);
-    const report::Control& price = *design.control(controlName(kPriceField));
+    const report::Control& price = *design.control(controlName(data::kPriceField.labelControl));
     core::WriteIniValues(iniPath, kSection,
                          {{"ALI", "0"},
                           {"1", data::formatNumber(design.fontOf(price).pointSize - kSeededHundredthsPoints)},
-                          {fieldNames()[kPriceField - 1], QString::number(price.width)}});
+                          {data::kPriceField.name.toString(), QString::number(price.width)}});
     const QString insert = "insert into rptset (格式, 字段, 左, 上, 字号, 宽度) values (?, ?, ?, ?, ?, ?)";
     data::Transaction t(db);
     for (int i = 0; i < formatNames().size(); ++i) {
@@ -162,7 +162,7 @@ void seedLayoutSettings(data::Database& db, const QString& iniPath)
         db.execute(insert, {format, kFormatRow, 0, 0, QVariant(), QVariant()});
         for (int n = 1; n <= fieldNames().size(); ++n) {
             const report::Control* c = tpl.control(controlName(n));
-            if (c && n != kPriceField)
+            if (c && n != data::kPriceField.number)
                 db.execute(insert, {format, fieldNames()[n - 1], c->left, c->top, tpl.fontOf(*c).pointSize, c->width});
         }
     }

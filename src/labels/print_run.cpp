@@ -86,7 +86,7 @@ report::Report& prepareLabel(LabelRun& run, const LabelRequest& request, QSize p
 {
     report::Report& tpl = run.templates.forListIndex(request.listIndex);
     ApplyLayoutSettings(run.db, run.iniPath, tpl, request.formatName);
-    FillLabel(tpl, templateIndexFor(request.listIndex), request.fields, run.iniPath);
+    FillLabel(tpl, templateIndexFor(request.listIndex), request.record.fields, run.iniPath);
     tpl.width = pageTwips.width() - tpl.leftMargin;
     return tpl;
 }
@@ -112,9 +112,9 @@ namespace {
 LabelPrintResult printRecord(LabelRun& run, const LabelRequest& request)
 {
     LabelPrinter& printer = run.printer;
-    const QString itemNumber = request.fields.value(0);
+    const QString itemNumber = request.record.text(data::kItemNumberField);
     printer.setPortrait();
-    const double q = data::leadingNumber(request.quantity);
+    const double q = data::leadingNumber(request.record.quantity);
     const qint64 copies = data::roundHalfEven(q);
     if (q == 0 || copies < 1) {
         printer.setDefaultCopies(1);

@@ -2,8 +2,9 @@
 
 #include <QSize>
 #include <QString>
-#include <QStringList>
 #include <functional>
+
+#include "data/label_record.h"
 
 namespace bexil::data {
 class Database;
@@ -17,13 +18,12 @@ namespace bexil::labels {
 class LabelPrinter;
 class LabelTemplates;
 
-// The record in the main window's boxes and the format chosen for it.
+// A record to print and the format chosen for it.
 struct LabelRequest {
-    int listIndex = -1;   // Combo1's list index
-    QString formatName;   // Combo1's text: whose layout settings apply
-    QString logFormat;    // Frame1's caption: what the print log records
-    QStringList fields;   // Text1(0) to Text1(10)
-    QString quantity;     // Text2
+    int listIndex = -1;         // Combo1's list index
+    QString formatName;         // Combo1's text: whose layout settings apply
+    QString logFormat;          // Frame1's caption: what the print log records
+    data::LabelRecord record;   // as the record boxes hold it
 };
 
 // What one print or preview works with.
@@ -83,7 +83,7 @@ constexpr int kIdlePollMs = 200;
 bool waitForIdlePrinter(LabelPrinter& printer, const StopRequested& stop = {});
 
 // "打印全部": settles the print log's pending rows once, then for grid rows 1 to
-// rowCount - 1, showRow(row) makes the row current and returns what the boxes then hold;
+// rowCount - 1, showRow(row) makes the row current and returns its record;
 // each is printed as by PrintCurrentLabel after the printer is idle. Ends
 // with "打印完毕", docked (closing 3 s later) or modal. A stop ends it at once, silently;
 // a job the spooler does not take ends it at that record with its message.

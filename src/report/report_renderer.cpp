@@ -11,6 +11,7 @@
 #include <cmath>
 #include <memory>
 
+#include "data/value_text.h"
 #include "report/barcode_painter.h"
 
 namespace bexil::report {
@@ -195,7 +196,7 @@ QString controlText(const Report& report, const Control& control, const ReportDa
 {
     if (control.kind == ControlKind::TextBox) {
         const Record* fields = fieldsFor(report.sections[placement.section], data, placement);
-        return fields ? fieldText(fields->value(control.dataField)) : QString();
+        return fields ? data::valueText(fields->value(control.dataField)) : QString();
     }
     if (control.kind != ControlKind::Label || !control.caption.contains('%'))
         return control.caption;

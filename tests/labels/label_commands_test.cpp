@@ -175,6 +175,29 @@ TEST_F(LabelCommandsTest, PrintCurrentPrintsTheBoxesAndLogsTheFrameCaption)
     EXPECT_EQ(rec.texts(), QStringList({"打印A1001完毕! 共2张"}));
 }
 
+// Each record prints as stored, whole even where a box would cut it (a box holds 32767
+// characters), and the boxes show the rows one after the other.
+TEST_F(LabelCommandsTest, PrintAllPrintsTheStoredRecordsWhileTheBoxesShowThem)
+{
+    const QString longName(40000, 'N');
+    dep.db().execute("insert into 打印数据 (货号, 品名, 零售价, 打印数量) values ('A1', ?, '12.50', 1), "
+                     "('A2', '围巾', '8.05', 2)",
+                     {longName});
+    records().RefreshPrintDataList();
+    selectFormat(2);
+    click("XPButton1");
+    ASSERT_EQ(printer->printed.size(), 2);
+    EXPECT_EQ(printer->printed[0].control("Label1")->caption, "A1");
+    EXPECT_EQ(printer->printed[0].control("Label2")->caption, longName);
+    EXPECT_EQ(printer->printed[0].control("Label7")->caption, "12");
+    EXPECT_EQ(printer->printed[1].control("Label2")->caption, "围巾");
+    EXPECT_EQ(printer->printed[1].control("Label13")->caption, "05");
+    EXPECT_EQ(printer->calls.filter("print"), QStringList({"print 1", "print 2"}));
+    EXPECT_EQ(label("Label15"), "当前行:2");
+    EXPECT_EQ(QStringList({text("Text1_0"), text("Text1_1"), text("Text1_6"), text("Text2")}),
+              QStringList({"A2", "围巾", "8.05", "2"}));
+}
+
 TEST_F(LabelCommandsTest, PreviewShowsTheSetupWindowThenTheLabel)
 {
     selectFormat(3);

@@ -29,7 +29,7 @@ protected:
     QString ini() const { return dep.paths().iniPath(); }
     LabelRequest request(const QString& item, const QString& quantity, const QString& price = "12.5")
     {
-        return LabelRequest{2, kFormat3, kFormat3, {item, "品名", "", "", "", "", price, "", "", "", ""}, quantity};
+        return LabelRequest{2, kFormat3, kFormat3, {{item, "品名", "", "", "", "", price, "", "", "", ""}, quantity}};
     }
     data::Rows log() { return dep.db().query("select 识别代码, 标签格式, 打印日期, 打印时间, 打印数量 from detail order by id"); }
 
