@@ -49,7 +49,7 @@ private:
         if (w_.isAdministrator())
             (this->*command)();
     }
-    data::Database& db() { return w_.context().database(); }
+    data::Database& db() { return w_.context().shared(); }
     static void notice(const QString& heading, const QString& message)
     {
         ui::prompts().showNotice(heading, message, true, 3000);

@@ -12,7 +12,15 @@ std::optional<QString> InitialiseSystem(core::AppContext& ctx)
 {
     const QString path = ctx.paths.databasePath();
     const QString key = ctx.settings.databasePassword;
-    const auto clear = [&](const QString& table) { return [&, table] { data::ClearTable(path, key, table); }; };
+    // The shared tables on the server, when there is one; the file through a connection of its own.
+    const auto clear = [&](const QString& table) {
+        return [&, table] {
+            if (ctx.server && table != QLatin1String("打印数据"))
+                data::ClearTable(*ctx.server, table);
+            else
+                data::ClearTable(path, key, table);
+        };
+    };
     const struct {
         QString what;
         std::function<void()> run;
@@ -27,7 +35,7 @@ std::optional<QString> InitialiseSystem(core::AppContext& ctx)
              const QString& hash = ctx.settings.bootstrapPasswordHash;
              if (!core::isPasswordHash(hash))
                  throw std::runtime_error("部署设置中没有初始密码");
-             ctx.database().execute("insert into company (识别代码, 名称, 密码) values (?, ?, ?)",
+             ctx.shared().execute("insert into company (识别代码, 名称, 密码) values (?, ?, ?)",
                                     {ctx.settings.administratorCode, kAdministratorName, hash});
          }},
     };

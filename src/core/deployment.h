@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "data/server_connection.h"
+
 namespace bexil::core {
 
 // Where a deployment keeps its files, below the program folder.
@@ -11,6 +13,8 @@ struct Paths {
     QString dataFolder() const { return programFolder + "/Data"; }
     QString databasePath() const { return dataFolder() + "/bexil.db"; }
     QString deploymentPath() const { return dataFolder() + "/deployment.ini"; }
+    // The password of the database server, when the set-up tool was given it (mode 0600).
+    QString serverPassFilePath() const { return dataFolder() + "/server.pgpass"; }
 };
 
 // The program folder of an executable in exeDir: exeDir when it holds a deployment
@@ -21,11 +25,14 @@ QString programFolderFor(const QString& exeDir, bool exeDirWritable, const QStri
 QString defaultProgramFolder();
 
 // The deployment settings: the database key, the administrator's code and the hash of
-// the password accepted with that code while the users table lacks it.
+// the password accepted with that code while the users table lacks it; and the database
+// server that holds the users, print log and layouts of several workstations, when one
+// does (never its password).
 struct DeploymentSettings {
     QString databasePassword;
     QString administratorCode;
     QString bootstrapPasswordHash;
+    data::ServerSettings server;
 };
 
 // Reads Data/deployment.ini; throws std::runtime_error with a message for the user
@@ -48,6 +55,13 @@ SettingsPrivacy keepSettingsPrivate(const QString& path);
 // Makes a new deployment: settings (mode 0600) and a new database with every table.
 // Refuses, with std::runtime_error, to overwrite an existing deployment or database.
 void createDeployment(const Paths& paths, const QString& administratorCode, const QString& bootstrapPassword);
+
+// Records the database server in the deployment settings (which stay 0600); the
+// workstation defaults to the host name.
+void recordServer(const Paths& paths, data::ServerSettings server);
+
+// The name a workstation's print log rows carry when none is set: the host name.
+QString defaultWorkstation();
 
 inline constexpr int kDatabasePasswordLength = 17;
 

@@ -26,6 +26,8 @@ public:
     virtual qint64 lastInsertId() = 0;
     // Starts a transaction that writes (the embedded file takes its write lock at once).
     virtual void begin() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
 };
 
 }  // namespace bexil::data

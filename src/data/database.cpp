@@ -59,8 +59,8 @@ QVariant Database::scalar(const QString& sql, const Values& params)
 qint64 Database::lastInsertId() const { return connection_->lastInsertId(); }
 
 void Database::begin() { connection_->begin(); }
-void Database::commit() { execute("commit"); }
-void Database::rollback() { execute("rollback"); }
+void Database::commit() { connection_->commit(); }
+void Database::rollback() { connection_->rollback(); }
 
 Transaction::~Transaction()
 {

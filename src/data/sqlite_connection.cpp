@@ -183,6 +183,8 @@ public:
 
     qint64 lastInsertId() override { return sqlite3_last_insert_rowid(db_); }
     void begin() override { execute(QStringLiteral("begin immediate"), {}); }
+    void commit() override { execute(QStringLiteral("commit"), {}); }
+    void rollback() override { execute(QStringLiteral("rollback"), {}); }
 
     bool isReadOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
 

@@ -86,7 +86,8 @@ LabelRequest LabelCommands::request() const
 
 LabelRun LabelCommands::run()
 {
-    return LabelRun{window_.context().database(), window_.context().iniPath(), templates_, *printer_};
+    core::AppContext& ctx = window_.context();
+    return LabelRun{ctx.shared(), ctx.database(), ctx.iniPath(), templates_, *printer_};
 }
 
 void LabelCommands::showSizeAndWidth(bool visible)
@@ -98,7 +99,7 @@ void LabelCommands::showSizeAndWidth(bool visible)
 
 void LabelCommands::loadFieldSetting()
 {
-    const PanelValues v = LoadFieldSetting(window_.context().database(), commandFrame_->title(), panel_->title(),
+    const PanelValues v = LoadFieldSetting(window_.context().shared(), commandFrame_->title(), panel_->title(),
                                            templates_, formats_->currentIndex());
     const std::pair<QLineEdit*, const std::optional<QString>*> boxes[] = {
         {left_, &v.left}, {top_, &v.top}, {size_, &v.size}, {width_, &v.width}};
@@ -112,7 +113,7 @@ void LabelCommands::selectFormat()
     commandFrame_->setTitle(formats_->currentText());
     panel_->setTitle(kFormatRow);
     showSizeAndWidth(false);
-    CacheFieldWidths(window_.context().database(), window_.context().iniPath(), commandFrame_->title());
+    CacheFieldWidths(window_.context().shared(), window_.context().iniPath(), commandFrame_->title());
     loadFieldSetting();
 }
 
@@ -144,7 +145,7 @@ void LabelCommands::chooseField(int recordBox)
 void LabelCommands::saveSetting()
 {
     if (const std::optional<QString> refusal =
-            saveFieldSetting(window_.context().database(), window_.context().iniPath(), commandFrame_->title(),
+            saveFieldSetting(window_.context().shared(), window_.context().iniPath(), commandFrame_->title(),
                              panel_->title(), left_->text(), top_->text(), size_->text(), width_->text()))
         ui::prompts().showNotice(QString(), *refusal, true, 3000);
 }

@@ -56,9 +56,10 @@ void reportFailure(const QString& message)
 }
 
 // Adds the print log row and returns its id.
-qint64 logPrint(data::Database& db, const QString& format, double quantity)
+qint64 logPrint(LabelRun& run, const QString& format, double quantity)
 {
-    const QVariant user = db.scalar("select cuuser from 公司信息 order by id limit 1");
+    const QVariant user = run.local.scalar("select cuuser from 公司信息 order by id limit 1");
+    data::Database& db = run.db;
     db.execute("insert into detail (识别代码, 标签格式, 打印日期, 打印时间, 打印数量) values (?, ?, ?, ?, ?)",
                {user, format, QDate::currentDate().toString(Qt::ISODate),
                 QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), quantity});
@@ -67,11 +68,17 @@ qint64 logPrint(data::Database& db, const QString& format, double quantity)
 
 // Sends the job with its print log row stored first, so that a process ended at any
 // moment leaves no job in the queue without its row; a job the spooler does not take
-// takes its row back.
+// takes its row back. A row that cannot be stored (the database server gone) sends no job.
 printers::PrintJobResult printLogged(LabelRun& run, const report::Report& tpl, int copies, const QString& title,
                                      const QString& format, double quantity)
 {
-    const qint64 row = logPrint(run.db, format, quantity);
+    qint64 row = 0;
+    try {
+        row = logPrint(run, format, quantity);
+    } catch (const data::DatabaseError& e) {
+        throw data::DatabaseError(e.code(),
+                                  QStringLiteral("打印记录无法保存，这张标签没有送到打印机。\n%1").arg(e.description()));
+    }
     const printers::PrintJobResult job = run.printer.print(tpl, report::ReportData::singleRow(), copies, title);
     if (!job.accepted())
         run.db.execute("delete from detail where id = ?", {row});

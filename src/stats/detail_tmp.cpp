@@ -8,15 +8,12 @@ namespace bexil::stats {
 void FillDetailTmp(data::Database& db, const QDate& from, const QDate& to)
 {
     const QString iso = QStringLiteral("yyyy-MM-dd");
+    const QString columns = data::logColumnNames(db);
     data::Transaction t(db);
-    const QVariant exists =
-        db.scalar(QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = 'detailtmp'"));
-    if (exists.toInt() == 0)
-        db.execute(data::detailTmpColumnsSql());
+    data::ensureDetailTmp(db);
     db.execute(QStringLiteral("delete from detailtmp"));
-    db.execute(QStringLiteral("insert into detailtmp (id, 识别代码, 标签格式, 打印日期, 打印时间, 打印数量) "
-                              "select id, 识别代码, 标签格式, 打印日期, 打印时间, 打印数量 from detail "
-                              "where 打印日期 between ? and ?"),
+    db.execute(QStringLiteral("insert into detailtmp (%1) select %1 from detail where 打印日期 between ? and ?")
+                   .arg(columns),
                {from.toString(iso), to.toString(iso)});
     t.commit();
 }
