@@ -154,6 +154,11 @@ private:
     void initialise()
     {
         const QString heading = QStringLiteral("系统初始化");
+        core::AppContext& ctx = w_.context();
+        if (ctx.server
+            && !ui::prompts().askYesNo(serverInitialiseQuestion(ctx.server->serverName()), ui::MessageIcon::Warning,
+                                       ctx.applicationTitle))
+            return;
         if (const auto failure = InitialiseSystem(w_.context())) {
             // The program keeps running, showing what the tables hold now.
             ui::prompts().showNotice(heading, *failure, false, 0);

@@ -8,6 +8,14 @@
 
 namespace bexil::admin {
 
+QString serverInitialiseQuestion(const QString& serverName)
+{
+    return QStringLiteral("用户和打印记录在数据库服务器 %1 上，由所有门店和电脑共用。\n\n"
+                          "系统初始化会清空服务器上所有门店和电脑的打印记录和用户（标签设置保留），"
+                          "只留下管理员。确定要初始化吗？")
+        .arg(serverName);
+}
+
 std::optional<QString> InitialiseSystem(core::AppContext& ctx)
 {
     const QString path = ctx.paths.databasePath();

@@ -22,6 +22,8 @@ public:
     TestServer(TestServer&&) = default;
 
     bool ok() const { return !port_.isEmpty(); }
+    // The superuser's password, as the set-up tool is given it on standard input.
+    QString password() const { return password_; }
     QString error() const { return error_; }
 
     // A new empty database of its own for one test: a socket URL, a pgpass file with the password.
