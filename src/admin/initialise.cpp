@@ -20,22 +20,18 @@ std::optional<QString> InitialiseSystem(core::AppContext& ctx)
 {
     const QString path = ctx.paths.databasePath();
     const QString key = ctx.settings.databasePassword;
-    // The shared tables on the server, when there is one; the file through a connection of its own.
-    const auto clear = [&](const QString& table) {
-        return [&, table] {
-            if (ctx.server && table != QLatin1String("打印数据"))
-                data::ClearTable(*ctx.server, table);
-            else
-                data::ClearTable(path, key, table);
-        };
+    const auto clear = [&](const QString& table) { return [&, table] { data::ClearTable(path, key, table); }; };
+    // On the server, when there is one, through its one connection.
+    const auto clearShared = [&](const QString& table) {
+        return ctx.server ? std::function<void()>([&, table] { data::ClearTable(*ctx.server, table); }) : clear(table);
     };
     const struct {
         QString what;
         std::function<void()> run;
     } steps[] = {
-        {QStringLiteral("清空打印记录"), clear(QStringLiteral("detail"))},
+        {QStringLiteral("清空打印记录"), clearShared(QStringLiteral("detail"))},
         {QStringLiteral("清空打印数据"), clear(QStringLiteral("打印数据"))},
-        {QStringLiteral("清空用户"), clear(QStringLiteral("company"))},
+        {QStringLiteral("清空用户"), clearShared(QStringLiteral("company"))},
         {QStringLiteral("添加管理员"),
          [&] {
              // The row takes the deployment's bootstrap password, never none: an empty
