@@ -159,7 +159,7 @@ private:
             && !ui::prompts().askYesNo(serverInitialiseQuestion(ctx.server->serverName()), ui::MessageIcon::Warning,
                                        ctx.applicationTitle))
             return;
-        if (const auto failure = InitialiseSystem(w_.context())) {
+        if (const auto failure = InitialiseSystem(ctx)) {
             // The program keeps running, showing what the tables hold now.
             ui::prompts().showNotice(heading, *failure, false, 0);
             if (c_.userPanel->isHidden())

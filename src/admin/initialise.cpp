@@ -40,7 +40,7 @@ std::optional<QString> InitialiseSystem(core::AppContext& ctx)
              if (!core::isPasswordHash(hash))
                  throw std::runtime_error("部署设置中没有初始密码");
              ctx.shared().execute("insert into company (识别代码, 名称, 密码) values (?, ?, ?)",
-                                    {ctx.settings.administratorCode, kAdministratorName, hash});
+                                  {ctx.settings.administratorCode, kAdministratorName, hash});
          }},
     };
     for (const auto& step : steps) {

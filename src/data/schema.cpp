@@ -114,8 +114,10 @@ ServerSchema prepareServerSchema(Database& server)
     server.execute("create index company_code on company (识别代码)");
     server.execute(QStringLiteral("create table detail ") + logTableColumns(true));
     server.execute("create index detail_date on detail (打印日期)");
+    // The panel stores its boxes as typed, which the file keeps as text when they hold no
+    // plain number; every reader takes the leading number.
     server.execute("create table rptset (id bigserial primary key, 格式 text collate \"C\", 字段 text collate \"C\", "
-                   "左 numeric, 上 numeric, 字号 numeric, 宽度 numeric)");
+                   "左 text, 上 text, 字号 text, 宽度 text)");
     server.execute("create unique index rptset_format_field on rptset (格式, 字段)");
     server.execute("create table login_failures (code text collate \"C\" primary key, failures integer not null)");
     t.commit();

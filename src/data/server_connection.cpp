@@ -100,6 +100,9 @@ QString meaningOf(const QByteArray& state)
     return QStringLiteral("数据库服务器操作失败");
 }
 
+// The number of rows a statement changed.
+int changedRows(PGresult* r) { return QByteArray(PQcmdTuples(r)).toInt(); }
+
 QString trimmedMessage(const char* text) { return QString::fromUtf8(text).trimmed(); }
 
 QString checklist()
@@ -157,7 +160,7 @@ public:
         setUpSession();
     }
 
-    int execute(const QString& sql, const Values& params) override { return changed(run(sql, params).get()); }
+    int execute(const QString& sql, const Values& params) override { return changedRows(run(sql, params).get()); }
 
     Rows query(const QString& sql, const Values& params) override
     {
@@ -184,7 +187,10 @@ public:
                                                  "bexil_" + QByteArray::number(++statements_));
     }
 
-    qint64 lastInsertId() override { return query(QStringLiteral("select lastval()"), {}).rows.value(0).value(0).toLongLong(); }
+    qint64 lastInsertId() override
+    {
+        return query(QStringLiteral("select lastval()"), {}).rows.value(0).value(0).toLongLong();
+    }
 
     void begin() override
     {
@@ -249,15 +255,10 @@ public:
         setUpSession();
     }
 
+    // Prepares the statement in this session; returns the session's generation.
     int prepareStatement(const QByteArray& name, const QByteArray& sql)
     {
-        ensureConnected();
-        const Result r(PQprepare(conn_.get(), name.constData(), sql.constData(), 0, nullptr));
-        if (!succeeded(r.get())) {
-            if (PQstatus(conn_.get()) == CONNECTION_BAD)
-                throw lost({});
-            throw refused(r.get());
-        }
+        exec([&](PGconn* c) { return PQprepare(c, name.constData(), sql.constData(), 0, nullptr); });
         return generation_;
     }
 
@@ -288,8 +289,6 @@ private:
         const ExecStatusType s = PQresultStatus(r);
         return r && (s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK);
     }
-
-    static int changed(const PGresult* r) { return QByteArray(PQcmdTuples(const_cast<PGresult*>(r))).toInt(); }
 
     DatabaseError refused(const PGresult* r) const
     {
@@ -363,7 +362,7 @@ int ServerStatement::run(const Values& params)
     const Result r = connection_.exec([&](PGconn* c) {
         return PQexecPrepared(c, name_.constData(), p.count(), p.values(), nullptr, nullptr, 0);
     });
-    return QByteArray(PQcmdTuples(r.get())).toInt();
+    return changedRows(r.get());
 }
 
 // What libpq makes of the URL, keyword by keyword; nothing for a text it cannot read.

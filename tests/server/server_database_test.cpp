@@ -124,13 +124,19 @@ TEST(ServerDatabase, ValuesAreBoundAndARefusedStatementTakesBackOnlyItself)
 
     db.execute("insert into company (识别代码, 名称) values (?, ?)", {"O'Brien", "欧'布莱恩"});
     EXPECT_EQ(db.lastInsertId(), db.scalar("select id from company where 识别代码 = ?", {"O'Brien"}).toLongLong());
-    data::PreparedStatement insert = db.prepare("insert into rptset (格式, 字段, 左, 宽度) values (?, ?, ?, ?)");
-    insert.run({"标签1", "货号", 120, 2.5});
-    insert.run({"标签1", "品名", qint64(0), QVariant()});
-    const data::Rows rows = db.query("select 左, 宽度 from rptset order by id");
+    // Whole quantities come back as integers, as from the file.
+    data::PreparedStatement insert = db.prepare("insert into detail (识别代码, 打印数量, 打印日期) values (?, ?, ?)");
+    insert.run({"O'Brien", 120, "2014-06-01"});
+    insert.run({"O'Brien", 2.5, QVariant()});
+    const data::Rows rows = db.query("select 打印数量, 打印日期 from detail order by id");
     EXPECT_EQ(rows.rows[0][0].typeId(), QMetaType::LongLong);
-    EXPECT_EQ(rows.rows[0][1].toDouble(), 2.5);
+    EXPECT_EQ(rows.rows[0][1].toString(), "2014-06-01");
+    EXPECT_EQ(rows.rows[1][0].toDouble(), 2.5);
     EXPECT_TRUE(rows.rows[1][1].isNull());
+    db.execute("delete from detail");
+    // Layout boxes keep what was typed, as in the file.
+    db.execute("insert into rptset (格式, 字段, 左) values ('标签1', '货号', ?)", {"12mm"});
+    EXPECT_EQ(db.scalar("select 左 from rptset").toString(), "12mm");
 
     data::Transaction t(db);
     db.execute("insert into company (识别代码, 名称) values ('100001', '张三')");
