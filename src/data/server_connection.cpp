@@ -382,7 +382,9 @@ std::optional<QMap<QString, QString>> urlOptions(const QString& url)
     return out;
 }
 
-// The TLS mode: at least require; verify-full with a CA file; a stricter mode of the URL stays.
+// The TLS mode: at least require; verify-full with a CA file; a stricter mode of the URL
+// stays. libpq applies it to network connections only: a Unix socket (a server on the same
+// machine, as in the tests) never leaves the machine and carries no TLS.
 QByteArray sslMode(const ServerSettings& settings, const QMap<QString, QString>& url)
 {
     if (!settings.caFile.isEmpty())
