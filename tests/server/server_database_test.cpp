@@ -201,3 +201,30 @@ TEST(ServerDatabase, ConnectionsThatCannotBeMadeNameTheServerAndTheCause)
         }
     }
 }
+
+TEST(ServerDatabase, NetworkConnectionsAreEncryptedAndTheCertificateCheckedWithTheCaFile)
+{
+    if (!qEnvironmentVariableIsSet("BEXIL_TEST_SERVER_INFO"))
+        GTEST_SKIP() << "BEXIL_TEST_SERVER_INFO is not set: the database server cases do not run";
+    const std::unique_ptr<test::TestServer> cluster = test::TestServer::startPrivate(true);
+    ASSERT_TRUE(cluster->ok()) << cluster->error().toStdString();
+    const data::ServerSettings local = cluster->newDatabase();
+    const QString name = local.url.section('/', 3).section('?', 0, 0);
+    const data::ServerSettings network{cluster->tcpUrl(name), {}, local.passFile, "PC1"};
+    for (const QString& ca : {QString(), cluster->caFile()}) {
+        SCOPED_TRACE(ca.toStdString());
+        data::ServerSettings s = network;
+        s.caFile = ca;
+        Database db = data::connectToServer(s);
+        EXPECT_EQ(db.scalar("select ssl from pg_stat_ssl where pid = pg_backend_pid()").toInt(), 1);
+    }
+    // A certificate the CA file does not vouch for is refused.
+    data::ServerSettings wrongCa = network;
+    wrongCa.caFile = cluster->certificateFile();
+    try {
+        data::connectToServer(wrongCa);
+        ADD_FAILURE() << "connected with an unchecked certificate";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.description().contains("无法用 CA 文件")) << e.description().toStdString();
+    }
+}

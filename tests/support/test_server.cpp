@@ -38,9 +38,10 @@ std::optional<TestServer> TestServer::fromEnvironment()
     return server;
 }
 
-std::unique_ptr<TestServer> TestServer::startPrivate()
+std::unique_ptr<TestServer> TestServer::startPrivate(bool tls)
 {
     std::unique_ptr<TestServer> server(new TestServer());
+    server->tls_ = tls;
     server->cluster_ = std::make_unique<QTemporaryDir>();
     if (server->start())
         server->load(server->cluster_->filePath("server.env"));
@@ -59,6 +60,7 @@ bool TestServer::load(const QString& envFile)
     port_ = envValue(content, "BEXIL_PG_PORT");
     user_ = envValue(content, "BEXIL_PG_USER");
     password_ = envValue(content, "BEXIL_PG_PASSWORD");
+    ca_ = envValue(content, "BEXIL_PG_CA");
     return ok();
 }
 
@@ -66,6 +68,11 @@ bool TestServer::script(const QString& command)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
+    if (tls_) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("BEXIL_PG_TLS", "1");
+        p.setProcessEnvironment(env);
+    }
     p.start(QStringLiteral(BEXIL_SOURCE_DIR "/scripts/test-postgres"), {command, cluster_->path()});
     const bool done = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     if (!done)

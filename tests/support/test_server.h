@@ -16,14 +16,18 @@ public:
     // The cluster of the environment; nothing when BEXIL_TEST_SERVER_INFO is unset.
     static std::optional<TestServer> fromEnvironment();
     // A cluster of its own in a temporary folder, stopped with the object; for a test
-    // that stops the server. ok() says whether it started.
-    static std::unique_ptr<TestServer> startPrivate();
+    // that stops the server, or (tls) one whose loopback port takes TLS with a
+    // certificate from caFile(). ok() says whether it started.
+    static std::unique_ptr<TestServer> startPrivate(bool tls = false);
     ~TestServer();
     TestServer(TestServer&&) = default;
 
     bool ok() const { return !port_.isEmpty(); }
     // The superuser's password, as the set-up tool is given it on standard input.
     QString password() const { return password_; }
+    // The CA of a TLS cluster's certificate, and the certificate itself.
+    QString caFile() const { return ca_; }
+    QString certificateFile() const { return ca_.isEmpty() ? QString() : QString(ca_).replace("ca.crt", "server.crt"); }
     QString error() const { return error_; }
 
     // A new empty database of its own for one test: a socket URL, a pgpass file with the password.
@@ -44,7 +48,8 @@ private:
     bool load(const QString& envFile);
     bool script(const QString& command);
 
-    QString host_, port_, user_, password_, error_;
+    QString host_, port_, user_, password_, ca_, error_;
+    bool tls_ = false;
     std::unique_ptr<QTemporaryDir> files_;    // pgpass files
     std::unique_ptr<QTemporaryDir> cluster_;  // a private cluster's folder
 };
