@@ -108,10 +108,8 @@ void createDeployment(const Paths& paths, const QString& administratorCode, cons
 
 QString defaultWorkstation() { return QSysInfo::machineHostName(); }
 
-void recordServer(const Paths& paths, data::ServerSettings server)
+void recordServer(const Paths& paths, const data::ServerSettings& server)
 {
-    if (server.workstation.isEmpty())
-        server.workstation = defaultWorkstation();
     QByteArray ini = iniFileContent(paths.deploymentPath());
     ini = iniWithValue(ini, kSection, kServer, server.url);
     ini = iniWithValue(ini, kSection, kServerCaFile, server.caFile);

@@ -56,9 +56,9 @@ SettingsPrivacy keepSettingsPrivate(const QString& path);
 // Refuses, with std::runtime_error, to overwrite an existing deployment or database.
 void createDeployment(const Paths& paths, const QString& administratorCode, const QString& bootstrapPassword);
 
-// Records the database server in the deployment settings (which stay 0600); the
-// workstation defaults to the host name.
-void recordServer(const Paths& paths, data::ServerSettings server);
+// Records the database server in the deployment settings (which stay 0600); without a
+// workstation name the host name serves.
+void recordServer(const Paths& paths, const data::ServerSettings& server);
 
 // The name a workstation's print log rows carry when none is set: the host name.
 QString defaultWorkstation();

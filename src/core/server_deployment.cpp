@@ -74,8 +74,7 @@ ServerMove moveToServer(const Paths& paths, data::ServerSettings server)
 
     ServerMove moved;
     moved.schema = data::prepareServerSchema(db);
-    QStringList logColumns = data::logColumnNames(file).split(QStringLiteral(", "));
-    logColumns.removeFirst();  // the server gives its own keys
+    const QStringList logColumns = data::logColumnNames(file).mid(1);  // the server gives its own keys
     const QStringList userColumns{QStringLiteral("识别代码"), QStringLiteral("名称"), QStringLiteral("密码")};
     const QStringList layoutColumns{QStringLiteral("格式"), QStringLiteral("字段"), QStringLiteral("左"),
                                     QStringLiteral("上"),   QStringLiteral("字号"), QStringLiteral("宽度")};

@@ -1,7 +1,5 @@
 #include "data/schema.h"
 
-#include <QStringList>
-
 #include "data/database.h"
 
 namespace bexil::data {
@@ -50,13 +48,13 @@ const QStringList kServerTables{QStringLiteral("company"), QStringLiteral("detai
 
 QString detailTmpColumnsSql() { return QStringLiteral("create table detailtmp ") + logTableColumns(false); }
 
-QString logColumnNames(const Database& db)
+QStringList logColumnNames(const Database& db)
 {
     QStringList names{QStringLiteral("id")};
     for (const LogColumn& c : kLogColumns)
         if (db.isServer() || c.fileType)
             names << QString::fromUtf8(c.name);
-    return names.join(QStringLiteral(", "));
+    return names;
 }
 
 void createSchema(Database& db)

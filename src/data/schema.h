@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace bexil::data {
 
@@ -25,8 +26,8 @@ inline constexpr int kSchemaMismatch = -3;
 
 // The statement that creates the working copy of the print log, with the columns of `detail`.
 QString detailTmpColumnsSql();
-// The print log's columns, key first, as the database holds them ("id, 识别代码, ...").
-QString logColumnNames(const Database& db);
+// The print log's columns, key first, as the database holds them (id, 识别代码, ...).
+QStringList logColumnNames(const Database& db);
 // Makes the working copy of the print log when it is missing, with its views on a server.
 void ensureDetailTmp(Database& db);
 

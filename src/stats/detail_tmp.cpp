@@ -8,7 +8,7 @@ namespace bexil::stats {
 void FillDetailTmp(data::Database& db, const QDate& from, const QDate& to)
 {
     const QString iso = QStringLiteral("yyyy-MM-dd");
-    const QString columns = data::logColumnNames(db);
+    const QString columns = data::logColumnNames(db).join(QStringLiteral(", "));
     data::Transaction t(db);
     data::ensureDetailTmp(db);
     db.execute(QStringLiteral("delete from detailtmp"));
