@@ -53,7 +53,7 @@ labels::LabelRequest requestFor(int format)
 void BM_PrepareAndRenderToImage(benchmark::State& state)
 {
     Fixture& f = fixture();
-    labels::LabelRun run{f.dep.db, f.dep.paths.iniPath(), f.templates, f.printer};
+    labels::LabelRun run{f.dep.db, f.dep.db, f.dep.paths.iniPath(), f.templates, f.printer};
     const QSize page = f.printer.pageTwips();
     for (auto _ : state) {
         report::Report& label = labels::prepareLabel(run, requestFor(int(state.range(0))), page);
@@ -67,7 +67,7 @@ BENCHMARK(BM_PrepareAndRenderToImage)->DenseRange(0, 4)->Unit(benchmark::kMillis
 void BM_PrepareAndJobDocument(benchmark::State& state)
 {
     Fixture& f = fixture();
-    labels::LabelRun run{f.dep.db, f.dep.paths.iniPath(), f.templates, f.printer};
+    labels::LabelRun run{f.dep.db, f.dep.db, f.dep.paths.iniPath(), f.templates, f.printer};
     const QSize page = f.printer.pageTwips();
     printers::PrintJobRequest job;
     job.title = "bench";

@@ -81,7 +81,7 @@ void BM_PrintAllToTestQueue(benchmark::State& state)
         core::WriteIni(dep.paths.iniPath(), "格式", field, "1875");
     labels::LabelTemplates templates;
     TimedPrinter printer;
-    labels::LabelRun run{dep.db, dep.paths.iniPath(), templates, printer};
+    labels::LabelRun run{dep.db, dep.db, dep.paths.iniPath(), templates, printer};
     const int records = int(state.range(0));
     const QString format = labels::formatNames()[3];
 

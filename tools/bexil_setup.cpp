@@ -1,6 +1,10 @@
-// bexil-setup: creates a deployment (settings and a new database) for the program.
+// bexil-setup: creates a deployment (settings and a new database) for the program, and
+// moves the shared tables of one to a database server.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTextStream>
 #include <cstdio>
@@ -9,6 +13,7 @@
 #include <unistd.h>
 
 #include "core/deployment.h"
+#include "core/server_deployment.h"
 #include "data/database.h"
 #include "labels/layout_settings.h"
 
@@ -16,7 +21,11 @@ namespace {
 
 const char* const kHelp =
     "用法: bexil-setup init --admin-code NNNNNN [--folder DIR] [--bootstrap-password 密码]\n"
-    "  建立部署: DIR/Data/deployment.ini（模式 0600: 数据库密码、管理员代码和初始密码的散列）\n"
+    "                        [--server URL [--ca-file CA文件] [--password-file 密码文件] [--workstation 名称]]\n"
+    "      bexil-setup move-to-server --server URL [--folder DIR] [--ca-file CA文件]\n"
+    "                        [--password-file 密码文件] [--workstation 名称]\n"
+    "\n"
+    "init: 建立部署: DIR/Data/deployment.ini（模式 0600: 数据库密码、管理员代码和初始密码的散列）\n"
     "  和新的加密数据库 DIR/Data/bexil.db。DIR 默认为程序文件夹。已有的部署不会被覆盖。\n"
     "\n"
     "  初始密码: 在终端中询问（输入不显示）；不在终端时从标准输入读一行，例如\n"
@@ -24,7 +33,22 @@ const char* const kHelp =
     "  管理员用管理员代码和初始密码登录，直到用户表中有了这个代码。\n"
     "\n"
     "  --bootstrap-password 只为无法提供标准输入的脚本保留，请不要使用: 命令行上的密码\n"
-    "  本机的每个用户都能用 ps 或在 /proc 中看到，还会留在 shell 的历史记录里。\n";
+    "  本机的每个用户都能用 ps 或在 /proc 中看到，还会留在 shell 的历史记录里。\n"
+    "\n"
+    "  --server URL: 用户、打印记录和标签设置放在数据库服务器（PostgreSQL）上，几台电脑或几家门店\n"
+    "  共用；URL 如 postgresql://bexil@db.example.com:5432/bexil（不要在 URL 中写密码）。空数据库中\n"
+    "  会建立本系统的表，已有本系统表的数据库则直接加入。\n"
+    "\n"
+    "move-to-server: 把已有部署的用户、打印记录和标签设置在一次事务中复制到数据库服务器，\n"
+    "  并说明复制了多少行；此后程序使用服务器。服务器上已有的用户代码和标签设置保持不变。\n"
+    "\n"
+    "服务器选项:\n"
+    "  --password-file 文件  pgpass 格式的密码文件（只有本用户可以读写，0600）。没有时在终端中\n"
+    "                       询问服务器密码，不在终端时从标准输入读下一行；密码存入\n"
+    "                       DIR/Data/server.pgpass（0600），不写入 deployment.ini。\n"
+    "  --ca-file 文件        签发服务器证书的 CA：检查证书和服务器名称（sslmode=verify-full）。\n"
+    "                       没有时经网络的连接也一定加密（sslmode=require）。\n"
+    "  --workstation 名称    本机打印记录中的工作站名称，默认为主机名。\n";
 
 int usage()
 {
@@ -32,23 +56,69 @@ int usage()
     return 64;
 }
 
-QString readPassword()
+// One line from standard input; asked for on a terminal without echo.
+QString readSecret(const char* prompt)
 {
+    static QTextStream in(stdin);
     termios old {};
     const bool tty = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &old) == 0;
     if (tty) {
-        std::fputs("初始密码: ", stderr);
+        std::fputs(prompt, stderr);
         termios quiet = old;
         quiet.c_lflag &= ~tcflag_t(ECHO);
         tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
     }
-    QTextStream in(stdin);
     const QString line = in.readLine();
     if (tty) {
         tcsetattr(STDIN_FILENO, TCSANOW, &old);
         std::fputs("\n", stderr);
     }
     return line;
+}
+
+int fail(const QString& text)
+{
+    std::fprintf(stderr, "bexil-setup: %s\n", qPrintable(text));
+    return 1;
+}
+
+// The server of the options, its password stored or its pgpass file checked; nothing
+// (after saying why) when it cannot be used.
+std::optional<bexil::data::ServerSettings> serverOf(const QMap<QString, QString>& opts,
+                                                    const bexil::core::Paths& paths)
+{
+    bexil::data::ServerSettings server{opts.value("--server"), opts.value("--ca-file"), opts.value("--password-file"),
+                                       opts.value("--workstation")};
+    if (const auto problem = bexil::data::serverUrlProblem(server.url)) {
+        fail(*problem);
+        return std::nullopt;
+    }
+    if (!server.caFile.isEmpty())
+        server.caFile = QFileInfo(server.caFile).absoluteFilePath();
+    if (!server.passFile.isEmpty()) {
+        server.passFile = QFileInfo(server.passFile).absoluteFilePath();
+        if (const auto problem = bexil::core::passFileProblem(server.passFile)) {
+            fail(*problem);
+            return std::nullopt;
+        }
+        return server;
+    }
+    const QString password = readSecret("数据库服务器密码: ");
+    if (!password.isEmpty())
+        server.passFile = bexil::core::storeServerPassword(paths, password);
+    return server;
+}
+
+QString movedText(const bexil::core::ServerMove& moved, const QString& server)
+{
+    return QStringLiteral("已把 %1 行复制到数据库服务器 %2%3：用户 %4 行，打印记录 %5 行，标签设置 %6 行。")
+        .arg(moved.total())
+        .arg(server,
+             moved.schema == bexil::data::ServerSchema::Created ? QStringLiteral("（新建了本系统的表）")
+                                                                : QStringLiteral("（加入了已有的表）"))
+        .arg(moved.users)
+        .arg(moved.logRows)
+        .arg(moved.layouts);
 }
 
 }  // namespace
@@ -61,47 +131,69 @@ int main(int argc, char** argv)
         std::fputs(kHelp, stdout);
         return 0;
     }
-    if (args.isEmpty() || args.takeFirst() != "init")
+    const QString command = args.isEmpty() ? QString() : args.takeFirst();
+    if (command != "init" && command != "move-to-server")
         return usage();
-
-    QString code, password, folder;
-    bool havePassword = false;
+    const QStringList known{"--admin-code", "--bootstrap-password", "--folder", "--server",
+                            "--ca-file",    "--password-file",      "--workstation"};
+    QMap<QString, QString> opts;
     while (!args.isEmpty()) {
         const QString opt = args.takeFirst();
-        if (args.isEmpty())
+        if (args.isEmpty() || !known.contains(opt))
             return usage();
-        const QString value = args.takeFirst();
-        if (opt == "--admin-code")
-            code = value;
-        else if (opt == "--bootstrap-password") {
-            password = value;
-            havePassword = true;
-        } else if (opt == "--folder")
-            folder = value;
-        else
-            return usage();
+        opts.insert(opt, args.takeFirst());
     }
-    if (!QRegularExpression("^[0-9]{6}$").match(code).hasMatch()) {
-        std::fputs("bexil-setup: the administrator code must be 6 digits\n", stderr);
-        return 64;
-    }
-    if (!havePassword)
-        password = readPassword();
-    if (password.trimmed().isEmpty()) {
-        std::fputs("bexil-setup: 初始密码不能为空\n", stderr);
-        return 64;
-    }
-
+    const QString folder = opts.value("--folder");
     bexil::core::Paths paths{QDir(folder.isEmpty() ? bexil::core::defaultProgramFolder() : folder).absolutePath()};
+    const bool toServer = command == "move-to-server" || opts.contains("--server");
+    if (command == "move-to-server" && !opts.contains("--server"))
+        return usage();
+
     try {
-        bexil::core::createDeployment(paths, code, password.trimmed());
-        const bexil::core::DeploymentSettings settings = bexil::core::readDeploymentSettings(paths);
-        bexil::data::Database db = bexil::data::Database::open(paths.databasePath(), settings.databasePassword);
-        bexil::labels::seedLayoutSettings(db, paths.iniPath());
+        if (command == "init") {
+            const QString code = opts.value("--admin-code");
+            if (!QRegularExpression("^[0-9]{6}$").match(code).hasMatch()) {
+                std::fputs("bexil-setup: the administrator code must be 6 digits\n", stderr);
+                return 64;
+            }
+            const QString password =
+                opts.contains("--bootstrap-password") ? opts.value("--bootstrap-password") : readSecret("初始密码: ");
+            if (password.trimmed().isEmpty()) {
+                std::fputs("bexil-setup: 初始密码不能为空\n", stderr);
+                return 64;
+            }
+            bexil::core::createDeployment(paths, code, password.trimmed());
+            const bexil::core::DeploymentSettings settings = bexil::core::readDeploymentSettings(paths);
+            bexil::data::Database db = bexil::data::Database::open(paths.databasePath(), settings.databasePassword);
+            bexil::labels::seedLayoutSettings(db, paths.iniPath());
+        }
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "bexil-setup: %s\n", e.what());
-        return 1;
+        return fail(QString::fromUtf8(e.what()));
     }
-    std::printf("Deployment created in %s\n", qPrintable(QDir::toNativeSeparators(paths.programFolder)));
-    return 0;
+    const auto created = [&] {
+        if (command == "init")
+            std::printf("Deployment created in %s\n", qPrintable(QDir::toNativeSeparators(paths.programFolder)));
+    };
+    if (!toServer) {
+        created();
+        return 0;
+    }
+    try {
+        const std::optional<bexil::data::ServerSettings> server = serverOf(opts, paths);
+        if (server) {
+            const bexil::core::ServerMove moved = bexil::core::moveToServer(paths, *server);
+            created();
+            std::printf("%s\n", qPrintable(movedText(moved, bexil::data::serverDisplayName(*server))));
+            return 0;
+        }
+    } catch (const std::exception& e) {
+        fail(QString::fromUtf8(e.what()));
+    }
+    // A new deployment that cannot reach its server is not left half made.
+    if (command == "init") {
+        for (const QString& file : {paths.deploymentPath(), paths.databasePath(), paths.serverPassFilePath()})
+            QFile::remove(file);
+        std::fputs("bexil-setup: 部署没有建立。\n", stderr);
+    }
+    return 1;
 }

@@ -49,7 +49,7 @@ private:
         if (w_.isAdministrator())
             (this->*command)();
     }
-    data::Database& db() { return w_.context().database(); }
+    data::Database& db() { return w_.context().shared(); }
     static void notice(const QString& heading, const QString& message)
     {
         ui::prompts().showNotice(heading, message, true, 3000);
@@ -154,7 +154,12 @@ private:
     void initialise()
     {
         const QString heading = QStringLiteral("系统初始化");
-        if (const auto failure = InitialiseSystem(w_.context())) {
+        core::AppContext& ctx = w_.context();
+        if (ctx.server
+            && !ui::prompts().askYesNo(serverInitialiseQuestion(ctx.server->serverName()), ui::MessageIcon::Warning,
+                                       ctx.applicationTitle))
+            return;
+        if (const auto failure = InitialiseSystem(ctx)) {
             // The program keeps running, showing what the tables hold now.
             ui::prompts().showNotice(heading, *failure, false, 0);
             if (c_.userPanel->isHidden())

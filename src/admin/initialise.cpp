@@ -8,18 +8,30 @@
 
 namespace bexil::admin {
 
+QString serverInitialiseQuestion(const QString& serverName)
+{
+    return QStringLiteral("用户和打印记录在数据库服务器 %1 上，由所有门店和电脑共用。\n\n"
+                          "系统初始化会清空服务器上所有门店和电脑的打印记录和用户（标签设置保留），"
+                          "只留下管理员。确定要初始化吗？")
+        .arg(serverName);
+}
+
 std::optional<QString> InitialiseSystem(core::AppContext& ctx)
 {
     const QString path = ctx.paths.databasePath();
     const QString key = ctx.settings.databasePassword;
     const auto clear = [&](const QString& table) { return [&, table] { data::ClearTable(path, key, table); }; };
+    // On the server, when there is one, through its one connection.
+    const auto clearShared = [&](const QString& table) {
+        return ctx.server ? std::function<void()>([&, table] { data::ClearTable(*ctx.server, table); }) : clear(table);
+    };
     const struct {
         QString what;
         std::function<void()> run;
     } steps[] = {
-        {QStringLiteral("清空打印记录"), clear(QStringLiteral("detail"))},
+        {QStringLiteral("清空打印记录"), clearShared(QStringLiteral("detail"))},
         {QStringLiteral("清空打印数据"), clear(QStringLiteral("打印数据"))},
-        {QStringLiteral("清空用户"), clear(QStringLiteral("company"))},
+        {QStringLiteral("清空用户"), clearShared(QStringLiteral("company"))},
         {QStringLiteral("添加管理员"),
          [&] {
              // The row takes the deployment's bootstrap password, never none: an empty
@@ -27,8 +39,8 @@ std::optional<QString> InitialiseSystem(core::AppContext& ctx)
              const QString& hash = ctx.settings.bootstrapPasswordHash;
              if (!core::isPasswordHash(hash))
                  throw std::runtime_error("部署设置中没有初始密码");
-             ctx.database().execute("insert into company (识别代码, 名称, 密码) values (?, ?, ?)",
-                                    {ctx.settings.administratorCode, kAdministratorName, hash});
+             ctx.shared().execute("insert into company (识别代码, 名称, 密码) values (?, ?, ?)",
+                                  {ctx.settings.administratorCode, kAdministratorName, hash});
          }},
     };
     for (const auto& step : steps) {

@@ -13,4 +13,8 @@ namespace bexil::admin {
 // the user; nothing when every step succeeded.
 std::optional<QString> InitialiseSystem(core::AppContext& ctx);
 
+// The question asked before initialising when the users and the print log are on a
+// database server: it clears them for every workstation.
+QString serverInitialiseQuestion(const QString& serverName);
+
 }  // namespace bexil::admin

@@ -8,7 +8,7 @@ namespace bexil::admin {
 
 void RefreshUserList(mainwin::MainWindow& window)
 {
-    const data::Rows users = window.context().database().query(
+    const data::Rows users = window.context().shared().query(
         "select id, 识别代码, 名称, null as 密码 from company order by id");
     window.records().showRows(users, mainwin::GridContent::Users, {{0, 0}, {2, 2500}, {3, 0}});
 }

@@ -14,7 +14,6 @@
 #include "build_info.h"
 #include "core/app_context.h"
 #include "core/ini_file.h"
-#include "data/schema.h"
 #include "ui/prompts.h"
 
 namespace bexil::app {
@@ -35,6 +34,11 @@ QString databaseErrorText(int code, const QString& description)
                           "请确认 Data 文件夹中的数据库文件和部署设置完好，或请系统管理员用 bexil-setup 重新建立部署。")
         .arg(code)
         .arg(description);
+}
+
+QString serverErrorText(const QString& description)
+{
+    return QStringLiteral("无法使用数据库服务器，程序不能继续运行。\n\n%1").arg(description);
 }
 
 QString noDeploymentText(const QString& programFolder)
@@ -96,13 +100,14 @@ int Main(const StartupOptions& options)
         ui::prompts().message(settingsMadePrivateText(ctx.paths.deploymentPath()), ui::MessageIcon::Information,
                               title);
     try {
-        ctx.settings = core::readDeploymentSettings(ctx.paths);
-        ctx.db.emplace(data::Database::open(ctx.paths.databasePath(), ctx.settings.databasePassword));
-        data::upgradeSchema(*ctx.db);
+        core::openDatabases(ctx);
         if (options.afterOpen)
             options.afterOpen(ctx);
     } catch (const data::DatabaseError& e) {
-        ui::prompts().message(databaseErrorText(e.code(), e.description()), ui::MessageIcon::Critical, title);
+        // The encrypted file opened: the server did not.
+        const QString text = ctx.db && ctx.settings.server.isSet() ? serverErrorText(e.description())
+                                                                     : databaseErrorText(e.code(), e.description());
+        ui::prompts().message(text, ui::MessageIcon::Critical, title);
         return 2;
     } catch (const std::runtime_error& e) {
         ui::prompts().message(databaseErrorText(-1, QString::fromUtf8(e.what())), ui::MessageIcon::Critical, title);

@@ -40,5 +40,8 @@ QString settingsMadePrivateText(const QString& settingsPath);
 QString settingsExposedText(const QString& settingsPath, const QString& reason);
 // The message shown when the database cannot be opened.
 QString databaseErrorText(int code, const QString& description);
+// The message shown when the deployment's database server cannot be used; the
+// description names the server and what to check.
+QString serverErrorText(const QString& description);
 
 }  // namespace bexil::app

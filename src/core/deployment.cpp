@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <stdexcept>
 
 #include "core/atomic_file.h"
@@ -19,6 +20,12 @@ namespace {
 const QString kSection = QStringLiteral("Deployment");
 
 std::runtime_error failure(const QString& text) { return std::runtime_error(text.toStdString()); }
+
+// The deployment settings' keys of the database server.
+const char* const kServer = "Server";
+const char* const kServerCaFile = "ServerCAFile";
+const char* const kServerPassFile = "ServerPassFile";
+const char* const kWorkstation = "Workstation";
 
 }  // namespace
 
@@ -63,6 +70,10 @@ DeploymentSettings readDeploymentSettings(const Paths& paths)
                          iniValue(content, kSection, "BootstrapPassword")};
     if (s.databasePassword.isEmpty() || s.administratorCode.isEmpty())
         throw failure(QStringLiteral("部署设置文件 %1 不完整或无法读取。").arg(file));
+    s.server = {iniValue(content, kSection, kServer), iniValue(content, kSection, kServerCaFile),
+                iniValue(content, kSection, kServerPassFile), iniValue(content, kSection, kWorkstation)};
+    if (s.server.workstation.isEmpty())
+        s.server.workstation = defaultWorkstation();
     return s;
 }
 
@@ -93,6 +104,19 @@ void createDeployment(const Paths& paths, const QString& administratorCode, cons
         QFile::remove(paths.databasePath());
         throw failure(QStringLiteral("无法写入部署设置: %1").arg(paths.deploymentPath()));
     }
+}
+
+QString defaultWorkstation() { return QSysInfo::machineHostName(); }
+
+void recordServer(const Paths& paths, const data::ServerSettings& server)
+{
+    QByteArray ini = iniFileContent(paths.deploymentPath());
+    ini = iniWithValue(ini, kSection, kServer, server.url);
+    ini = iniWithValue(ini, kSection, kServerCaFile, server.caFile);
+    ini = iniWithValue(ini, kSection, kServerPassFile, server.passFile);
+    ini = iniWithValue(ini, kSection, kWorkstation, server.workstation);
+    if (!writeFileAtomically(paths.deploymentPath(), ini, 0600))
+        throw failure(QStringLiteral("无法写入部署设置: %1").arg(paths.deploymentPath()));
 }
 
 }  // namespace bexil::core

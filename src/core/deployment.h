@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "data/server_connection.h"
+
 namespace bexil::core {
 
 // Where a deployment keeps its files, below the program folder.
@@ -13,6 +15,8 @@ struct Paths {
     QString deploymentPath() const { return dataFolder() + "/deployment.ini"; }
     // Where the records of the program's temporary files are kept.
     QString temporaryFolder() const { return dataFolder() + "/tmp"; }
+    // The password of the database server, when the set-up tool was given it (mode 0600).
+    QString serverPassFilePath() const { return dataFolder() + "/server.pgpass"; }
 };
 
 // The program folder of an executable in exeDir: exeDir when it holds a deployment
@@ -23,11 +27,14 @@ QString programFolderFor(const QString& exeDir, bool exeDirWritable, const QStri
 QString defaultProgramFolder();
 
 // The deployment settings: the database key, the administrator's code and the hash of
-// the password accepted with that code while the users table lacks it.
+// the password accepted with that code while the users table lacks it; and the database
+// server that holds the users, print log and layouts of several workstations, when one
+// does (never its password).
 struct DeploymentSettings {
     QString databasePassword;
     QString administratorCode;
     QString bootstrapPasswordHash;
+    data::ServerSettings server;
 };
 
 // Reads Data/deployment.ini; throws std::runtime_error with a message for the user
@@ -50,6 +57,13 @@ SettingsPrivacy keepSettingsPrivate(const QString& path);
 // Makes a new deployment: settings (mode 0600) and a new database with every table.
 // Refuses, with std::runtime_error, to overwrite an existing deployment or database.
 void createDeployment(const Paths& paths, const QString& administratorCode, const QString& bootstrapPassword);
+
+// Records the database server in the deployment settings (which stay 0600); without a
+// workstation name the host name serves.
+void recordServer(const Paths& paths, const data::ServerSettings& server);
+
+// The name a workstation's print log rows carry when none is set: the host name.
+QString defaultWorkstation();
 
 inline constexpr int kDatabasePasswordLength = 17;
 

@@ -53,7 +53,7 @@ LoginOutcome attemptLogin(AppContext& context, const QString& code, const QStrin
         return {LoginOutcome::EmptyCode, {}};
     const QString typed = password.trimmed();
     try {
-        data::Database& db = context.database();
+        data::Database& db = context.shared();
         if (const int seconds = loginDelaySeconds(loginFailures(db, trimmedCode)); seconds > 0)
             wait(seconds);
         const data::Rows users = db.query(
@@ -70,7 +70,7 @@ LoginOutcome attemptLogin(AppContext& context, const QString& code, const QStrin
             return {LoginOutcome::UnknownCode, {}};
         }
         clearLoginFailures(db, trimmedCode);
-        storeCurrentUser(db, trimmedCode);
+        storeCurrentUser(context.database(), trimmedCode);
     } catch (const data::DatabaseError& e) {
         return {LoginOutcome::DatabaseFailed, e.description()};
     }

@@ -4,10 +4,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 #include <stdexcept>
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 namespace bexil::data {
 
@@ -34,13 +32,14 @@ struct Rows {
     QVariant value(int row, const QString& column) const;
 };
 
+class Connection;
+class BackendStatement;
+
 // A statement prepared once and run again and again with new values.
 class PreparedStatement {
 public:
     PreparedStatement(PreparedStatement&& other) noexcept;
     PreparedStatement& operator=(PreparedStatement&& other) noexcept;
-    PreparedStatement(const PreparedStatement&) = delete;
-    PreparedStatement& operator=(const PreparedStatement&) = delete;
     ~PreparedStatement();
 
     // Binds the values and runs the statement; returns the number of rows it changed. Throws DatabaseError.
@@ -48,25 +47,24 @@ public:
 
 private:
     friend class Database;
-    PreparedStatement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
+    explicit PreparedStatement(std::unique_ptr<BackendStatement> statement);
 
-    sqlite3* db_ = nullptr;
-    sqlite3_stmt* stmt_ = nullptr;
+    std::unique_ptr<BackendStatement> statement_;
 };
 
-// An encrypted SQLite database file opened with its key. Values always travel
-// as bound parameters.
+// The program's database: the encrypted file of the deployment, or a database server.
+// SQL texts mark their parameters with `?`; values always travel as bound parameters.
 class Database {
 public:
-    // Opens an existing file and checks the key at once. Throws DatabaseError.
+    // Opens an existing encrypted file and checks the key at once. Throws DatabaseError.
     static Database open(const QString& path, const QString& key);
-    // Creates a new file (it must not exist) encrypted with the key.
+    // Creates a new encrypted file (it must not exist).
     static Database create(const QString& path, const QString& key);
+    // A database of another back end.
+    explicit Database(std::unique_ptr<Connection> connection, QString serverName = {});
 
     Database(Database&& other) noexcept;
     Database& operator=(Database&& other) noexcept;
-    Database(const Database&) = delete;
-    Database& operator=(const Database&) = delete;
     ~Database();
 
     // Runs one statement; returns the number of rows it changed.
@@ -82,17 +80,20 @@ public:
     void commit();
     void rollback();
 
+    // The encrypted file and its key; empty for a server.
     const QString& path() const { return path_; }
     const QString& key() const { return key_; }
+    // The server as messages name it; empty for the encrypted file.
+    const QString& serverName() const { return serverName_; }
+    bool isServer() const { return !serverName_.isEmpty(); }
 
 private:
-    Database(sqlite3* db, QString path, QString key);
-    static Database openWithFlags(const QString& path, const QString& key, int flags);
-    [[noreturn]] void fail(int code) const;
+    Database(std::unique_ptr<Connection> connection, QString path, QString key);
 
-    sqlite3* db_ = nullptr;
+    std::unique_ptr<Connection> connection_;
     QString path_;
     QString key_;
+    QString serverName_;
 };
 
 // Commits on commit(); rolls back when left without it.

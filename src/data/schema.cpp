@@ -6,14 +6,41 @@
 namespace bexil::data {
 
 namespace {
-// The print log and its date-range copy share their columns. 作业号 is the spooler's job id
-// once the job is accepted; below zero while the row is pending (minus the token in the
-// job's title); null in rows logged before job ids were kept, which count as accepted.
-const char* const kLogColumns =
-    "(id integer primary key autoincrement, 识别代码 text, 标签格式 text, "
-    "打印日期 text, 打印时间 text, 打印数量 numeric, 作业号 integer)";
+// The columns of the print log after its key, in table order, with their types in the
+// encrypted file and on the server. The server's text columns compare byte by byte, as
+// the file does; its dates and times are real dates and times.
+struct LogColumn {
+    const char* name;
+    const char* fileType;    // null: the server's rows only
+    const char* serverType;
+};
+const LogColumn kLogColumns[] = {
+    {"识别代码", "text", "text collate \"C\""},
+    {"标签格式", "text", "text collate \"C\""},
+    {"打印日期", "text", "date"},
+    {"打印时间", "text", "time(0)"},
+    // The numeric type refuses text; the check refuses its NaN and infinities.
+    {"打印数量", "numeric", "numeric check (打印数量 > '-Infinity' and 打印数量 < 'Infinity')"},
+    // The spooler's job id once the job is accepted; below zero while the row is pending
+    // (minus the token in the job's title); null in rows logged before job ids were kept,
+    // which count as accepted.
+    {"作业号", "integer", "bigint"},
+    // The workstation that printed the row, from the session of the program that stores it.
+    {"工作站", nullptr, "text collate \"C\" not null default current_setting('bexil.workstation')"},
+};
 
-// Adds the job id column to a print log table made before it existed.
+// "(id ..., 识别代码 text, ...)" of the print log in the encrypted file or on the server.
+QString logTableColumns(bool server)
+{
+    QStringList columns{server ? QStringLiteral("id bigserial primary key")
+                               : QStringLiteral("id integer primary key autoincrement")};
+    for (const LogColumn& c : kLogColumns)
+        if (server || c.fileType)
+            columns << QString::fromUtf8(c.name) + ' ' + QString::fromUtf8(server ? c.serverType : c.fileType);
+    return '(' + columns.join(QStringLiteral(", ")) + ')';
+}
+
+// Adds the job id column to a print log table of the encrypted file made before it existed.
 void addJobColumn(Database& db, const QString& table)
 {
     for (const Values& column : db.query("pragma table_info(" + table + ")").rows)
@@ -34,9 +61,23 @@ QString recordColumnsSql()
 // Wrong passwords in a row per user code (trimmed), kept across runs.
 const char* const kLoginFailuresSql =
     "create table if not exists login_failures (code text primary key, failures integer not null)";
+
+// The tables the server holds for every workstation.
+const QStringList kServerTables{QStringLiteral("company"), QStringLiteral("detail"), QStringLiteral("rptset"),
+                                QStringLiteral("login_failures")};
+
 }  // namespace
 
-QString detailTmpColumnsSql() { return QStringLiteral("create table detailtmp ") + kLogColumns; }
+QString detailTmpColumnsSql() { return QStringLiteral("create table detailtmp ") + logTableColumns(false); }
+
+QStringList logColumnNames(const Database& db)
+{
+    QStringList names{QStringLiteral("id")};
+    for (const LogColumn& c : kLogColumns)
+        if (db.isServer() || c.fileType)
+            names << QString::fromUtf8(c.name);
+    return names;
+}
 
 void createSchema(Database& db)
 {
@@ -53,7 +94,7 @@ void createSchema(Database& db)
                                   "select raise(abort, '打印数量必须是数字') "
                                   "where typeof(new.打印数量) not in ('integer', 'real', 'null'); end")
                        .arg(QLatin1String(event)));
-    db.execute(QStringLiteral("create table detail ") + kLogColumns);
+    db.execute(QStringLiteral("create table detail ") + logTableColumns(false));
     db.execute(detailTmpColumnsSql());
     db.execute("create table rptset (id integer primary key autoincrement, 格式 text, 字段 text, "
                "左 numeric, 上 numeric, 字号 numeric, 宽度 numeric)");
@@ -74,6 +115,58 @@ void upgradeSchema(Database& db)
     if (db.scalar("select count(*) from sqlite_master where type = 'table' and name = 'detailtmp'").toInt() > 0)
         addJobColumn(db, QStringLiteral("detailtmp"));
     t.commit();
+}
+
+ServerSchema prepareServerSchema(Database& server)
+{
+    Transaction t(server);
+    const Rows tables = server.query(QStringLiteral("select table_name from information_schema.tables "
+                                                    "where table_schema = current_schema()"));
+    QStringList names;
+    for (const Values& row : tables.rows)
+        names << row.value(0).toString();
+    bool all = true;
+    for (const QString& table : kServerTables)
+        all = all && names.contains(table);
+    if (all)
+        return ServerSchema::Joined;
+    if (!names.isEmpty())
+        throw DatabaseError(kSchemaMismatch,
+                            QStringLiteral("服务器上的这个数据库不是空的，也不是本系统的数据库（已有的表: %1）。"
+                                           "请为本系统建立一个空数据库。")
+                                .arg(names.join(QStringLiteral(", "))));
+    server.execute("create table company (id bigserial primary key, 识别代码 text collate \"C\", "
+                   "名称 text collate \"C\", 密码 text)");
+    server.execute("create index company_code on company (识别代码)");
+    server.execute(QStringLiteral("create table detail ") + logTableColumns(true));
+    server.execute("create index detail_date on detail (打印日期)");
+    // The panel stores its boxes as typed, which the file keeps as text when they hold no
+    // plain number; every reader takes the leading number.
+    server.execute("create table rptset (id bigserial primary key, 格式 text collate \"C\", 字段 text collate \"C\", "
+                   "左 text, 上 text, 字号 text, 宽度 text)");
+    server.execute("create unique index rptset_format_field on rptset (格式, 字段)");
+    server.execute("create table login_failures (code text collate \"C\" primary key, failures integer not null)");
+    t.commit();
+    return ServerSchema::Created;
+}
+
+void ensureDetailTmp(Database& db)
+{
+    if (!db.isServer()) {
+        const QVariant exists = db.scalar(
+            QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = 'detailtmp'"));
+        if (exists.toInt() == 0)
+            db.execute(detailTmpColumnsSql());
+        return;
+    }
+    // The server's copy is private to the session, as the file's is to one workstation,
+    // and lies beside the log, so that the statistics group it there.
+    db.execute("create temporary table if not exists detailtmp (like detail)");
+    db.execute("create or replace temporary view ttprn as select 识别代码, 标签格式, 打印数量, 打印日期, 打印时间 "
+               "from detailtmp order by id");
+    db.execute("create or replace temporary view ttprn1 as select t.识别代码 as 识别代码, c.名称 as 名称, "
+               "t.打印日期 as 打印日期, t.打印时间 as 打印时间, t.标签格式 as 标签格式, t.打印数量 as 打印数量, "
+               "t.工作站 as 工作站 from detailtmp t left join company c on c.识别代码 = t.识别代码 order by t.id");
 }
 
 }  // namespace bexil::data

@@ -21,7 +21,7 @@ namespace {
 
 // Asks for a workbook and imports it with the progress shown on ProgressBar1.
 // False when the dialog was cancelled.
-bool importChosenWorkbook(mainwin::MainWindow& window, Importer importer)
+bool importChosenWorkbook(mainwin::MainWindow& window, Importer importer, data::Database& db)
 {
     const QString path = chooseWorkbook(&window, window.context().paths.programFolder);
     if (path.isEmpty())
@@ -30,7 +30,7 @@ bool importChosenWorkbook(mainwin::MainWindow& window, Importer importer)
     bar->setValue(0);
     bar->setText(path);
     bar->show();
-    ImportWorkbookFile(path, importer, window.context().database(), [bar](int percent) {
+    ImportWorkbookFile(path, importer, db, [bar](int percent) {
         bar->setValue(percent);
         // Repaint only: no command runs in the middle of an import.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -47,14 +47,15 @@ void importPrintData(mainwin::MainWindow& window)
         formats->setFocus();
         return;
     }
-    if (importChosenWorkbook(window, ImportPrintData))
+    if (importChosenWorkbook(window, ImportPrintData, window.context().database()))
         window.records().RefreshPrintDataList();
 }
 
 void importUsers(mainwin::MainWindow& window)
 {
     if (!window.isAdministrator()
-        || !importChosenWorkbook(window, usersImporter(window.context().settings.administratorCode)))
+        || !importChosenWorkbook(window, usersImporter(window.context().settings.administratorCode),
+                                 window.context().shared()))
         return;
     try {
         admin::RefreshUserList(window);

@@ -84,7 +84,8 @@ LabelRequest LabelCommands::request(data::LabelRecord record) const
 
 LabelRun LabelCommands::run()
 {
-    return LabelRun{window_.context().database(), window_.context().iniPath(), templates_, *printer_};
+    core::AppContext& ctx = window_.context();
+    return LabelRun{ctx.shared(), ctx.database(), ctx.iniPath(), templates_, *printer_};
 }
 
 void LabelCommands::showSizeAndWidth(bool visible)
@@ -107,7 +108,7 @@ void LabelCommands::showBarcodeChoices(bool visible)
 
 void LabelCommands::loadFieldSetting()
 {
-    const PanelValues v = LoadFieldSetting(window_.context().database(), commandFrame_->title(), panel_->title(),
+    const PanelValues v = LoadFieldSetting(window_.context().shared(), commandFrame_->title(), panel_->title(),
                                            templates_, formats_->currentIndex());
     const std::pair<QLineEdit*, const std::optional<QString>*> boxes[] = {
         {left_, &v.left}, {top_, &v.top}, {size_, &v.size}, {width_, &v.width}};
@@ -120,7 +121,7 @@ void LabelCommands::loadFieldSetting()
     const BarcodeChoices choices = readBarcodeChoices(window_.context().iniPath());
     c.barcodeKind->setCurrentIndex(choices.qr ? 1 : 0);
     c.barcodeText->setChecked(choices.humanReadable);
-    c.barcodeOn->setChecked(barcodeOn(window_.context().database(), commandFrame_->title()));
+    c.barcodeOn->setChecked(barcodeOn(window_.context().shared(), commandFrame_->title()));
 }
 
 void LabelCommands::selectFormat()
@@ -129,7 +130,7 @@ void LabelCommands::selectFormat()
     panel_->setTitle(kFormatRow);
     showSizeAndWidth(false);
     showBarcodeChoices(false);
-    CacheFieldWidths(window_.context().database(), window_.context().iniPath(), commandFrame_->title());
+    CacheFieldWidths(window_.context().shared(), window_.context().iniPath(), commandFrame_->title());
     loadFieldSetting();
 }
 
@@ -169,7 +170,7 @@ void LabelCommands::chooseBarcode()
 
 void LabelCommands::saveSetting()
 {
-    data::Database& db = window_.context().database();
+    data::Database& db = window_.context().shared();
     const QString ini = window_.context().iniPath();
     const mainwin::MainWindowControls& c = window_.controls();
     const std::optional<QString> refusal =

@@ -37,10 +37,9 @@ const printers::SpoolerJob* jobOf(const QList<printers::SpoolerJob>& history, qi
 
 }  // namespace
 
-PendingPrint logPendingPrint(data::Database& db, const QString& format, double quantity)
+PendingPrint logPendingPrint(data::Database& db, const QVariant& user, const QString& format, double quantity)
 {
     const qint64 token = QRandomGenerator::system()->bounded(1, std::numeric_limits<int>::max());
-    const QVariant user = db.scalar("select cuuser from 公司信息 order by id limit 1");
     db.execute("insert into detail (识别代码, 标签格式, 打印日期, 打印时间, 打印数量, 作业号) values (?, ?, ?, ?, ?, ?)",
                {user, format, QDate::currentDate().toString(Qt::ISODate), QTime::currentTime().toString(kTimeFormat),
                 quantity, -token});
@@ -59,8 +58,10 @@ void dropPrint(data::Database& db, qint64 row) { db.execute("delete from detail 
 SettledPrints settlePendingPrints(data::Database& db, LabelPrinter& printer)
 {
     SettledPrints settled;
+    // The spooler of this workstation knows only its own jobs.
+    const QString own = db.isServer() ? QStringLiteral(" and 工作站 = current_setting('bexil.workstation')") : QString();
     const data::Rows pending =
-        db.query("select id, 打印日期, 打印时间, 打印数量, -作业号 from detail where 作业号 < 0 order by id");
+        db.query("select id, 打印日期, 打印时间, 打印数量, -作业号 from detail where 作业号 < 0" + own + " order by id");
     if (pending.isEmpty())
         return settled;
     const std::optional<QList<printers::SpoolerJob>> history = printer.jobHistory();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 namespace bexil::data {
 class Database;
@@ -16,8 +17,8 @@ struct PendingPrint {
     qint64 token = 0;
 };
 
-// Stores the print log row of one record, pending: current user, format, date, time, quantity.
-PendingPrint logPendingPrint(data::Database& db, const QString& format, double quantity);
+// Stores the print log row of one record, pending: the user, format, date, time, quantity.
+PendingPrint logPendingPrint(data::Database& db, const QVariant& user, const QString& format, double quantity);
 // The title of the pending row's job: the row is found again by it in the spooler's history.
 QString pendingJobTitle(const QString& title, const PendingPrint& pending);
 // The row's job is in the spooler with its document: the row holds the job's id.
@@ -35,7 +36,7 @@ struct SettledPrints {
 // confirmation, against the spooler's job history: a row whose job holds its document is
 // confirmed with the job's id; a row whose job never reached the spooler is removed (a job
 // created without its document is cancelled). Rows stay pending while the spooler cannot be
-// asked.
+// asked. On a database server only this workstation's rows are settled.
 SettledPrints settlePendingPrints(data::Database& db, LabelPrinter& printer);
 
 // The notice about removed rows.

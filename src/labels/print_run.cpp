@@ -58,11 +58,19 @@ void reportFailure(const QString& message)
 // Sends the job with its print log row stored first, pending, so that a process ended at
 // any moment leaves no job without its row; the row is confirmed with the job's id once
 // the spooler has accepted it, and taken back when the spooler takes no job. A row left
-// pending by a process that ended in between is settled by the next start or print.
+// pending by a process that ended in between is settled by the next start or print. A row
+// that cannot be stored (the database server gone) sends no job.
 printers::PrintJobResult printLogged(LabelRun& run, const report::Report& tpl, int copies, const QString& title,
                                      const QString& format, double quantity)
 {
-    const PendingPrint pending = logPendingPrint(run.db, format, quantity);
+    PendingPrint pending;
+    try {
+        const QVariant user = run.local.scalar("select cuuser from 公司信息 order by id limit 1");
+        pending = logPendingPrint(run.db, user, format, quantity);
+    } catch (const data::DatabaseError& e) {
+        throw data::DatabaseError(e.code(),
+                                  QStringLiteral("打印记录无法保存，这张标签没有送到打印机。\n%1").arg(e.description()));
+    }
     exitAtTestPoint("pending");
     const printers::PrintJobResult job =
         run.printer.print(tpl, report::ReportData::singleRow(), copies, pendingJobTitle(title, pending));

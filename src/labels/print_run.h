@@ -28,7 +28,8 @@ struct LabelRequest {
 
 // What one print or preview works with.
 struct LabelRun {
-    data::Database& db;
+    data::Database& db;     // layout settings and the print log
+    data::Database& local;  // this workstation's 公司信息
     QString iniPath;
     LabelTemplates& templates;
     LabelPrinter& printer;

@@ -97,6 +97,7 @@ void MainWindow::runUnloadSteps()
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible())
             w->close();
+    context_.server.reset();
     context_.db.reset();
 }
 

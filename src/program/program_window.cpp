@@ -30,7 +30,7 @@ void tidyAfterKill(core::AppContext& context)
     sheets::setTemporaryRecordFolder(context.paths.temporaryFolder());
     sheets::removeLeftoverTemporaryFiles();
     labels::CupsLabelPrinter spooler(nullptr);
-    labels::settlePrintLog(context.database(), spooler);
+    labels::settlePrintLog(context.shared(), spooler);
 }
 
 app::StartupOptions programStartupOptions(const QString& programFolder)

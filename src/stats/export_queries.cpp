@@ -4,9 +4,11 @@ namespace bexil::stats {
 
 data::Rows readExportSummary(data::Database& db)
 {
+    // In the order the embedded file groups them (nulls first) on every back end.
     return db.query(QStringLiteral(
         "select 识别代码,名称,'' as 打印日期,'' as 打印时间,'' as 标签格式,sum(打印数量) as 打印数量合计 "
-        "from ttprn1 group by 识别代码,名称"));
+        "from ttprn1 group by 识别代码,名称 "
+        "order by 识别代码 is null desc, 识别代码, 名称 is null desc, 名称"));
 }
 
 data::Rows readExportDetail(data::Database& db) { return db.query(QStringLiteral("select * from ttprn1")); }

@@ -139,8 +139,8 @@ void StatsCommands::showReport()
         return;
     QList<PrintGroup> groups;
     try {
-        FillDetailTmp(window_.context().database(), period->start, period->end);
-        groups = readPrintGroups(window_.context().database());
+        FillDetailTmp(window_.context().shared(), period->start, period->end);
+        groups = readPrintGroups(window_.context().shared());
     } catch (const data::DatabaseError& e) {
         reportFailure(e.code(), e.description());
         return;
@@ -192,7 +192,7 @@ void StatsCommands::exportPeriod()
     const auto period = takePeriod();
     if (!period)
         return;
-    data::Database& db = window_.context().database();
+    data::Database& db = window_.context().shared();
     data::Rows summary, detail;
     try {
         FillDetailTmp(db, period->start, period->end);

@@ -167,3 +167,22 @@ TEST(Startup, ReportsADatabaseThatCannotBeOpened)
         EXPECT_FALSE(mainCreated);
     }
 }
+
+TEST(Startup, AnUnreachableServerIsNamedWithWhatToCheckAndTheProgramEnds)
+{
+    test::TempDeployment dep;
+    QTemporaryDir nowhere;
+    const data::ServerSettings server{"postgresql://bexil@/bexil?host=" + nowhere.path() + "&port=5999", {}, {}, "PC1"};
+    core::recordServer(dep.paths(), server);
+    dep.context().db.reset();
+    test::RecordingPrompts rec;
+    bool mainCreated = false;
+    EXPECT_EQ(app::Main(optionsFor(dep.folder(), mainCreated, "1")), 2);
+    ASSERT_EQ(rec.recorded.size(), 1);
+    const QString text = rec.recorded[0].text;
+    EXPECT_TRUE(text.startsWith("无法使用数据库服务器，程序不能继续运行。")) << text.toStdString();
+    EXPECT_TRUE(text.contains(data::serverDisplayName(server))) << text.toStdString();
+    EXPECT_TRUE(text.contains("请检查：服务器是否在运行")) << text.toStdString();
+    EXPECT_EQ(rec.recorded[0].icon, ui::MessageIcon::Critical);
+    EXPECT_FALSE(mainCreated);
+}

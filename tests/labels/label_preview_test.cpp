@@ -38,7 +38,7 @@ protected:
     test::RecordingPrompts rec;
     test::FakeLabelPrinter printer;
     LabelTemplates templates;
-    LabelRun run{dep.db(), dep.paths().iniPath(), templates, printer};
+    LabelRun run{dep.db(), dep.db(), dep.paths().iniPath(), templates, printer};
 };
 
 }  // namespace

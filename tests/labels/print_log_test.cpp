@@ -16,6 +16,7 @@ using namespace bexil::labels;
 namespace {
 
 const QString kFormat3 = "标签3-79*59";
+const QVariant kUser = QStringLiteral("1001");
 
 class PrintLog : public ::testing::Test {
 protected:
@@ -37,7 +38,7 @@ protected:
     test::RecordingPrompts rec;
     test::FakeLabelPrinter printer;
     LabelTemplates templates;
-    LabelRun run{dep.db(), dep.paths().iniPath(), templates, printer};
+    LabelRun run{dep.db(), dep.db(), dep.paths().iniPath(), templates, printer};
 };
 
 }  // namespace
@@ -62,11 +63,11 @@ TEST_F(PrintLog, PendingRowsAreSettledByTheSpoolersHistory)
     data::Database& db = dep.db();
     db.execute("insert into detail (识别代码, 打印日期, 打印数量) values ('100001', '2014-06-01', 5)");
     db.execute("insert into detail (识别代码, 打印日期, 打印数量, 作业号) values ('100001', '2014-06-01', 6, 7)");
-    const PendingPrint printed = logPendingPrint(db, kFormat3, 1);
-    logPendingPrint(db, kFormat3, 2);  // its job never reached the spooler
-    const PendingPrint halfSent = logPendingPrint(db, kFormat3, 3);
-    const PendingPrint aborted = logPendingPrint(db, kFormat3, 4);
-    const PendingPrint otherDay = logPendingPrint(db, kFormat3, 2.5);
+    const PendingPrint printed = logPendingPrint(db, kUser, kFormat3, 1);
+    logPendingPrint(db, kUser, kFormat3, 2);  // its job never reached the spooler
+    const PendingPrint halfSent = logPendingPrint(db, kUser, kFormat3, 3);
+    const PendingPrint aborted = logPendingPrint(db, kUser, kFormat3, 4);
+    const PendingPrint otherDay = logPendingPrint(db, kUser, kFormat3, 2.5);
     printer.history = QList<printers::SpoolerJob>{
         job(90, halfSent, false, false), job(91, printed, true, true), job(92, aborted, false, true),
         job(93, otherDay, true, true, 2 * 86400)};
@@ -86,7 +87,7 @@ TEST_F(PrintLog, PendingRowsAreSettledByTheSpoolersHistory)
 // again before its own row, and settles.
 TEST_F(PrintLog, PendingRowsWaitForASpoolerThatAnswers)
 {
-    const PendingPrint left = logPendingPrint(dep.db(), kFormat3, 2);
+    const PendingPrint left = logPendingPrint(dep.db(), kUser, kFormat3, 2);
     settlePrintLog(dep.db(), printer);
     EXPECT_EQ(rows(), (QList<data::Values>{{left.row, 2, -left.token}}));
     EXPECT_TRUE(rec.recorded.isEmpty());

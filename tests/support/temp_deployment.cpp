@@ -1,6 +1,7 @@
 #include "support/temp_deployment.h"
 
 #include "build_info.h"
+#include "data/schema.h"
 
 namespace bexil::test {
 
@@ -12,11 +13,19 @@ TempDeployment::TempDeployment(const QString& adminCode, const QString& bootstra
     reopen();
 }
 
+TempDeployment::TempDeployment(const data::ServerSettings& server, const QString& adminCode,
+                               const QString& bootstrapPassword)
+    : TempDeployment(adminCode, bootstrapPassword)
+{
+    core::recordServer(ctx_.paths, server);
+    data::Database db = data::connectToServer(server);
+    data::prepareServerSchema(db);
+    reopen();
+}
+
 void TempDeployment::reopen()
 {
-    ctx_.db.reset();
-    ctx_.settings = core::readDeploymentSettings(ctx_.paths);
-    ctx_.db.emplace(data::Database::open(ctx_.paths.databasePath(), ctx_.settings.databasePassword));
+    core::openDatabases(ctx_);
 }
 
 }  // namespace bexil::test

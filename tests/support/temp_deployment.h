@@ -11,11 +11,16 @@ namespace bexil::test {
 class TempDeployment {
 public:
     explicit TempDeployment(const QString& adminCode = "888888", const QString& bootstrapPassword = "1234");
+    // A deployment whose shared tables are on the server (made there when the database is empty).
+    explicit TempDeployment(const data::ServerSettings& server, const QString& adminCode = "888888",
+                            const QString& bootstrapPassword = "1234");
     core::AppContext& context() { return ctx_; }
     core::Paths paths() const { return ctx_.paths; }
     data::Database& db() { return *ctx_.db; }
+    // The server in server mode, else the file.
+    data::Database& shared() { return ctx_.shared(); }
     QString folder() const { return dir_.path(); }
-    // Closes and reopens the database, as a new start of the program would.
+    // Closes and reopens the databases, as a new start of the program would.
     void reopen();
 
 private:

@@ -1,0 +1,119 @@
+#include "core/server_deployment.h"
+
+#include <QFileInfo>
+#include <QSet>
+#include <stdexcept>
+
+#include "core/atomic_file.h"
+#include "data/database.h"
+
+namespace bexil::core {
+
+namespace {
+
+// Rows per insert statement on the server.
+constexpr int kRowsPerInsert = 200;
+
+// Inserts the rows in statements of many rows each; returns how many it inserted.
+int insertRows(data::Database& db, const QString& table, const QStringList& columns, const QList<data::Values>& rows)
+{
+    const QString one = '(' + QStringList(columns.size(), QStringLiteral("?")).join(',') + ')';
+    for (qsizetype start = 0; start < rows.size(); start += kRowsPerInsert) {
+        const qsizetype count = qMin<qsizetype>(kRowsPerInsert, rows.size() - start);
+        data::Values params;
+        for (qsizetype r = start; r < start + count; ++r)
+            params += rows[r];
+        db.execute(QStringLiteral("insert into %1 (%2) values %3")
+                       .arg(table, columns.join(QStringLiteral(", ")), QStringList(count, one).join(',')),
+                   params);
+    }
+    return int(rows.size());
+}
+
+// The first `columns` values of a row as one text: null apart from any text.
+QString keyOf(const data::Values& row, int columns)
+{
+    QStringList parts;
+    for (int c = 0; c < columns; ++c)
+        parts << (row.value(c).isNull() ? QStringLiteral("\x1e") : row.value(c).toString());
+    return parts.join(QChar(0x1f));
+}
+
+// The rows of the file whose key (the first `keyColumns` values) the server does not
+// hold, each key once.
+QList<data::Values> missingOnServer(const data::Rows& local, data::Database& server, const QString& keySql,
+                                    int keyColumns)
+{
+    QSet<QString> held;
+    for (const data::Values& row : server.query(keySql).rows)
+        held.insert(keyOf(row, keyColumns));
+    QList<data::Values> out;
+    for (const data::Values& row : local.rows) {
+        const QString key = keyOf(row, keyColumns);
+        if (!held.contains(key)) {
+            held.insert(key);
+            out << row;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+ServerMove moveToServer(const Paths& paths, data::ServerSettings server)
+{
+    const DeploymentSettings settings = readDeploymentSettings(paths);
+    if (settings.server.isSet())
+        throw std::runtime_error(QStringLiteral("这个部署已经使用数据库服务器 %1，不会再次移动。")
+                                     .arg(data::serverDisplayName(settings.server))
+                                     .toStdString());
+    if (server.workstation.isEmpty())
+        server.workstation = defaultWorkstation();
+    data::Database file = data::Database::open(paths.databasePath(), settings.databasePassword);
+    data::upgradeSchema(file);
+    data::Database db = data::connectToServer(server);
+
+    ServerMove moved;
+    moved.schema = data::prepareServerSchema(db);
+    const QStringList logColumns = data::logColumnNames(file).mid(1);  // the server gives its own keys
+    const QStringList userColumns{QStringLiteral("识别代码"), QStringLiteral("名称"), QStringLiteral("密码")};
+    const QStringList layoutColumns{QStringLiteral("格式"), QStringLiteral("字段"), QStringLiteral("左"),
+                                    QStringLiteral("上"),   QStringLiteral("字号"), QStringLiteral("宽度")};
+    const data::Rows users = file.query("select " + userColumns.join(", ") + " from company order by id");
+    const data::Rows layouts = file.query("select " + layoutColumns.join(", ") + " from rptset order by id");
+    const data::Rows log = file.query("select " + logColumns.join(", ") + " from detail order by id");
+
+    data::Transaction t(db);
+    moved.users = insertRows(db, QStringLiteral("company"), userColumns,
+                             missingOnServer(users, db, QStringLiteral("select 识别代码 from company"), 1));
+    moved.layouts = insertRows(db, QStringLiteral("rptset"), layoutColumns,
+                               missingOnServer(layouts, db, QStringLiteral("select 格式, 字段 from rptset"), 2));
+    moved.logRows = insertRows(db, QStringLiteral("detail"), logColumns, log.rows);
+    t.commit();
+    recordServer(paths, server);
+    return moved;
+}
+
+QString storeServerPassword(const Paths& paths, const QString& password)
+{
+    QString escaped = password;
+    escaped.replace('\\', QStringLiteral("\\\\")).replace(':', QStringLiteral("\\:"));
+    const QString path = paths.serverPassFilePath();
+    if (!writeFileAtomically(path, "*:*:*:*:" + escaped.toUtf8() + '\n', 0600))
+        throw std::runtime_error(QStringLiteral("无法写入密码文件: %1").arg(path).toStdString());
+    return path;
+}
+
+std::optional<QString> passFileProblem(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return QStringLiteral("找不到密码文件 %1").arg(path);
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                          | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if (info.permissions() & others)
+        return QStringLiteral("密码文件 %1 其他用户也能读取，请先运行 chmod 600 %1").arg(path);
+    return std::nullopt;
+}
+
+}  // namespace bexil::core

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "data/database.h"
+
+namespace bexil::data {
+
+// A statement of one back end, prepared once and run again and again.
+class BackendStatement {
+public:
+    virtual ~BackendStatement() = default;
+    // Binds the values and runs the statement; returns the number of rows it changed.
+    virtual int run(const Values& params) = 0;
+};
+
+// One open connection of a database back end. SQL texts mark their parameters with
+// `?`; values are always bound, never put into the text. Every failure throws DatabaseError.
+class Connection {
+public:
+    virtual ~Connection() = default;
+    virtual int execute(const QString& sql, const Values& params) = 0;
+    virtual Rows query(const QString& sql, const Values& params) = 0;
+    virtual std::unique_ptr<BackendStatement> prepare(const QString& sql) = 0;
+    virtual qint64 lastInsertId() = 0;
+    // Starts a transaction that writes (the embedded file takes its write lock at once).
+    virtual void begin() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
+};
+
+}  // namespace bexil::data

@@ -1,0 +1,230 @@
+#include <QDate>
+#include <QElapsedTimer>
+#include <QThread>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "data/schema.h"
+#include "data/server_connection.h"
+#include "stats/detail_tmp.h"
+#include "stats/export_queries.h"
+#include "stats/print_groups.h"
+#include "stats/stats_fixture.h"
+#include "support/temp_deployment.h"
+#include "support/test_server.h"
+
+using namespace bexil;
+using data::Database;
+using data::DatabaseError;
+
+namespace {
+
+// What the report shows: groups, totals and lines, as text.
+QString reportText(Database& db)
+{
+    QString out;
+    for (const stats::PrintGroup& g : stats::readPrintGroups(db)) {
+        out += g.code + '=' + g.qty.toString() + ':';
+        for (const stats::PrintLine& l : g.lines)
+            out += l.format + 'x' + l.quantity.toString() + ' ';
+        out += '\n';
+    }
+    return out;
+}
+
+QString rowsText(const data::Rows& rows, int columns)
+{
+    QString out = rows.columns.mid(0, columns).join('|') + '\n';
+    for (const data::Values& row : rows.rows) {
+        for (int c = 0; c < columns; ++c)
+            out += row.value(c).toString() + '|';
+        out += '\n';
+    }
+    return out;
+}
+
+void addStoreDay(Database& db)
+{
+    test::addJuneLog(db);
+    test::addUser(db, "O'Brien", "欧'布莱恩");
+    test::addLogRow(db, "O'Brien", "标签4-'); drop table detail; --", "2014-06-15", "12:00:01", 2.5);
+    test::addLogRow(db, "100003", "标签5", "2014-06-20", "23:59:59", 1);  // a user no longer in company
+}
+
+// Waits until the server no longer lists a session other than the caller's.
+bool othersGone(Database& admin)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 10000) {
+        if (admin.scalar("select count(*) from pg_stat_activity where datname = current_database() "
+                         "and pid <> pg_backend_pid()")
+                .toInt()
+            == 0)
+            return true;
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(ServerDatabase, ReportAndExportGiveTheSameAnswersAsTheEncryptedFile)
+{
+    BEXIL_NEED_TEST_SERVER(server);
+    test::TempDeployment file;
+    test::TempDeployment onServer(server.newDatabase("收银台-2"));
+    ASSERT_TRUE(onServer.context().server);
+    for (test::TempDeployment* dep : {&file, &onServer})
+        addStoreDay(dep->shared());
+
+    const struct {
+        QDate from, to;
+    } periods[] = {
+        {{2014, 6, 1}, {2014, 6, 30}},
+        {{2014, 6, 15}, {2014, 6, 15}},
+        {{2014, 5, 31}, {2014, 7, 1}},
+        {{2015, 1, 1}, {2015, 1, 31}},
+    };
+    for (const auto& p : periods) {
+        SCOPED_TRACE(p.from.toString(Qt::ISODate).toStdString() + " " + p.to.toString(Qt::ISODate).toStdString());
+        stats::FillDetailTmp(file.shared(), p.from, p.to);
+        stats::FillDetailTmp(onServer.shared(), p.from, p.to);
+        EXPECT_EQ(reportText(onServer.shared()), reportText(file.shared()));
+        EXPECT_EQ(rowsText(stats::readExportSummary(onServer.shared()), 6),
+                  rowsText(stats::readExportSummary(file.shared()), 6));
+        const data::Rows fileDetail = stats::readExportDetail(file.shared());
+        const data::Rows serverDetail = stats::readExportDetail(onServer.shared());
+        EXPECT_EQ(rowsText(serverDetail, 6), rowsText(fileDetail, 6));
+        // The server's detail names the workstation in a last column.
+        ASSERT_EQ(serverDetail.columns.size(), 7);
+        EXPECT_EQ(serverDetail.columns.last(), "工作站");
+        for (const data::Values& row : serverDetail.rows)
+            EXPECT_EQ(row.last().toString(), "收银台-2");
+    }
+    // The period copy stays private to the session: the server holds no such table.
+    EXPECT_EQ(onServer.shared()
+                  .scalar("select count(*) from information_schema.tables where table_schema = current_schema() "
+                          "and table_name = 'detailtmp'")
+                  .toInt(),
+              0);
+}
+
+TEST(ServerDatabase, ValuesAreBoundAndARefusedStatementTakesBackOnlyItself)
+{
+    BEXIL_NEED_TEST_SERVER(server);
+    test::TempDeployment dep(server.newDatabase());
+    Database& db = dep.shared();
+
+    // A question mark inside quotes is text, not a parameter.
+    const data::Rows marks = db.query("select '?' as mark, ? as value, \"名称\" from company where 识别代码 = ?",
+                                      {QStringLiteral("'); drop table company; --"), "none"});
+    EXPECT_EQ(marks.columns, (QStringList{"mark", "value", "名称"}));
+    EXPECT_TRUE(marks.isEmpty());
+
+    db.execute("insert into company (识别代码, 名称) values (?, ?)", {"O'Brien", "欧'布莱恩"});
+    EXPECT_EQ(db.lastInsertId(), db.scalar("select id from company where 识别代码 = ?", {"O'Brien"}).toLongLong());
+    // Whole quantities come back as integers, as from the file.
+    data::PreparedStatement insert = db.prepare("insert into detail (识别代码, 打印数量, 打印日期) values (?, ?, ?)");
+    insert.run({"O'Brien", 120, "2014-06-01"});
+    insert.run({"O'Brien", 2.5, QVariant()});
+    const data::Rows rows = db.query("select 打印数量, 打印日期 from detail order by id");
+    EXPECT_EQ(rows.rows[0][0].typeId(), QMetaType::LongLong);
+    EXPECT_EQ(rows.rows[0][1].toString(), "2014-06-01");
+    EXPECT_EQ(rows.rows[1][0].toDouble(), 2.5);
+    EXPECT_TRUE(rows.rows[1][1].isNull());
+    db.execute("delete from detail");
+    // Layout boxes keep what was typed, as in the file.
+    db.execute("insert into rptset (格式, 字段, 左) values ('标签1', '货号', ?)", {"12mm"});
+    EXPECT_EQ(db.scalar("select 左 from rptset").toString(), "12mm");
+
+    data::Transaction t(db);
+    db.execute("insert into company (识别代码, 名称) values ('100001', '张三')");
+    for (const QVariant& bad : {QVariant("五"), QVariant(QStringLiteral("NaN")), QVariant(QStringLiteral("Infinity"))}) {
+        SCOPED_TRACE(bad.toString().toStdString());
+        EXPECT_THROW(db.execute("insert into detail (识别代码, 打印数量) values ('100001', ?)", {bad}), DatabaseError);
+    }
+    EXPECT_THROW(db.execute("insert into detail (识别代码, 打印日期) values ('100001', '2014-02-30')"), DatabaseError);
+    t.commit();
+    EXPECT_EQ(db.scalar("select count(*) from company").toInt(), 2);
+    EXPECT_EQ(db.scalar("select count(*) from detail").toInt(), 0);
+}
+
+TEST(ServerDatabase, ASessionEndedByTheServerIsMadeAgainOnce)
+{
+    BEXIL_NEED_TEST_SERVER(server);
+    const data::ServerSettings settings = server.newDatabase();
+    test::TempDeployment dep(settings);
+    Database& db = dep.shared();
+    data::PreparedStatement insert = db.prepare("insert into company (识别代码, 名称) values (?, ?)");
+    insert.run({"100001", "张三"});
+
+    Database admin = data::connectToServer(settings);
+    admin.execute("select pg_terminate_backend(pid) from pg_stat_activity where datname = current_database() "
+                  "and pid <> pg_backend_pid()");
+    ASSERT_TRUE(othersGone(admin));
+
+    // The prepared statement is prepared again in the new session, whose rows name the workstation.
+    EXPECT_NO_THROW(insert.run({"100002", "李四"}));
+    EXPECT_EQ(db.scalar("select count(*) from company").toInt(), 2);
+    test::addLogRow(db, "100002", "标签1", "2014-06-01", "08:00:00", 1);
+    EXPECT_EQ(admin.scalar("select 工作站 from detail").toString(), "PC1");
+}
+
+TEST(ServerDatabase, ConnectionsThatCannotBeMadeNameTheServerAndTheCause)
+{
+    BEXIL_NEED_TEST_SERVER(server);
+    const data::ServerSettings good = server.newDatabase();
+    const struct {
+        const char* what;
+        data::ServerSettings settings;
+        const char* cause;
+    } cases[] = {
+        {"wrong password", {good.url, {}, server.passFileWith("wrong"), "PC1"}, "用户名或密码不对"},
+        {"no password", {good.url, {}, "/nonexistent/bexil.pgpass", "PC1"},
+         "服务器要求密码"},
+        {"no TLS over the network", {server.tcpUrl("postgres"), {}, good.passFile, "PC1"}, "不接受加密连接"},
+        {"password in the URL", {"postgresql://bexil:secret@127.0.0.1/bexil", {}, {}, "PC1"}, "不能写密码"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            data::connectToServer(c.settings);
+            ADD_FAILURE() << "connected";
+        } catch (const DatabaseError& e) {
+            EXPECT_EQ(e.code(), data::kServerUnreachable);
+            EXPECT_TRUE(e.description().contains(QString::fromUtf8(c.cause))) << e.description().toStdString();
+            if (!QString(c.what).contains("URL"))
+                EXPECT_TRUE(e.description().contains(data::serverDisplayName(c.settings)))
+                    << e.description().toStdString();
+            EXPECT_FALSE(e.description().contains("secret"));
+        }
+    }
+}
+
+TEST(ServerDatabase, NetworkConnectionsAreEncryptedAndTheCertificateCheckedWithTheCaFile)
+{
+    if (!qEnvironmentVariableIsSet("BEXIL_TEST_SERVER_INFO"))
+        GTEST_SKIP() << "BEXIL_TEST_SERVER_INFO is not set: the database server cases do not run";
+    const std::unique_ptr<test::TestServer> cluster = test::TestServer::startPrivate(true);
+    ASSERT_TRUE(cluster->ok()) << cluster->error().toStdString();
+    const data::ServerSettings local = cluster->newDatabase();
+    const QString name = local.url.section('/', 3).section('?', 0, 0);
+    const data::ServerSettings network{cluster->tcpUrl(name), {}, local.passFile, "PC1"};
+    for (const QString& ca : {QString(), cluster->caFile()}) {
+        SCOPED_TRACE(ca.toStdString());
+        data::ServerSettings s = network;
+        s.caFile = ca;
+        Database db = data::connectToServer(s);
+        EXPECT_EQ(db.scalar("select ssl from pg_stat_ssl where pid = pg_backend_pid()").toInt(), 1);
+    }
+    // A certificate the CA file does not vouch for is refused.
+    data::ServerSettings wrongCa = network;
+    wrongCa.caFile = cluster->certificateFile();
+    try {
+        data::connectToServer(wrongCa);
+        ADD_FAILURE() << "connected with an unchecked certificate";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.description().contains("无法用 CA 文件")) << e.description().toStdString();
+    }
+}

@@ -1,0 +1,216 @@
+#include <QDate>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "admin/users.h"
+#include "core/app_context.h"
+#include "core/ini_file.h"
+#include "core/login.h"
+#include "labels/label_templates.h"
+#include "labels/print_log.h"
+#include "labels/print_run.h"
+#include "stats/detail_tmp.h"
+#include "stats/export_queries.h"
+#include "stats/print_groups.h"
+#include "stats/stats_fixture.h"
+#include "support/fake_label_printer.h"
+#include "support/recording_prompts.h"
+#include "support/test_server.h"
+
+using namespace bexil;
+
+namespace {
+
+const QString kSetup = QStringLiteral(BEXIL_BINARY_DIR "/bin/bexil-setup");
+const QString kFormat3 = QStringLiteral("标签3-79*59");
+
+struct SetupRun {
+    int exitCode = -1;
+    QString out, err;
+};
+
+// The real set-up tool, with standard input as a user would type it.
+SetupRun setup(const QStringList& args, const QByteArray& input = {})
+{
+    QProcess p;
+    p.start(kSetup, args);
+    p.write(input);
+    p.closeWriteChannel();
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+// A program start on the deployment in the folder: settings read, both databases open.
+core::AppContext started(const QString& folder)
+{
+    core::AppContext ctx;
+    ctx.paths.programFolder = folder;
+    core::openDatabases(ctx);
+    return ctx;
+}
+
+void printLabel(core::AppContext& ctx, const QString& user, const QString& item, const QString& quantity)
+{
+    ctx.database().execute("update 公司信息 set cuuser = ?", {user});
+    test::FakeLabelPrinter printer;
+    labels::LabelTemplates templates;
+    labels::LabelRun run{ctx.shared(), ctx.database(), ctx.iniPath(), templates, printer};
+    labels::PrintCurrentLabel(run,
+                              {2, kFormat3, kFormat3, {{item, "品名", "", "", "", "", "9.9", "", "", "", ""}, quantity}});
+}
+
+bool privateToOwner(const QString& path)
+{
+    return QFile::permissions(path) == (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                                        | QFileDevice::WriteUser);
+}
+
+}  // namespace
+
+TEST(SharedDeployments, TwoWorkstationsOnOneServerSeeEachOthersUsersAndPrintLog)
+{
+    BEXIL_NEED_TEST_SERVER(server);
+    test::RecordingPrompts rec;
+    const QString url = server.newDatabase().url;
+    QTemporaryDir a, b;
+    // The server's password comes on standard input after the bootstrap password.
+    const QByteArray input = "1234\n" + server.password().toUtf8() + "\n";
+    const SetupRun first = setup({"init", "--admin-code", "888888", "--folder", a.path(), "--server", url, "--workstation",
+                             "门店A"},
+                            input);
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    EXPECT_TRUE(first.out.contains("新建了本系统的表")) << first.out.toStdString();
+    const SetupRun second = setup({"init", "--admin-code", "888888", "--folder", b.path(), "--server", url}, input);
+    ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
+    EXPECT_TRUE(second.out.contains("加入了已有的表")) << second.out.toStdString();
+
+    // The settings name the server, never its password; both files stay the owner's.
+    for (const QString& folder : {a.path(), b.path()}) {
+        const core::Paths paths{folder};
+        EXPECT_TRUE(privateToOwner(paths.deploymentPath()));
+        EXPECT_TRUE(privateToOwner(paths.serverPassFilePath()));
+        const QByteArray settings = core::iniFileContent(paths.deploymentPath());
+        EXPECT_FALSE(settings.contains(server.password().toUtf8()));
+        EXPECT_EQ(core::iniValue(settings, "Deployment", "Server"), url);
+    }
+
+    core::AppContext storeA = started(a.path());
+    core::AppContext storeB = started(b.path());
+    ASSERT_TRUE(storeA.server && storeB.server);
+    EXPECT_EQ(storeB.settings.server.workstation, core::defaultWorkstation());
+    // A user saved at A logs in at B; the layouts seeded by A serve B.
+    admin::SaveUser(storeA.shared(), "100001", "张三", "pw1");
+    EXPECT_EQ(core::attemptLogin(storeB, "100001", "pw1").kind, core::LoginOutcome::Accepted);
+    EXPECT_EQ(storeB.database().scalar("select cuuser from 公司信息").toString(), "100001");
+    EXPECT_EQ(storeA.database().scalar("select cuuser from 公司信息").toString(), "");
+    EXPECT_GT(storeB.shared().scalar("select count(*) from rptset where 格式 = ?", {kFormat3}).toInt(), 0);
+
+    printLabel(storeA, "100001", "A1", "2");
+    printLabel(storeB, "100002", "B1", "3");
+    printLabel(storeA, "100002", "A2", "1");
+
+    // Either store's report and export cover both.
+    const QDate today = QDate::currentDate();
+    stats::FillDetailTmp(storeB.shared(), today, today);
+    const QList<stats::PrintGroup> groups = stats::readPrintGroups(storeB.shared());
+    ASSERT_EQ(groups.size(), 2);
+    EXPECT_EQ(groups[0].code, "100001");
+    EXPECT_EQ(groups[0].qty.toInt(), 2);
+    EXPECT_EQ(groups[1].qty.toInt(), 4);
+    const data::Rows summary = stats::readExportSummary(storeB.shared());
+    ASSERT_EQ(summary.size(), 2);
+    EXPECT_EQ(summary.rows[0][1].toString(), "张三");
+    const data::Rows detail = stats::readExportDetail(storeB.shared());
+    QStringList stations;
+    for (const data::Values& row : detail.rows)
+        stations << row.value(detail.columns.indexOf("工作站")).toString();
+    EXPECT_EQ(stations, QStringList({"门店A", core::defaultWorkstation(), "门店A"}));
+    // Nothing of it went into the encrypted files.
+    EXPECT_EQ(storeA.database().scalar("select count(*) from detail").toInt(), 0);
+    EXPECT_EQ(storeA.database().scalar("select count(*) from company").toInt(), 0);
+}
+
+// A row left pending by one workstation is its own to settle: the other's spooler has never
+// heard of its job.
+TEST(SharedDeployments, EachWorkstationSettlesOnlyItsOwnPendingRows)
+{
+    BEXIL_NEED_TEST_SERVER(server);
+    test::RecordingPrompts rec;
+    const QString url = server.newDatabase().url;
+    QTemporaryDir a, b;
+    const QByteArray input = "1234\n" + server.password().toUtf8() + "\n";
+    ASSERT_EQ(setup({"init", "--admin-code", "888888", "--folder", a.path(), "--server", url, "--workstation", "门店A"},
+                    input)
+                  .exitCode,
+              0);
+    ASSERT_EQ(setup({"init", "--admin-code", "888888", "--folder", b.path(), "--server", url, "--workstation", "门店B"},
+                    input)
+                  .exitCode,
+              0);
+    core::AppContext storeA = started(a.path());
+    core::AppContext storeB = started(b.path());
+    labels::logPendingPrint(storeA.shared(), "100001", kFormat3, 2);
+
+    test::FakeLabelPrinter spoolerB;
+    spoolerB.history = QList<printers::SpoolerJob>{};
+    EXPECT_EQ(labels::settlePendingPrints(storeB.shared(), spoolerB).removedRows, 0);
+    EXPECT_EQ(storeB.shared().scalar("select count(*) from detail").toInt(), 1);
+
+    test::FakeLabelPrinter spoolerA;
+    spoolerA.history = QList<printers::SpoolerJob>{};
+    EXPECT_EQ(labels::settlePendingPrints(storeA.shared(), spoolerA).removedRows, 1);
+    EXPECT_EQ(storeB.shared().scalar("select count(*) from detail").toInt(), 0);
+}
+
+TEST(SharedDeployments, MoveToServerCopiesUsersLogAndLayoutsOnceAndSaysHowMany)
+{
+    BEXIL_NEED_TEST_SERVER(server);
+    const data::ServerSettings target = server.newDatabase();
+    QTemporaryDir store;
+    ASSERT_EQ(setup({"init", "--admin-code", "888888", "--folder", store.path()}, "1234\n").exitCode, 0);
+    int layouts = 0;
+    {
+        core::AppContext ctx = started(store.path());
+        test::addJuneLog(ctx.database());
+        admin::SaveUser(ctx.database(), "O'Brien", "欧'布莱恩", "pw");
+        ctx.database().execute("update rptset set 左 = 777 where 格式 = ? and 字段 = '货号'", {kFormat3});
+        layouts = ctx.database().scalar("select count(*) from rptset").toInt();
+    }
+
+    // A pgpass file others can read is refused before anything moves.
+    const QString exposed = server.passFileWith(server.password());
+    QFile::setPermissions(exposed, QFile::permissions(exposed) | QFileDevice::ReadOther);
+    const SetupRun refused = setup({"move-to-server", "--folder", store.path(), "--server", target.url, "--password-file",
+                               exposed});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains("chmod 600")) << refused.err.toStdString();
+
+    const SetupRun moved = setup({"move-to-server", "--folder", store.path(), "--server", target.url, "--password-file",
+                             target.passFile, "--workstation", "总店"});
+    ASSERT_EQ(moved.exitCode, 0) << moved.err.toStdString();
+    const QString counts = QString("已把 %1 行").arg(3 + 6 + layouts);
+    EXPECT_TRUE(moved.out.contains(counts)) << moved.out.toStdString();
+    EXPECT_TRUE(moved.out.contains(QString("用户 3 行，打印记录 6 行，标签设置 %1 行").arg(layouts)))
+        << moved.out.toStdString();
+
+    core::AppContext ctx = started(store.path());
+    ASSERT_TRUE(ctx.server);
+    data::Database& db = ctx.shared();
+    EXPECT_EQ(db.scalar("select 名称 from company where 识别代码 = ?", {"O'Brien"}).toString(), "欧'布莱恩");
+    EXPECT_EQ(core::attemptLogin(ctx, "O'Brien", "pw").kind, core::LoginOutcome::Accepted);
+    EXPECT_EQ(db.scalar("select 左 from rptset where 格式 = ? and 字段 = '货号'", {kFormat3}).toInt(), 777);
+    EXPECT_EQ(db.scalar("select count(*) from detail where 工作站 = '总店'").toInt(), 6);
+    EXPECT_EQ(db.scalar("select sum(打印数量) from detail where 打印日期 between '2014-06-01' and '2014-06-30'").toInt(),
+              17);
+    EXPECT_EQ(db.scalar("select 打印时间 from detail order by id limit 1").toString(), "23:59:59");
+
+    // Moving twice would count the log twice: refused.
+    const SetupRun again = setup({"move-to-server", "--folder", store.path(), "--server", target.url, "--password-file",
+                             target.passFile});
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_TRUE(again.err.contains("已经使用数据库服务器")) << again.err.toStdString();
+    EXPECT_EQ(db.scalar("select count(*) from detail").toInt(), 6);
+}
