@@ -5,29 +5,21 @@
 #include <benchmark/benchmark.h>
 
 #include <QFileInfo>
-#include <map>
 
-#include "bench_end.h"
 #include "stats_fixture.h"
 
 using namespace bexil;
 
 namespace {
 
-bench::StatsDeployment& deployment(int rows)
+void exportPeriod(benchmark::State& state, int rows, const char* suffix, bool onServer = false)
 {
-    static std::map<int, std::unique_ptr<bench::StatsDeployment>> made;
-    if (made.empty())
-        bench::atBenchEnd([] { made.clear(); });
-    auto& d = made[rows];
-    if (!d)
-        d = std::make_unique<bench::StatsDeployment>(rows);
-    return *d;
-}
-
-void exportPeriod(benchmark::State& state, int rows, const char* suffix)
-{
-    bench::StatsDeployment& d = deployment(rows);
+    bench::StatsDeployment* deployment = bench::deployment(rows, onServer);
+    if (!deployment) {
+        state.SkipWithError("BEXIL_TEST_SERVER_INFO is not set (scripts/test-postgres start DIR)");
+        return;
+    }
+    bench::StatsDeployment& d = *deployment;
     const QString path = d.dep.folder() + "/bench." + suffix;
     d.commands->chooseExportFile = [&](const QString&) { return path; };
     bench::resetPeakMemory();
@@ -49,5 +41,9 @@ BENCHMARK(BM_ExportXlsx)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ExportXls(benchmark::State& state) { exportPeriod(state, 65'535, "xls"); }
 BENCHMARK(BM_ExportXls)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// 1,000,000 rows on the database server to .xlsx.
+void BM_ExportXlsxOnServer(benchmark::State& state) { exportPeriod(state, 1'000'000, "xlsx", true); }
+BENCHMARK(BM_ExportXlsxOnServer)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -12,27 +12,19 @@
 
 #include "report/report_preview.h"
 
-#include "bench_end.h"
 #include "stats_fixture.h"
 
 using namespace bexil;
 
 namespace {
 
-bench::StatsDeployment& deployment(int rows)
+void reportClick(benchmark::State& state, bench::StatsDeployment* deployment)
 {
-    static std::map<int, std::unique_ptr<bench::StatsDeployment>> made;
-    if (made.empty())
-        bench::atBenchEnd([] { made.clear(); });
-    auto& d = made[rows];
-    if (!d)
-        d = std::make_unique<bench::StatsDeployment>(rows);
-    return *d;
-}
-
-void BM_ReportClickToFirstPage(benchmark::State& state)
-{
-    bench::StatsDeployment& d = deployment(int(state.range(0)));
+    if (!deployment) {
+        state.SkipWithError("BEXIL_TEST_SERVER_INFO is not set (scripts/test-postgres start DIR)");
+        return;
+    }
+    bench::StatsDeployment& d = *deployment;
     int pages = 0;
     qint64 shownNs = 0;
     QElapsedTimer clock;
@@ -55,9 +47,21 @@ void BM_ReportClickToFirstPage(benchmark::State& state)
     state.counters["peak_MB"] = bench::peakMegabytes();
     state.counters["before_MB"] = before;
 }
+void BM_ReportClickToFirstPage(benchmark::State& state) { reportClick(state, bench::deployment(int(state.range(0)))); }
 BENCHMARK(BM_ReportClickToFirstPage)
     ->Arg(100'000)
     ->Arg(300'000)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// The same with the log on the database server.
+void BM_ReportClickToFirstPageOnServer(benchmark::State& state)
+{
+    reportClick(state, bench::deployment(int(state.range(0)), true));
+}
+BENCHMARK(BM_ReportClickToFirstPageOnServer)
+    ->Arg(1'000'000)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);

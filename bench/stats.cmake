@@ -1,5 +1,5 @@
 foreach(name report export)
   add_executable(${name}_bench ${CMAKE_CURRENT_LIST_DIR}/${name}_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/gui_bench_main.cpp)
-  target_link_libraries(${name}_bench PRIVATE bexil_stats bexil_test_deployment benchmark::benchmark)
+  target_link_libraries(${name}_bench PRIVATE bexil_stats bexil_test_deployment bexil_test_server benchmark::benchmark)
   set_target_properties(${name}_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endforeach()
