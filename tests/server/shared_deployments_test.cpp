@@ -17,6 +17,7 @@
 #include "stats/stats_fixture.h"
 #include "support/fake_label_printer.h"
 #include "support/recording_prompts.h"
+#include "support/temp_deployment.h"
 #include "support/test_server.h"
 
 using namespace bexil;
@@ -139,19 +140,10 @@ TEST(SharedDeployments, EachWorkstationSettlesOnlyItsOwnPendingRows)
 {
     BEXIL_NEED_TEST_SERVER(server);
     test::RecordingPrompts rec;
-    const QString url = server.newDatabase().url;
-    QTemporaryDir a, b;
-    const QByteArray input = "1234\n" + server.password().toUtf8() + "\n";
-    ASSERT_EQ(setup({"init", "--admin-code", "888888", "--folder", a.path(), "--server", url, "--workstation", "门店A"},
-                    input)
-                  .exitCode,
-              0);
-    ASSERT_EQ(setup({"init", "--admin-code", "888888", "--folder", b.path(), "--server", url, "--workstation", "门店B"},
-                    input)
-                  .exitCode,
-              0);
-    core::AppContext storeA = started(a.path());
-    core::AppContext storeB = started(b.path());
+    data::ServerSettings settings = server.newDatabase(QStringLiteral("门店A"));
+    test::TempDeployment storeA(settings);
+    settings.workstation = QStringLiteral("门店B");
+    test::TempDeployment storeB(settings);
     labels::logPendingPrint(storeA.shared(), "100001", kFormat3, 2);
 
     test::FakeLabelPrinter spoolerB;
