@@ -17,7 +17,8 @@ struct PendingPrint {
 };
 
 // Stores the print log row of one record, pending: current user, format, date, time, quantity.
-PendingPrint logPendingPrint(data::Database& db, const QString& format, double quantity);
+// The rows of one job share its token (0: a new one).
+PendingPrint logPendingPrint(data::Database& db, const QString& format, double quantity, qint64 token = 0);
 // The title of the pending row's job: the row is found again by it in the spooler's history.
 QString pendingJobTitle(const QString& title, const PendingPrint& pending);
 // The row's job is in the spooler with its document: the row holds the job's id.

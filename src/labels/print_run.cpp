@@ -44,16 +44,6 @@ void refuse(LabelPrinter& printer, const QString& message)
     tell(kPrinting + " 你选择的打印机为:" + device, "你选择的打印机为:" + device, message, 3000);
 }
 
-// A job the spooler did not take: the message stays until the user closes it.
-void reportFailure(const QString& message)
-{
-    ui::Prompts& p = ui::prompts();
-    if (p.isNoticeOpen())
-        p.showNoticeDocked(kFailed, message, kCaption, false, 3000);
-    else
-        p.showNotice(kFailed, message, false, 3000);
-}
-
 // Sends the job with its print log row stored first, pending, so that a process ended at
 // any moment leaves no job without its row; the row is confirmed with the job's id once
 // the spooler has accepted it, and taken back when the spooler takes no job. A row left
@@ -106,13 +96,9 @@ QString heightRefusal(QSize pageTwips, const report::Report& label)
     return QString("纸张高度%1小于报表高度%2,请重新选择纸张或打印机").arg(pageTwips.height()).arg(needed);
 }
 
-namespace {
-
-LabelPrintResult printRecord(LabelRun& run, const LabelRequest& request)
+RecordCopies recordCopies(LabelPrinter& printer, const LabelRequest& request, std::optional<int> maxCopies)
 {
-    LabelPrinter& printer = run.printer;
     const QString itemNumber = request.fields.value(0);
-    printer.setPortrait();
     const double q = data::leadingNumber(request.quantity);
     const qint64 copies = data::roundHalfEven(q);
     if (q == 0 || copies < 1) {
@@ -120,31 +106,68 @@ LabelPrintResult printRecord(LabelRun& run, const LabelRequest& request)
         tell(kPrinting, QString(), "打印" + itemNumber + ", 打印数量为零跳过打印！", 1000);
         return {LabelOutcome::Skipped};
     }
-    const int maxCopies = printer.state().maxCopies;
-    const int limit = maxCopies > 0 ? qMin(maxCopies, kCopiesField) : kCopiesField;
+    const int most = maxCopies ? *maxCopies : printer.state().maxCopies;
+    const int limit = most > 0 ? qMin(most, kCopiesField) : kCopiesField;
     if (copies > limit) {
         refuse(printer, printers::copiesOverLimit(printer.deviceName(), copies, limit));
         return {LabelOutcome::Refused};
     }
-    printer.setDefaultCopies(int(copies));
+    return {LabelOutcome::Printed, int(copies), q};
+}
 
-    const QSize page = printer.pageTwips();
+const report::Report* fittingLabel(LabelRun& run, const LabelRequest& request, QSize page)
+{
     const report::Report& tpl = prepareLabel(run, request, page);
     if (page.width() < tpl.width) {
-        refuse(printer, kTooNarrow);
-        return {LabelOutcome::Refused};
+        refuse(run.printer, kTooNarrow);
+        return nullptr;
     }
     if (const QString tooLow = heightRefusal(page, tpl); !tooLow.isEmpty()) {
-        refuse(printer, tooLow);
-        return {LabelOutcome::Refused};
+        refuse(run.printer, tooLow);
+        return nullptr;
     }
+    return &tpl;
+}
+
+void reportJobFailure(const QString& message)
+{
+    ui::Prompts& p = ui::prompts();
+    if (p.isNoticeOpen())
+        p.showNoticeDocked(kFailed, message, kCaption, false, 3000);
+    else
+        p.showNotice(kFailed, message, false, 3000);
+}
+
+void tellRunFinished()
+{
+    if (ui::prompts().isNoticeOpen())
+        ui::prompts().showNoticeDocked(kPrinting, QStringLiteral("打印完毕"), kCaption, true, 3000);
+    else
+        ui::prompts().showNotice(QString(), QStringLiteral("打印完毕"), true, 3000);
+}
+
+namespace {
+
+LabelPrintResult printRecord(LabelRun& run, const LabelRequest& request)
+{
+    LabelPrinter& printer = run.printer;
+    const QString itemNumber = request.fields.value(0);
+    printer.setPortrait();
+    const RecordCopies copies = recordCopies(printer, request);
+    if (!copies.ready())
+        return {copies.outcome};
+    printer.setDefaultCopies(copies.copies);
+
+    const report::Report* tpl = fittingLabel(run, request, printer.pageTwips());
+    if (!tpl)
+        return {LabelOutcome::Refused};
     const printers::PrintJobResult job =
-        printLogged(run, tpl, int(copies), tpl.name + " " + itemNumber, request.logFormat, q);
+        printLogged(run, *tpl, copies.copies, tpl->name + " " + itemNumber, request.logFormat, copies.quantity);
     if (!job.accepted()) {
-        reportFailure(job.error);
+        reportJobFailure(job.error);
         return {LabelOutcome::Failed};
     }
-    tell(kPrinting, QString(), "打印" + itemNumber + "完毕! 共" + data::formatNumber(q) + "张", 1000);
+    tell(kPrinting, QString(), "打印" + itemNumber + "完毕! 共" + data::formatNumber(copies.quantity) + "张", 1000);
     printer.setDefaultCopies(1);
     return {LabelOutcome::Printed, job.jobId};
 }
@@ -190,10 +213,7 @@ void PrintAllLabels(LabelRun& run, int rowCount, const std::function<LabelReques
         if (printRecord(run, request).outcome == LabelOutcome::Failed)
             return;
     }
-    if (ui::prompts().isNoticeOpen())
-        ui::prompts().showNoticeDocked(kPrinting, QStringLiteral("打印完毕"), kCaption, true, 3000);
-    else
-        ui::prompts().showNotice(QString(), QStringLiteral("打印完毕"), true, 3000);
+    tellRunFinished();
 }
 
 }  // namespace bexil::labels

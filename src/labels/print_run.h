@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace bexil::data {
 class Database;
@@ -54,6 +55,28 @@ struct LabelPrintResult {
     LabelOutcome outcome = LabelOutcome::Skipped;
     int jobId = 0;  // the spooler's job id when printed
 };
+
+// The copies of a record: its quantity rounded half to even. A quantity 0 (fewer than one
+// copy) is skipped with its message and the printer's copy count back to 1; a count above
+// the printer's limit (maxCopies, else the printer's state; and 16 bits) is refused with
+// its message. Not ready: outcome Skipped or Refused.
+struct RecordCopies {
+    LabelOutcome outcome = LabelOutcome::Skipped;
+    int copies = 0;
+    double quantity = 0;  // as typed, what the print log records
+    bool ready() const { return outcome == LabelOutcome::Printed; }
+};
+RecordCopies recordCopies(LabelPrinter& printer, const LabelRequest& request,
+                          std::optional<int> maxCopies = std::nullopt);
+
+// The record's label prepared for the page (prepareLabel); nullptr after its refusal
+// message when the page is narrower or lower than the label.
+const report::Report* fittingLabel(LabelRun& run, const LabelRequest& request, QSize page);
+
+// A job the spooler did not take: its reason under "打印失败", until the user closes it.
+void reportJobFailure(const QString& message);
+// The end of a print-all run: "打印完毕", docked (closing 3 s later) or modal.
+void tellRunFinished();
 
 // Settles the print log's pending rows (settlePrintLog), then prints the record:
 // portrait; quantity 0 (or fewer than one copy) skipped with its message; copies =

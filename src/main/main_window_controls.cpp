@@ -1,6 +1,7 @@
 #include "main/main_window_controls.h"
 
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -136,6 +137,7 @@ void buildRecordCommands(QWidget* w, MainWindowControls& c)
     c.deleteRecords = addButton(w, "XPButton15", QStringLiteral("删   除"), 3720, 4320, 1215, 495);
     c.emptyList = addButton(w, "XPButton16", QStringLiteral("清空打印数据"), 3720, 4800, 1215, 495);
     c.importRecords = addButton(w, "XPButton14", QStringLiteral("导入打印数据"), 4920, 4320, 1215, 975);
+    c.exportPdf = addButton(w, "XPButton25", QStringLiteral("导出PDF"), 1320, 4800, 1215, 495);
 
     c.grid = new QTableView(w);
     c.grid->setObjectName("MSHFlexGrid2");
@@ -184,6 +186,11 @@ void buildPanels(QWidget* w, MainWindowControls& c)
     c.labelWidthCaption = width.caption;
     c.labelWidth = width.box;
     c.saveLabelSetting = addButton(c.labelPanel, "XPButton4", QStringLiteral("保存"), 1140, 1950, 1215, 375);
+    c.oneJobPrint = new QCheckBox(QStringLiteral("合并作业"), c.labelPanel);
+    c.oneJobPrint->setObjectName("Check1");
+    c.oneJobPrint->setAccessibleName(QStringLiteral("合并作业"));
+    c.oneJobPrint->setToolTip(QStringLiteral("打印全部时所有标签合为一个打印作业"));
+    placeTwips(c.oneJobPrint, 120, 1980, 1020, 315);
 
     c.datePanel = addFrame(w, "Frame3", QStringLiteral("日期选择"), 4200, 3360, 3135, 2175);
     c.startDate = addPanelField(c.datePanel, "Label8", QStringLiteral("开始日期:"), "Text6", 360, 1815).box;

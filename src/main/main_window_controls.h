@@ -5,6 +5,7 @@
 #include "main/record_fields.h"
 
 class QCalendarWidget;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -40,6 +41,7 @@ struct MainWindowControls {
     ui::XPButton* deleteRecords;  // XPButton15
     ui::XPButton* emptyList;      // XPButton16
     ui::XPButton* importRecords;  // XPButton14
+    ui::XPButton* exportPdf;      // XPButton25
     QTableView* grid;             // MSHFlexGrid2
 
     // The command panel.
@@ -63,6 +65,7 @@ struct MainWindowControls {
     QLabel* labelWidthCaption;      // Label14
     QLineEdit* labelWidth;          // Text12
     ui::XPButton* saveLabelSetting; // XPButton4
+    QCheckBox* oneJobPrint;         // Check1
 
     // The date panel and its calendars.
     QGroupBox* datePanel;           // Frame3
