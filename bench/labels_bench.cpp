@@ -47,7 +47,7 @@ Fixture& fixture()
 
 labels::LabelRequest requestFor(int format)
 {
-    return {format, labels::formatNames()[format], labels::formatNames()[format], fixture().record, "1"};
+    return {format, labels::formatNames()[format], labels::formatNames()[format], {fixture().record, "1"}};
 }
 
 void BM_PrepareAndRenderToImage(benchmark::State& state)

@@ -90,9 +90,9 @@ void BM_PrintAllToTestQueue(benchmark::State& state)
         total.start();
         labels::PrintAllLabels(run, records + 1, [&](int row) {
             return labels::LabelRequest{3, format, format,
-                                        {QString("A%1").arg(row), "纯棉针织衫", "广东广州", "XL", "件", "100%棉",
-                                         "128.5", "", "01", "02", "03"},
-                                        "1"};
+                                        {{QString("A%1").arg(row), "纯棉针织衫", "广东广州", "XL", "件", "100%棉",
+                                          "128.5", "", "01", "02", "03"},
+                                         "1"}};
         });
         const double seconds = total.nsecsElapsed() / 1e9;
         state.counters["labels_per_second"] = records / seconds;

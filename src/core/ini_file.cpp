@@ -4,7 +4,7 @@
 
 #include "core/atomic_file.h"
 #include "core/gbk.h"
-#include "data/numbers.h"
+#include "data/value_text.h"
 
 namespace bexil::core {
 namespace {
@@ -165,13 +165,7 @@ QString ReadIni(const QString& file, const QString& section, const QString& key)
 
 bool WriteIni(const QString& file, const QString& section, const QString& key, const QVariant& value)
 {
-    QString text;
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float: text = data::formatNumber(value.toDouble()); break;
-    default: text = value.isNull() ? QString() : value.toString();
-    }
-    return WriteIniValues(file, section, {{key, text}});
+    return WriteIniValues(file, section, {{key, data::valueText(value)}});
 }
 
 bool WriteIniValues(const QString& file, const QString& section, const QList<QPair<QString, QString>>& keyValues)

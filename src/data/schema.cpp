@@ -1,6 +1,7 @@
 #include "data/schema.h"
 
 #include "data/database.h"
+#include "data/label_record.h"
 
 namespace bexil::data {
 
@@ -20,6 +21,16 @@ void addJobColumn(Database& db, const QString& table)
             return;
     db.execute("alter table " + table + " add column 作业号 integer");
 }
+
+// The columns of 打印数据 after its key, with their types.
+QString recordColumnsSql()
+{
+    QStringList columns;
+    for (const RecordField& f : kRecordFields)
+        columns << f.name.toString() + (f.kind == FieldKind::Number ? " numeric" : " text");
+    return columns.join(", ");
+}
+
 // Wrong passwords in a row per user code (trimmed), kept across runs.
 const char* const kLoginFailuresSql =
     "create table if not exists login_failures (code text primary key, failures integer not null)";
@@ -35,9 +46,7 @@ void createSchema(Database& db)
     db.execute("create table 公司信息 (id integer primary key autoincrement, cuuser text)");
     db.execute("insert into 公司信息 (cuuser) values (null)");
     // 打印数量 takes numbers only: a save with text in it must fail.
-    db.execute("create table 打印数据 (编号 integer primary key autoincrement, "
-               "货号 text, 品名 text, 类 text, 种 text, 品 text, 产地 text, 规格 text, 单位 text, "
-               "材质 text, 零售价 text, 降价原因 text, 打印数量 numeric)");
+    db.execute("create table 打印数据 (编号 integer primary key autoincrement, " + recordColumnsSql() + ")");
     // A trigger sees the value after the column's conversion, a check constraint does not.
     for (const char* event : {"insert", "update"})
         db.execute(QStringLiteral("create trigger 打印数量_%1 before %1 on 打印数据 begin "

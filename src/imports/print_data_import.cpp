@@ -1,12 +1,13 @@
 #include "imports/print_data_import.h"
 
+#include "data/label_record.h"
 #include "data/numbers.h"
 
 namespace bexil::imports {
 
 namespace {
 
-double quantity(const sheets::CellValue& cell)
+double number(const sheets::CellValue& cell)
 {
     return cell.isNumber() ? cell.number() : data::leadingNumber(cell.text());
 }
@@ -16,15 +17,18 @@ double quantity(const sheets::CellValue& cell)
 ImportOutcome ImportPrintData(data::Database& db, const sheets::WorkbookReader& sheet,
                               const ImportCallbacks& callbacks)
 {
-    BatchWriter writer(
-        db, "insert into 打印数据 (货号, 品名, 类, 种, 品, 产地, 规格, 单位, 材质, 零售价, 降价原因, 打印数量) values", 12);
-    data::Values values(12);
+    using data::kRecordFields;
+    BatchWriter writer(db, "insert into 打印数据 (" + data::recordColumnNames().join(", ") + ") values",
+                       int(kRecordFields.size()));
+    data::Values values(kRecordFields.size());
     const auto storeRow = [&](const sheets::SheetRow& row) {
-        for (int c = 1; c <= 11; ++c)
-            values[c - 1] = row.at(c).text().trimmed();
-        if (values[0].toString().isEmpty())
+        if (row.at(data::kItemNumberField.sheetColumn).text().trimmed().isEmpty())
             return RowOutcome::Skipped;
-        values[11] = quantity(row.at(12));
+        for (size_t i = 0; i < kRecordFields.size(); ++i) {
+            const data::RecordField& f = kRecordFields[i];
+            const sheets::CellValue cell = row.at(f.sheetColumn);
+            values[qsizetype(i)] = f.kind == data::FieldKind::Number ? QVariant(number(cell)) : cell.text().trimmed();
+        }
         writer.insert(values);
         return RowOutcome::Stored;
     };

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "core/ini_file.h"
+#include "data/label_record.h"
 #include "data/numbers.h"
+#include "labels/label_barcode.h"
 #include "labels/label_fields.h"
 #include "labels/label_templates.h"
 #include "labels/label_text.h"
@@ -12,8 +14,6 @@
 
 namespace bexil::labels {
 namespace {
-
-constexpr int kPriceBox = 6;
 
 // A text wider than 12 gets twice the designed height, but only down to the next field
 // below: the top of the nearest other control that starts lower and shares some of
@@ -24,7 +24,8 @@ int heightFor(const report::Section& detail, const report::Control& c, int desig
         return designed;
     int height = 2 * designed;
     for (const report::Control& other : detail.controls)
-        if (&other != &c && other.top > c.top && other.left < c.left + c.width && c.left < other.left + other.width)
+        if (&other != &c && other.visible && other.top > c.top && other.left < c.left + c.width &&
+            c.left < other.left + other.width)
             height = std::min(height, other.top - c.top);
     return std::max(height, designed);
 }
@@ -40,19 +41,36 @@ PriceParts splitPrice(double price)
     return {data::formatNumber(whole), QStringLiteral("."), TwoDigits(int(cents))};
 }
 
-void FillLabel(report::Report& tpl, int templateIndex, const QStringList& texts, const QString& iniPath)
+FormatKeys readFormatKeys(const QString& iniPath)
 {
     const QByteArray ini = core::iniFileContent(iniPath);
-    auto key = [&](const QString& name) { return data::leadingNumber(core::iniValue(ini, "格式", name)); };
+    FormatKeys keys;
+    const auto read = [&](const QString& name) {
+        keys.values.insert(name, data::leadingNumber(core::iniValue(ini, "格式", name)));
+    };
+    for (int n = 1; n <= data::kLabelFieldCount; ++n)
+        read(data::labelField(n).name.toString());
+    read(QStringLiteral("1"));
+    return keys;
+}
 
-    for (int i = 0; i < fieldNames().size(); ++i) {
-        const int n = i + 1;
-        report::Control* c = tpl.control(controlName(n));
+void FillLabel(report::Report& tpl, int templateIndex, const QStringList& texts, const QString& iniPath)
+{
+    FillLabel(tpl, templateIndex, texts, readFormatKeys(iniPath));
+}
+
+void FillLabel(report::Report& tpl, int templateIndex, const QStringList& texts, const FormatKeys& keys)
+{
+    auto key = [&](const QString& name) { return keys.value(name); };
+
+    for (int n = 1; n <= data::kLabelFieldCount; ++n) {
+        const data::RecordField& field = data::labelField(n);
+        report::Control* c = tpl.control(controlName(field.labelControl));
         if (!c)
             continue;
-        const QString text = texts.value(i);
-        c->width = int(data::roundHalfEven(key(fieldNames()[i])));
-        if (i != kPriceBox) {
+        const QString text = texts.value(n - 1);
+        c->width = int(data::roundHalfEven(key(field.name.toString())));
+        if (field.kind != data::FieldKind::Price) {
             c->caption = text;
             continue;
         }
@@ -77,11 +95,14 @@ void FillLabel(report::Report& tpl, int templateIndex, const QStringList& texts,
         point->caption = price.point;
         cents->caption = price.hundredths;
     }
+    fillBarcode(tpl, texts.value(0));
     // Once every field has its place and width.
     const report::Section& detail = *tpl.section(3);
-    for (int n = 1; n <= fieldNames().size(); ++n)
-        if (report::Control* c = tpl.control(controlName(n)))
-            c->height = heightFor(detail, *c, designedHeight(templateIndex, n), texts.value(n - 1));
+    for (int n = 1; n <= data::kLabelFieldCount; ++n) {
+        const int control = data::labelField(n).labelControl;
+        if (report::Control* c = tpl.control(controlName(control)))
+            c->height = heightFor(detail, *c, designedHeight(templateIndex, control), texts.value(n - 1));
+    }
 }
 
 }  // namespace bexil::labels

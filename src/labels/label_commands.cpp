@@ -1,11 +1,13 @@
 #include "labels/label_commands.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "core/app_context.h"
+#include "labels/label_barcode.h"
 #include "labels/label_fields.h"
 #include "labels/label_preview.h"
 #include "labels/label_printer.h"
@@ -13,6 +15,7 @@
 #include "labels/run_records.h"
 #include "main/main_window.h"
 #include "main/record_list.h"
+#include "ui/accessible_name.h"
 #include "ui/prompts.h"
 #include "ui/xp_button.h"
 
@@ -44,6 +47,7 @@ LabelCommands::LabelCommands(mainwin::MainWindow& window, std::unique_ptr<LabelP
     };
     onClick(c.labelSettings, &LabelCommands::togglePanel);
     onClick(c.saveLabelSetting, &LabelCommands::saveSetting);
+    onClick(c.barcodeField, &LabelCommands::chooseBarcode);
     onClick(c.printCurrent, &LabelCommands::printCurrent);
     onClick(c.printAll, &LabelCommands::printAll);
     onClick(c.preview, &LabelCommands::preview);
@@ -54,6 +58,7 @@ LabelCommands::LabelCommands(mainwin::MainWindow& window, std::unique_ptr<LabelP
     connect(&window.records(), &mainwin::RecordList::recordBoxClicked, this,
             [this](int i) { guarded([this, i] { chooseField(i); }); });
     connect(&window, &mainwin::MainWindow::unloading, this, [this] { unloading_ = true; });
+    showBarcodeChoices(false);
 }
 
 LabelCommands::~LabelCommands() = default;
@@ -77,16 +82,9 @@ bool LabelCommands::formatChosen(int intervalMs)
     return false;
 }
 
-LabelRequest LabelCommands::request() const
+LabelRequest LabelCommands::request(data::LabelRecord record) const
 {
-    LabelRequest r;
-    r.listIndex = formats_->currentIndex();
-    r.formatName = formats_->currentText();
-    r.logFormat = commandFrame_->title();
-    for (int i = 0; i < fieldNames().size(); ++i)
-        r.fields << window_.records().recordBox(i)->text();
-    r.quantity = window_.records().quantityBox()->text();
-    return r;
+    return LabelRequest{formats_->currentIndex(), formats_->currentText(), commandFrame_->title(), std::move(record)};
 }
 
 LabelRun LabelCommands::run()
@@ -101,6 +99,17 @@ void LabelCommands::showSizeAndWidth(bool visible)
         w->setVisible(visible);
 }
 
+// The barcode's choices, with the size box holding its height; the fields' font size otherwise.
+void LabelCommands::showBarcodeChoices(bool visible)
+{
+    const mainwin::MainWindowControls& c = window_.controls();
+    for (QWidget* w : std::initializer_list<QWidget*>{c.barcodeKindCaption, c.barcodeKind, c.barcodeOn, c.barcodeText})
+        w->setVisible(visible);
+    const QString sizeCaption = visible ? QStringLiteral("高度:") : QStringLiteral("字体大小:");
+    c.labelFontSizeCaption->setText(sizeCaption);
+    size_->setAccessibleName(ui::accessibleNameOf(sizeCaption));
+}
+
 void LabelCommands::loadFieldSetting()
 {
     const PanelValues v = LoadFieldSetting(window_.context().database(), commandFrame_->title(), panel_->title(),
@@ -110,6 +119,13 @@ void LabelCommands::loadFieldSetting()
     for (const auto& [box, value] : boxes)
         if (*value)
             box->setText(**value);
+    if (panel_->title() != kBarcodeField)
+        return;
+    const mainwin::MainWindowControls& c = window_.controls();
+    const BarcodeChoices choices = readBarcodeChoices(window_.context().iniPath());
+    c.barcodeKind->setCurrentIndex(choices.qr ? 1 : 0);
+    c.barcodeText->setChecked(choices.humanReadable);
+    c.barcodeOn->setChecked(barcodeOn(window_.context().database(), commandFrame_->title()));
 }
 
 void LabelCommands::selectFormat()
@@ -117,6 +133,7 @@ void LabelCommands::selectFormat()
     commandFrame_->setTitle(formats_->currentText());
     panel_->setTitle(kFormatRow);
     showSizeAndWidth(false);
+    showBarcodeChoices(false);
     CacheFieldWidths(window_.context().database(), window_.context().iniPath(), commandFrame_->title());
     loadFieldSetting();
 }
@@ -138,19 +155,36 @@ void LabelCommands::togglePanel()
 
 void LabelCommands::chooseField(int recordBox)
 {
-    if (recordBox < 0 || recordBox >= fieldNames().size())
+    if (recordBox < 0 || recordBox >= data::kLabelFieldCount)
         return;
     window_.records().recordBox(recordBox)->selectAll();
-    panel_->setTitle(fieldNames()[recordBox]);
+    panel_->setTitle(data::fieldOfBox(recordBox).name.toString());
     showSizeAndWidth(true);
+    showBarcodeChoices(false);
+    loadFieldSetting();
+}
+
+void LabelCommands::chooseBarcode()
+{
+    panel_->setTitle(kBarcodeField);
+    showSizeAndWidth(true);
+    showBarcodeChoices(true);
     loadFieldSetting();
 }
 
 void LabelCommands::saveSetting()
 {
-    if (const std::optional<QString> refusal =
-            saveFieldSetting(window_.context().database(), window_.context().iniPath(), commandFrame_->title(),
-                             panel_->title(), left_->text(), top_->text(), size_->text(), width_->text()))
+    data::Database& db = window_.context().database();
+    const QString ini = window_.context().iniPath();
+    const mainwin::MainWindowControls& c = window_.controls();
+    const std::optional<QString> refusal =
+        panel_->title() == kBarcodeField
+            ? saveBarcodeSetting(db, ini, commandFrame_->title(), c.barcodeOn->isChecked(), left_->text(),
+                                 top_->text(), size_->text(), width_->text(),
+                                 {c.barcodeKind->currentIndex() == 1, c.barcodeText->isChecked()})
+            : saveFieldSetting(db, ini, commandFrame_->title(), panel_->title(), left_->text(), top_->text(),
+                               size_->text(), width_->text());
+    if (refusal)
         ui::prompts().showNotice(QString(), *refusal, true, 3000);
 }
 
@@ -159,7 +193,7 @@ void LabelCommands::printCurrent()
     if (!formatChosen(3000))
         return;
     LabelRun r = run();
-    PrintCurrentLabel(r, request());
+    PrintCurrentLabel(r, request(window_.records().recordInBoxes()));
 }
 
 void LabelCommands::printAll()
@@ -169,15 +203,16 @@ void LabelCommands::printAll()
     LabelRun r = run();
     mainwin::RecordList& records = window_.records();
     if (oneJobPrintChosen(r.iniPath)) {
-        PrintAllAsOneJob(r, runRecords(records, request()), [this] { return unloading_; });
+        PrintAllAsOneJob(r, runRecords(records, request({})), [this] { return unloading_; });
         return;
     }
     PrintAllLabels(
         r, records.gridRowCount(),
         [&](int row) {
+            // The boxes show each record as it prints.
             records.setCurrentRow(row);
             records.ShowCurrentRow();
-            return request();
+            return request(records.recordShownFor(row));
         },
         [this] { return unloading_; });
 }
@@ -187,7 +222,7 @@ void LabelCommands::preview()
     if (!formatChosen(3000))
         return;
     LabelRun r = run();
-    PreviewLabel(r, request(), showSetupWindow_, &window_);
+    PreviewLabel(r, request(window_.records().recordInBoxes()), showSetupWindow_, &window_);
 }
 
 void LabelCommands::exportPdf()
@@ -195,7 +230,7 @@ void LabelCommands::exportPdf()
     if (!formatChosen(2000))
         return;
     LabelRun r = run();
-    ExportTagsPdf(r, runRecords(window_.records(), request()), pdfQuestions, window_.controls().progress,
+    ExportTagsPdf(r, runRecords(window_.records(), request({}), RunRows::MarkedIfAny), pdfQuestions, window_.controls().progress,
                   window_.context().paths.programFolder);
 }
 

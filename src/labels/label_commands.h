@@ -23,8 +23,8 @@ class LabelPrinter;
 
 // The label commands of the main window: the format list Combo1, the label-settings
 // panel Frame2 (XPButton3 opens and closes it, XPButton4 saves, a click in a record box
-// chooses its field, Check1 makes print-all one job), "打印当前" XPButton23, "打印全部"
-// XPButton1, "预  览" XPButton2 and "导出PDF" XPButton25.
+// chooses its field, XPButton25 the barcode of 货号, Check3 makes print-all one job),
+// "打印当前" XPButton23, "打印全部" XPButton1, "预  览" XPButton2 and "导出PDF" XPButton26.
 // Owns the label templates of the run. A failure of the database or the printer ends
 // the command with a message box carrying the failure's text.
 class LabelCommands : public QObject {
@@ -36,6 +36,7 @@ public:
     void selectFormat();
     void togglePanel();
     void chooseField(int recordBox);
+    void chooseBarcode();
     void saveSetting();
     void printCurrent();
     void printAll();
@@ -47,10 +48,12 @@ public:
 
 private:
     bool formatChosen(int intervalMs);
-    LabelRequest request() const;
+    // The record with the chosen format.
+    LabelRequest request(data::LabelRecord record) const;
     LabelRun run();
     void loadFieldSetting();
     void showSizeAndWidth(bool visible);
+    void showBarcodeChoices(bool visible);
     void guarded(const std::function<void()>& command);
 
     mainwin::MainWindow& window_;

@@ -1,11 +1,17 @@
 #include "labels/label_fields.h"
 
+#include "data/label_record.h"
+
 namespace bexil::labels {
 
 const QStringList& fieldNames()
 {
-    static const QStringList names = {"货号", "品名", "产地", "规格", "单位", "材质",
-                                      "零售价", "降价原因", "类", "种", "品"};
+    static const QStringList names = [] {
+        QStringList out;
+        for (int n = 1; n <= data::kLabelFieldCount; ++n)
+            out << data::labelField(n).name.toString();
+        return out;
+    }();
     return names;
 }
 

@@ -18,12 +18,14 @@ struct ControlDesign {
     double fontSize;  // 0: the report font (Label12)
 };
 
-// A template as designed: report width and detail height (twips), Label1 to Label13.
+// A template as designed: report width and detail height (twips), Label1 to Label13,
+// and where its barcode of 货号 goes once it is turned on (hidden as designed).
 struct TemplateDesign {
     const char* name;
     int width;
     int detailHeight;
     std::array<ControlDesign, kTemplateControlCount> controls;
+    ControlDesign barcode;
 };
 
 // A format: its text in the format list (also the key of its layout settings) and its template.
@@ -42,26 +44,29 @@ inline constexpr std::array<ControlDesign, kTemplateControlCount> kTallControls 
 
 // The formats at their list positions; format i uses template i.
 inline constexpr auto kLabelFormats = std::to_array<LabelFormat>({
-    {"标签1-45*109", {"bq1", 2550, 6135, kTallControls}},
-    {"标签2-47*110", {"bq2", 2625, 6135, kTallControls}},
+    {"标签1-45*109", {"bq1", 2550, 6135, kTallControls, {150, 4560, 2250, 660, 0}}},
+    {"标签2-47*110", {"bq2", 2625, 6135, kTallControls, {150, 4560, 2250, 660, 0}}},
     {"标签3-79*59",
      {"bq3", 4515, 3345,
       {{{795, 180, 1875, 390, 9}, {105, 810, 1875, 390, 9}, {2220, 780, 1875, 600, 9}, {285, 1620, 1080, 390, 9},
         {1590, 1635, 990, 390, 9}, {3015, 1650, 1005, 390, 9}, {960, 2235, 1290, 495, 24}, {45, 2265, 795, 390, 9},
         {780, 2820, 495, 390, 9}, {1560, 2835, 525, 390, 9}, {2415, 2850, 525, 390, 9}, {2250, 2235, 555, 225, 0},
-        {2295, 2250, 600, 480, 24}}}}},
+        {2295, 2250, 600, 480, 24}}},
+      {2700, 60, 1700, 690, 0}}},
     {"标签4-60*45",
      {"bq4", 3390, 2565,
       {{{60, 60, 1875, 390, 9}, {60, 540, 1215, 390, 9}, {1350, 540, 1815, 405, 9}, {45, 990, 1080, 390, 9},
         {1185, 990, 990, 390, 9}, {2250, 1005, 1005, 390, 9}, {1065, 1440, 1290, 495, 24}, {105, 1500, 795, 390, 9},
         {840, 2055, 495, 390, 9}, {1620, 2070, 525, 390, 9}, {2475, 2085, 525, 390, 9}, {2310, 1470, 555, 225, 0},
-        {2400, 1455, 600, 480, 24}}}}},
+        {2400, 1455, 600, 480, 24}}},
+      {1980, 30, 1350, 500, 0}}},
     {"标签5-80*55",
      {"bq5", 4515, 3120,
       {{{795, 105, 1875, 390, 9}, {120, 660, 1875, 390, 9}, {2250, 660, 1875, 600, 9}, {285, 1335, 1080, 390, 9},
         {1590, 1350, 990, 390, 9}, {3015, 1365, 1005, 390, 9}, {1005, 1860, 1290, 495, 24}, {90, 1890, 795, 390, 9},
         {825, 2445, 495, 390, 9}, {1605, 2460, 525, 390, 9}, {2460, 2475, 525, 390, 9}, {2295, 1860, 555, 225, 0},
-        {2340, 1875, 600, 480, 24}}}}},
+        {2340, 1875, 600, 480, 24}}},
+      {2700, 30, 1700, 620, 0}}},
 });
 
 inline constexpr int kLabelFormatCount = int(kLabelFormats.size());

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "data/numbers.h"
+#include "labels/label_barcode.h"
 #include "labels/label_printer.h"
 #include "labels/print_run.h"
 #include "report/report_preview.h"
@@ -14,7 +15,7 @@ report::ReportPreview* PreviewLabel(LabelRun& run, const LabelRequest& request,
                                     const std::function<void()>& showSetupWindow, QWidget* parent)
 {
     LabelPrinter& printer = run.printer;
-    const qint64 copies = data::leadingWholeNumber(request.quantity);
+    const qint64 copies = data::leadingWholeNumber(request.record.quantity);
     printer.setDefaultCopies(copies < 1 ? 1 : int(qMin<qint64>(copies, std::numeric_limits<qint16>::max())));
     showSetupWindow();
 
@@ -29,6 +30,10 @@ report::ReportPreview* PreviewLabel(LabelRun& run, const LabelRequest& request,
     }
     if (const QString tooLow = heightRefusal(page, tpl); !tooLow.isEmpty()) {
         ui::prompts().showNotice(heading, tooLow, true, 3000);
+        return nullptr;
+    }
+    if (const QString noBarcode = barcodeRefusal(tpl); !noBarcode.isEmpty()) {
+        ui::prompts().showNotice(QString(), noBarcode, true, 3000);
         return nullptr;
     }
     // The label shown fills the page; the template keeps its own detail height, so what

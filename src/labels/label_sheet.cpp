@@ -2,7 +2,9 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <algorithm>
 
+#include "labels/print_run.h"
 #include "report/report_data.h"
 #include "report/report_renderer.h"
 
@@ -32,15 +34,22 @@ LabelSheetPainter::LabelSheetPainter(QPainter& painter, QPagedPaintDevice& devic
 
 void LabelSheetPainter::draw(const report::Report& label, int copies)
 {
+    // Laid out on a page as tall as the design needs (bq5 is 2 twips taller than 55 mm), so
+    // that each label is one page; drawn from its corner and cut at its size.
+    const report::ReportData& data = report::ReportData::singleRow();
+    const report::Layout layout =
+        report::layoutReport(label, data, QSize(label_.width(), std::max(label_.height(), labelHeight(label))));
+    const QPoint paperCorner = device_.pageLayout().paintRectPixels(device_.logicalDpiX()).topLeft();
     for (int i = 0; i < copies; ++i, ++placed_) {
         const LabelPlace place = placeOf(sheet_, label_, placed_);
         if (placed_ > 0 && place.page != placeOf(sheet_, label_, placed_ - 1).page)
             device_.newPage();
         painter_.save();
-        painter_.translate(place.corner.x() * device_.logicalDpiX() / 1440.0,
-                           place.corner.y() * device_.logicalDpiY() / 1440.0);
-        // The label's page: drawn from the label's corner and cut at its size.
-        report::renderAllPages(painter_, device_, label, report::ReportData::singleRow(), label_);
+        painter_.translate(-paperCorner);
+        report::useTwips(painter_);
+        painter_.translate(place.corner);
+        painter_.setClipRect(QRect(QPoint(0, 0), label_));
+        report::renderPage(painter_, label, data, layout, 0);
         painter_.restore();
     }
 }

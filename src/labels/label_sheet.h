@@ -37,7 +37,7 @@ struct LabelPlace {
 LabelPlace placeOf(const SheetLayout& sheet, QSize label, int index);
 
 // Draws labels one after another into their places on a document whose painter is active
-// (device.newPage() when a page is full), each cut at its label size, by the one renderer.
+// (device.newPage() when a page is full), each one page of the renderer cut at its label size.
 class LabelSheetPainter {
 public:
     LabelSheetPainter(QPainter& painter, QPagedPaintDevice& device, const SheetLayout& sheet, QSize label);

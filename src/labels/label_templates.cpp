@@ -1,5 +1,7 @@
 #include "labels/label_templates.h"
 
+#include "labels/label_barcode.h"
+
 namespace bexil::labels {
 namespace {
 
@@ -54,6 +56,15 @@ report::Report designedTemplate(int templateIndex)
         control.shrinkToFit = true;  // a long text never runs onto the field below
         detail.controls.append(control);
     }
+    report::Control barcode;
+    barcode.name = kBarcodeControl;
+    barcode.kind = report::ControlKind::Barcode;
+    barcode.left = d.barcode.left;
+    barcode.top = d.barcode.top;
+    barcode.width = d.barcode.width;
+    barcode.height = d.barcode.height;
+    barcode.visible = false;
+    detail.controls.append(barcode);
     r.sections = {emptySection("Section4", report::SectionKind::ReportHeader),
                   emptySection("Section2", report::SectionKind::PageHeader), detail,
                   emptySection("Section3", report::SectionKind::PageFooter),

@@ -2,7 +2,10 @@
 
 #include "core/ini_file.h"
 #include "data/database.h"
+#include "data/label_record.h"
 #include "data/numbers.h"
+#include "data/value_text.h"
+#include "labels/label_barcode.h"
 #include "labels/label_fields.h"
 #include "labels/label_templates.h"
 #include "report/report_model.h"
@@ -11,17 +14,15 @@ namespace bexil::labels {
 namespace {
 
 const QString kSection = QStringLiteral("格式");
-constexpr int kPriceField = 7;
 // The size of a new deployment's hundredths, half the whole part's 24 points.
 constexpr double kSeededHundredthsPoints = 12;
 
+// A stored setting as the panel shows it; none where the row holds none.
 std::optional<QString> textOf(const QVariant& v)
 {
     if (v.isNull())
         return std::nullopt;
-    if (v.typeId() == QMetaType::Double)
-        return data::formatNumber(v.toDouble());
-    return v.toString();
+    return data::valueText(v);
 }
 
 double numberOf(const QVariant& v)
@@ -72,27 +73,31 @@ PanelValues LoadFieldSetting(data::Database& db, const QString& format, const QS
     } catch (const data::DatabaseError&) {
         return {};
     }
+    const bool barcode = field == kBarcodeField;
     const int n = fieldNumber(field);
     if (n == 0) {
         const report::Report& t = templates.forListIndex(listIndex < 0 ? 0 : listIndex);
         return PanelValues{QString::number(t.leftMargin), QString::number(t.topMargin), QString(), QString()};
     }
-    if (n < 0 || listIndex < 0)
+    if ((n < 0 && !barcode) || listIndex < 0)
         return {};
     const report::Report& t = templates.forListIndex(listIndex);
-    const report::Control* c = t.control(controlName(n));
+    const report::Control* c = t.control(barcode ? kBarcodeControl : controlName(n));
     if (!c)
         return {};
+    // The barcode's size box holds its height.
     return PanelValues{QString::number(c->left), QString::number(c->top),
-                       data::formatNumber(t.fontOf(*c).pointSize), QString::number(c->width)};
+                       barcode ? QString::number(c->height) : data::formatNumber(t.fontOf(*c).pointSize),
+                       QString::number(c->width)};
 }
 
 std::optional<QString> saveFieldSetting(data::Database& db, const QString& iniPath, const QString& format,
                                         const QString& field, const QString& left, const QString& top,
                                         const QString& size, const QString& width)
 {
-    if (fieldNumber(field) > 0) {
-        const std::pair<QString, const QString&> boxes[] = {{"字体大小", size}, {"宽度", width}};
+    if (fieldNumber(field) > 0 || field == kBarcodeField) {
+        const std::pair<QString, const QString&> boxes[] = {{field == kBarcodeField ? "高度" : "字体大小", size},
+                                                            {"宽度", width}};
         for (const auto& [name, text] : boxes)
             if (!(data::leadingNumber(text) > 0))
                 return name + "必须是大于0的数字，设置未保存";
@@ -109,7 +114,8 @@ std::optional<QString> saveFieldSetting(data::Database& db, const QString& iniPa
 
 void ApplyLayoutSettings(data::Database& db, const QString& iniPath, report::Report& tpl, const QString& format)
 {
-    const data::Rows rows = db.query("select 字段, 左, 上, 字号 from rptset where 格式 = ? order by id", {format});
+    const data::Rows rows = db.query("select 字段, 左, 上, 字号, 宽度 from rptset where 格式 = ? order by id", {format});
+    hideBarcode(tpl);
     if (rows.isEmpty()) {
         tpl.leftMargin = 0;
         tpl.topMargin = 0;
@@ -121,6 +127,9 @@ void ApplyLayoutSettings(data::Database& db, const QString& iniPath, report::Rep
             if (n == 0) {
                 tpl.leftMargin = twipsOf(r[1]);
                 tpl.topMargin = twipsOf(r[2]);
+            } else if (r[0].toString() == kBarcodeField) {
+                placeBarcode(tpl, twipsOf(r[1]), twipsOf(r[2]), twipsOf(r[3]), twipsOf(r[4]),
+                             readBarcodeChoices(iniPath));
             } else if (report::Control* c = n > 0 ? tpl.control(controlName(n)) : nullptr) {
                 c->left = twipsOf(r[1]);
                 c->top = twipsOf(r[2]);
@@ -140,11 +149,11 @@ void seedLayoutSettings(data::Database& db, const QString& iniPath)
     // ends where the point begins; its width (the same in every template) is a key of
     // its own. Key "1" draws the hundredths smaller, above the point.
     const report::Report design = designedTemplate(0);
-    const report::Control& price = *design.control(controlName(kPriceField));
+    const report::Control& price = *design.control(controlName(data::kPriceField.labelControl));
     core::WriteIniValues(iniPath, kSection,
                          {{"ALI", "0"},
                           {"1", data::formatNumber(design.fontOf(price).pointSize - kSeededHundredthsPoints)},
-                          {fieldNames()[kPriceField - 1], QString::number(price.width)}});
+                          {data::kPriceField.name.toString(), QString::number(price.width)}});
     const QString insert = "insert into rptset (格式, 字段, 左, 上, 字号, 宽度) values (?, ?, ?, ?, ?, ?)";
     data::Transaction t(db);
     for (int i = 0; i < formatNames().size(); ++i) {
@@ -153,7 +162,7 @@ void seedLayoutSettings(data::Database& db, const QString& iniPath)
         db.execute(insert, {format, kFormatRow, 0, 0, QVariant(), QVariant()});
         for (int n = 1; n <= fieldNames().size(); ++n) {
             const report::Control* c = tpl.control(controlName(n));
-            if (c && n != kPriceField)
+            if (c && n != data::kPriceField.number)
                 db.execute(insert, {format, fieldNames()[n - 1], c->left, c->top, tpl.fontOf(*c).pointSize, c->width});
         }
     }

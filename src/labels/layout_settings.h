@@ -33,22 +33,25 @@ void CacheFieldWidths(data::Database& db, const QString& iniPath, const QString&
 
 // What the panel shows for the format and field: the stored row; else for "标签设置" the
 // margins of the template of the list index (bq1 with no entry selected, -1) and two
-// empty boxes; else the control of the field in that template (nothing with no entry).
+// empty boxes; else the control of the field in that template (nothing with no entry),
+// for "条码" with its height in the size box.
 PanelValues LoadFieldSetting(data::Database& db, const QString& format, const QString& field,
                              LabelTemplates& templates, int listIndex);
 
 // The panel's save: updates or adds the row of the format and field with the four texts
 // as typed, then writes the width under the field's name into section "格式".
 // A database failure skips the row; the INI key is written regardless.
-// A field whose size or width does not start with a number above 0 would vanish from
-// every label: nothing is saved and the refusal naming the box is returned.
+// A field (or "条码") whose size (the barcode's height) or width does not start with a
+// number above 0 would vanish from every label: nothing is saved and the refusal naming
+// the box is returned.
 std::optional<QString> saveFieldSetting(data::Database& db, const QString& iniPath, const QString& format,
                                         const QString& field, const QString& left, const QString& top,
                                         const QString& size, const QString& width);
 
 // Loads the format's rows into the template, in the order stored: the "标签设置" row
 // sets the left and top margins (whole twips), a field row sets Left, Top and font
-// size of its control and the alignment from key "ALI" of section "格式". With no
+// size of its control and the alignment from key "ALI" of section "格式", the "条码"
+// row shows and places the barcode (hidden without it, label_barcode.h). With no
 // row at all both margins become 0. Right and bottom margins always become 0.
 // Texts count by their leading number. Throws data::DatabaseError.
 void ApplyLayoutSettings(data::Database& db, const QString& iniPath, report::Report& tpl, const QString& format);

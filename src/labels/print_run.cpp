@@ -7,6 +7,7 @@
 #include "data/database.h"
 #include "data/numbers.h"
 #include "labels/fill_label.h"
+#include "labels/label_barcode.h"
 #include "labels/label_printer.h"
 #include "labels/label_templates.h"
 #include "labels/layout_settings.h"
@@ -71,13 +72,24 @@ bool isIdle(const PrinterState& s)
 
 }  // namespace
 
+LabelPreparation::LabelPreparation(LabelRun& run, const LabelRequest& format, QSize pageTwips)
+    : tpl_(run.templates.forListIndex(format.listIndex)),
+      templateIndex_(templateIndexFor(format.listIndex)),
+      keys_(readFormatKeys(run.iniPath))
+{
+    ApplyLayoutSettings(run.db, run.iniPath, tpl_, format.formatName);
+    tpl_.width = pageTwips.width() - tpl_.leftMargin;
+}
+
+report::Report& LabelPreparation::prepare(const data::LabelRecord& record)
+{
+    FillLabel(tpl_, templateIndex_, record.fields, keys_);
+    return tpl_;
+}
+
 report::Report& prepareLabel(LabelRun& run, const LabelRequest& request, QSize pageTwips)
 {
-    report::Report& tpl = run.templates.forListIndex(request.listIndex);
-    ApplyLayoutSettings(run.db, run.iniPath, tpl, request.formatName);
-    FillLabel(tpl, templateIndexFor(request.listIndex), request.fields, run.iniPath);
-    tpl.width = pageTwips.width() - tpl.leftMargin;
-    return tpl;
+    return LabelPreparation(run, request, pageTwips).prepare(request.record);
 }
 
 int labelHeight(const report::Report& label)
@@ -98,8 +110,8 @@ QString heightRefusal(QSize pageTwips, const report::Report& label)
 
 RecordCopies recordCopies(LabelPrinter& printer, const LabelRequest& request, std::optional<int> maxCopies)
 {
-    const QString itemNumber = request.fields.value(0);
-    const double q = data::leadingNumber(request.quantity);
+    const QString itemNumber = request.record.text(data::kItemNumberField);
+    const double q = data::leadingNumber(request.record.quantity);
     const qint64 copies = data::roundHalfEven(q);
     if (q == 0 || copies < 1) {
         printer.setDefaultCopies(1);
@@ -124,6 +136,10 @@ const report::Report* fittingLabel(LabelRun& run, const LabelRequest& request, Q
     }
     if (const QString tooLow = heightRefusal(page, tpl); !tooLow.isEmpty()) {
         refuse(run.printer, tooLow);
+        return nullptr;
+    }
+    if (const QString noBarcode = barcodeRefusal(tpl); !noBarcode.isEmpty()) {
+        tell(kPrinting, QString(), noBarcode, 3000);
         return nullptr;
     }
     return &tpl;
@@ -151,7 +167,7 @@ namespace {
 LabelPrintResult printRecord(LabelRun& run, const LabelRequest& request)
 {
     LabelPrinter& printer = run.printer;
-    const QString itemNumber = request.fields.value(0);
+    const QString itemNumber = request.record.text(data::kItemNumberField);
     printer.setPortrait();
     const RecordCopies copies = recordCopies(printer, request);
     if (!copies.ready())

@@ -2,9 +2,11 @@
 
 #include <QSize>
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <optional>
+
+#include "data/label_record.h"
+#include "labels/fill_label.h"
 
 namespace bexil::data {
 class Database;
@@ -18,13 +20,12 @@ namespace bexil::labels {
 class LabelPrinter;
 class LabelTemplates;
 
-// The record in the main window's boxes and the format chosen for it.
+// A record to print and the format chosen for it.
 struct LabelRequest {
-    int listIndex = -1;   // Combo1's list index
-    QString formatName;   // Combo1's text: whose layout settings apply
-    QString logFormat;    // Frame1's caption: what the print log records
-    QStringList fields;   // Text1(0) to Text1(10)
-    QString quantity;     // Text2
+    int listIndex = -1;         // Combo1's list index
+    QString formatName;         // Combo1's text: whose layout settings apply
+    QString logFormat;          // Frame1's caption: what the print log records
+    data::LabelRecord record;   // as the record boxes hold it
 };
 
 // What one print or preview works with.
@@ -39,6 +40,20 @@ struct LabelRun {
 // the record, report width = page width - left margin.
 report::Report& prepareLabel(LabelRun& run, const LabelRequest& request, QSize pageTwips);
 
+// prepareLabel for many records of one format and page: the layout settings and the keys
+// of section "格式" are read once, then each record is filled in. The template is the
+// run's, so one prepared label is valid until the next prepare.
+class LabelPreparation {
+public:
+    LabelPreparation(LabelRun& run, const LabelRequest& format, QSize pageTwips);
+    report::Report& prepare(const data::LabelRecord& record);
+
+private:
+    report::Report& tpl_;
+    int templateIndex_;
+    FormatKeys keys_;
+};
+
 // The paper height a prepared label needs for one page: margins and every section.
 int labelHeight(const report::Report& label);
 // The refusal of a label taller than the page, with both heights in twips; "" when it fits.
@@ -48,7 +63,8 @@ QString heightRefusal(QSize pageTwips, const report::Report& label);
 enum class LabelOutcome {
     Printed,  // the spooler accepted the job
     Skipped,  // quantity 0
-    Refused,  // paper too narrow or too short, copies above the printer's limit
+    Refused,  // paper too narrow or too short, copies above the printer's limit,
+              // a 货号 the barcode cannot encode
     Failed,   // the spooler took no job
 };
 struct LabelPrintResult {
@@ -81,13 +97,14 @@ void tellRunFinished();
 // Settles the print log's pending rows (settlePrintLog), then prints the record:
 // portrait; quantity 0 (or fewer than one copy) skipped with its message; copies =
 // quantity rounded half to even, refused with a message when above the printer's limit;
-// refused with its message when the paper is narrower or lower than the label; else one
-// job, the completion message, copies back to 1 and one row in the print log (stored
-// pending just before the job is sent, confirmed with the job's id once the spooler has
-// accepted it, taken back when the spooler takes no job: a job in the queue always has its
-// row, a refused one none). A job the spooler does not take gets its reason as message and
-// no completion. The job is titled with the template's name, the item number and the
-// row's token. Messages go docked while the notice window is open.
+// refused with its message when the paper is narrower or lower than the label, or when
+// the label's barcode cannot encode its 货号; else one job, the completion message,
+// copies back to 1 and one row in the print log (stored pending just before the job is
+// sent, confirmed with the job's id once the spooler has accepted it, taken back when the
+// spooler takes no job: a job in the queue always has its row, a refused one none). A job
+// the spooler does not take gets its reason as message and no completion. The job is
+// titled with the template's name, the item number and the row's token. Messages go
+// docked while the notice window is open.
 LabelPrintResult PrintCurrentLabel(LabelRun& run, const LabelRequest& request);
 
 // Asked between the user interface's turns: true when the run must end now (the
@@ -104,7 +121,7 @@ constexpr int kIdlePollMs = 200;
 bool waitForIdlePrinter(LabelPrinter& printer, const StopRequested& stop = {});
 
 // "打印全部": settles the print log's pending rows once, then for grid rows 1 to
-// rowCount - 1, showRow(row) makes the row current and returns what the boxes then hold;
+// rowCount - 1, showRow(row) makes the row current and returns its record;
 // each is printed as by PrintCurrentLabel after the printer is idle. Ends
 // with "打印完毕", docked (closing 3 s later) or modal. A stop ends it at once, silently;
 // a job the spooler does not take ends it at that record with its message.

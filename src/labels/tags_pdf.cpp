@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <limits>
+#include <malloc.h>
 
 #include "data/numbers.h"
 #include "labels/label_sheet.h"
@@ -26,6 +27,14 @@ QPageSize pageSizeOf(const std::optional<A4Sheet>& sheet, int listIndex)
     return QPageSize(labelSizeMillimetres(listIndex), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
 }
 
+// Qt's PDF engine allocates and frees a compression stream's buffers for every page; with
+// the allocator's default top pad each page maps and faults in fresh memory again.
+void padHeapForManyPages()
+{
+    static const bool padded = mallopt(M_TOP_PAD, 1 << 20) == 1;
+    Q_UNUSED(padded);
+}
+
 [[noreturn]] void throwWriteError(const QString& path)
 {
     throw sheets::WorkbookError::system(errno ? errno : EIO, kWriteAction, path);
@@ -35,7 +44,7 @@ QPageSize pageSizeOf(const std::optional<A4Sheet>& sheet, int listIndex)
 
 int labelCount(const LabelRequest& record)
 {
-    const qint64 count = data::roundHalfEven(data::leadingNumber(record.quantity));
+    const qint64 count = data::roundHalfEven(data::leadingNumber(record.record.quantity));
     return int(std::clamp<qint64>(count, 0, std::numeric_limits<int>::max()));
 }
 
@@ -50,6 +59,7 @@ int writeTagsPdf(LabelRun& run, const QList<LabelRequest>& records, const std::o
     const int listIndex = records.first().listIndex;
     const QSize label = labelSizeTwips(listIndex);
 
+    padHeapForManyPages();
     sheets::FileReplacement replacement(path);
     QFile file(replacement.temporaryPath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -64,10 +74,11 @@ int writeTagsPdf(LabelRun& run, const QList<LabelRequest>& records, const std::o
         if (!painter.begin(&writer))
             throwWriteError(path);
         LabelSheetPainter labels(painter, writer, sheet ? a4Layout(*sheet) : onePerPage(label), label);
+        LabelPreparation prepared(run, records.first(), label);
         int shown = -1;
         for (const LabelRequest& r : records) {
             if (const int count = labelCount(r); count > 0)
-                labels.draw(prepareLabel(run, r, label), count);
+                labels.draw(prepared.prepare(r.record), count);
             const int percent = int(labels.placed() * 100 / total);
             if (progress && percent != shown)
                 progress(shown = percent);

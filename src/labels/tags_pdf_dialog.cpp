@@ -4,6 +4,7 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 
@@ -59,9 +60,18 @@ TagsPdfDialog::TagsPdfDialog(const QString& format, QSizeF labelMm, const A4Shee
     refusal_->setObjectName("SheetRefusal");
     refusal_->setStyleSheet("color: red;");
     refusal_->setWordWrap(true);
+    refusal_->setAccessibleName(QStringLiteral("排版提示"));
     form->addRow(refusal_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName("TagsPdfButtons");
+    const std::pair<QDialogButtonBox::StandardButton, const char*> captions[] = {
+        {QDialogButtonBox::Ok, "确定"}, {QDialogButtonBox::Cancel, "取消"}};
+    for (const auto& [which, caption] : captions) {
+        QPushButton* b = buttons->button(which);
+        b->setText(QString::fromUtf8(caption));
+        b->setAccessibleName(b->text());
+        b->setObjectName(which == QDialogButtonBox::Ok ? "TagsPdfOk" : "TagsPdfCancel");
+    }
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -60,6 +60,15 @@ PanelField addPanelField(QWidget* panel, const QString& labelName, const QString
             addTextBox(panel, boxName, accessibleNameOf(caption), 1140, top, boxWidth, 330)};
 }
 
+QCheckBox* addCheckBox(QWidget* parent, const QString& name, const QString& caption, int left, int top)
+{
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    box->setAccessibleName(caption);
+    placeTwips(box, left, top, 1155, 330);
+    return box;
+}
+
 QCalendarWidget* addCalendar(QWidget* parent, const QString& name, const QString& accessibleName, int top)
 {
     auto* calendar = new QCalendarWidget(parent);
@@ -137,7 +146,7 @@ void buildRecordCommands(QWidget* w, MainWindowControls& c)
     c.deleteRecords = addButton(w, "XPButton15", QStringLiteral("删   除"), 3720, 4320, 1215, 495);
     c.emptyList = addButton(w, "XPButton16", QStringLiteral("清空打印数据"), 3720, 4800, 1215, 495);
     c.importRecords = addButton(w, "XPButton14", QStringLiteral("导入打印数据"), 4920, 4320, 1215, 975);
-    c.exportPdf = addButton(w, "XPButton25", QStringLiteral("导出PDF"), 1320, 4800, 1215, 495);
+    c.exportPdf = addButton(w, "XPButton26", QStringLiteral("导出PDF"), 1320, 4800, 1215, 495);
 
     c.grid = new QTableView(w);
     c.grid->setObjectName("MSHFlexGrid2");
@@ -176,7 +185,7 @@ void buildCommandPanel(QWidget* w, MainWindowControls& c)
 
 void buildPanels(QWidget* w, MainWindowControls& c)
 {
-    c.labelPanel = addFrame(w, "Frame2", QStringLiteral("标签设置"), 5400, 3120, 2535, 2415);
+    c.labelPanel = addFrame(w, "Frame2", QStringLiteral("标签设置"), 5400, 1905, 2535, 3630);
     c.labelLeft = addPanelField(c.labelPanel, "Label5", QStringLiteral("左边距:"), "Text3", 300).box;
     c.labelTop = addPanelField(c.labelPanel, "Label6", QStringLiteral("上边距:"), "Text4", 720).box;
     const PanelField fontSize = addPanelField(c.labelPanel, "Label7", QStringLiteral("字体大小:"), "Text5", 1140);
@@ -185,12 +194,20 @@ void buildPanels(QWidget* w, MainWindowControls& c)
     const PanelField width = addPanelField(c.labelPanel, "Label14", QStringLiteral("宽度："), "Text12", 1560);
     c.labelWidthCaption = width.caption;
     c.labelWidth = width.box;
-    c.saveLabelSetting = addButton(c.labelPanel, "XPButton4", QStringLiteral("保存"), 1140, 1950, 1215, 375);
-    c.oneJobPrint = new QCheckBox(QStringLiteral("合并作业"), c.labelPanel);
-    c.oneJobPrint->setObjectName("Check1");
-    c.oneJobPrint->setAccessibleName(QStringLiteral("合并作业"));
+    const QString kindCaption = QStringLiteral("码制:");
+    c.barcodeKindCaption = addLabel(c.labelPanel, "Label16", kindCaption, 120, 2040, 1000, 255);
+    c.barcodeKind = new QComboBox(c.labelPanel);
+    c.barcodeKind->setObjectName("Combo2");
+    c.barcodeKind->setAccessibleName(accessibleNameOf(kindCaption));
+    c.barcodeKind->addItems({QStringLiteral("条形码"), QStringLiteral("二维码")});
+    c.barcodeKindCaption->setBuddy(c.barcodeKind);
+    placeTwips(c.barcodeKind, 1140, 1980, 1215, 330);
+    c.barcodeOn = addCheckBox(c.labelPanel, "Check1", QStringLiteral("打印条码"), 120, 2370);
+    c.barcodeText = addCheckBox(c.labelPanel, "Check2", QStringLiteral("显示文字"), 1260, 2370);
+    c.barcodeField = addButton(c.labelPanel, "XPButton25", QStringLiteral("条码"), 120, 2760, 975, 375);
+    c.saveLabelSetting = addButton(c.labelPanel, "XPButton4", QStringLiteral("保存"), 1140, 2760, 1215, 375);
+    c.oneJobPrint = addCheckBox(c.labelPanel, "Check3", QStringLiteral("合并作业"), 120, 3180);
     c.oneJobPrint->setToolTip(QStringLiteral("打印全部时所有标签合为一个打印作业"));
-    placeTwips(c.oneJobPrint, 120, 1980, 1020, 315);
 
     c.datePanel = addFrame(w, "Frame3", QStringLiteral("日期选择"), 4200, 3360, 3135, 2175);
     c.startDate = addPanelField(c.datePanel, "Label8", QStringLiteral("开始日期:"), "Text6", 360, 1815).box;

@@ -41,7 +41,7 @@ struct MainWindowControls {
     ui::XPButton* deleteRecords;  // XPButton15
     ui::XPButton* emptyList;      // XPButton16
     ui::XPButton* importRecords;  // XPButton14
-    ui::XPButton* exportPdf;      // XPButton25
+    ui::XPButton* exportPdf;      // XPButton26
     QTableView* grid;             // MSHFlexGrid2
 
     // The command panel.
@@ -64,8 +64,14 @@ struct MainWindowControls {
     QLineEdit* labelFontSize;       // Text5
     QLabel* labelWidthCaption;      // Label14
     QLineEdit* labelWidth;          // Text12
+    // Shown for the barcode of 货号 only.
+    QLabel* barcodeKindCaption;     // Label16
+    QComboBox* barcodeKind;         // Combo2
+    QCheckBox* barcodeOn;           // Check1
+    QCheckBox* barcodeText;         // Check2
+    ui::XPButton* barcodeField;     // XPButton25
     ui::XPButton* saveLabelSetting; // XPButton4
-    QCheckBox* oneJobPrint;         // Check1
+    QCheckBox* oneJobPrint;         // Check3
 
     // The date panel and its calendars.
     QGroupBox* datePanel;           // Frame3

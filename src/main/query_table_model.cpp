@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "data/numbers.h"
+#include "data/value_text.h"
 
 namespace bexil::mainwin {
 namespace {
@@ -15,15 +15,6 @@ QString gridText(const QString& text)
 }
 
 }  // namespace
-
-QString cellText(const QVariant& value)
-{
-    if (value.isNull() || !value.isValid())
-        return {};
-    if (value.typeId() == QMetaType::Double)
-        return data::formatNumber(value.toDouble());
-    return value.toString();
-}
 
 void QueryTableModel::setRows(data::Rows rows)
 {
@@ -40,7 +31,7 @@ QVariant QueryTableModel::value(int row, int column) const
     return rows_.rows[row][column];
 }
 
-QString QueryTableModel::text(int row, int column) const { return cellText(value(row, column)); }
+QString QueryTableModel::text(int row, int column) const { return data::valueText(value(row, column)); }
 
 bool QueryTableModel::isMarked(int row) const { return row >= 0 && row < marks_.size() && marks_[row]; }
 

@@ -24,7 +24,7 @@ public:
     void setRows(data::Rows rows);
     const data::Rows& rows() const { return rows_; }
 
-    // The text of a cell by model row (0-based) and column; empty outside.
+    // The text of a cell by model row (0-based) and column (data::valueText); empty outside.
     QString text(int row, int column) const;
     // The raw value of a cell; an invalid QVariant outside.
     QVariant value(int row, int column) const;
@@ -41,10 +41,6 @@ private:
     data::Rows rows_;
     QList<bool> marks_;
 };
-
-// How a value appears in the boxes: null as empty, numbers in their plain decimal
-// form, text as stored.
-QString cellText(const QVariant& value);
 
 // The most characters a grid cell shows.
 constexpr qsizetype kGridTextLength = 1000;

@@ -1,24 +1,10 @@
 #include "main/record_fields.h"
 
-#include <array>
 #include <climits>
 
 #include "data/numbers.h"
 
 namespace bexil::mainwin {
-
-int columnOfRecordBox(int box)
-{
-    static constexpr std::array<int, kRecordBoxCount> columns{1, 2, 6, 7, 8, 9, 10, 11, 3, 4, 5};
-    return columns.at(size_t(box));
-}
-
-const QStringList& recordColumnNames()
-{
-    static const QStringList names{"货号", "品名", "类", "种", "品", "产地", "规格",
-                                   "单位", "材质", "零售价", "降价原因", "打印数量"};
-    return names;
-}
 
 std::optional<RowRange> parseRowRange(const QString& text)
 {

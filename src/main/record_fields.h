@@ -1,22 +1,14 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <optional>
+
+#include "data/label_record.h"
 
 namespace bexil::mainwin {
 
-// The record boxes Text1_0..Text1_10; Text2 holds the quantity.
-inline constexpr int kRecordBoxCount = 11;
-// The column of 打印数据 (and of the grid) holding the quantity 打印数量.
-inline constexpr int kQuantityColumn = 12;
-// The column of the retail price 零售价, shown in Text1_6 as a number.
-inline constexpr int kPriceColumn = 10;
-
-// The table and grid column shown in Text1_<box> (box 0 to 10).
-int columnOfRecordBox(int box);
-// The names of the columns 1 to 12 of 打印数据, in column order.
-const QStringList& recordColumnNames();
+// The record boxes Text1_0..Text1_10, one for each label field; Text2 holds the quantity.
+inline constexpr int kRecordBoxCount = data::kLabelFieldCount;
 
 // A row range typed as "start-end".
 struct RowRange {

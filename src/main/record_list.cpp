@@ -10,7 +10,6 @@
 
 #include "core/app_context.h"
 #include "data/clear_table.h"
-#include "data/numbers.h"
 #include "main/main_window.h"
 #include "main/marked_row_delegate.h"
 #include "main/query_table_model.h"
@@ -102,16 +101,21 @@ void RecordList::ShowCurrentRow()
         c.userPassword->clear();
         return;
     }
-    for (int i = 0; i < kRecordBoxCount; ++i) {
-        const int column = columnOfRecordBox(i);
-        QString text = cellText(r, column);
-        if (column == kPriceColumn)
-            text = data::formatNumber(data::leadingNumber(text));
-        recordBox(i)->setText(text);
-    }
-    quantityBox()->setText(cellText(r, kQuantityColumn));
+    const data::LabelRecord record = recordOfGridRow(r);
+    for (const data::RecordField& f : data::kRecordFields)
+        boxOf(f)->setText(record.text(f));
     c.editMode->setText(kEditMode);
     shownKey_ = rowKey(r);
+}
+
+data::LabelRecord RecordList::recordShownFor(int gridRow) const
+{
+    return window_.controls().userPanel->isHidden() ? recordOfGridRow(gridRow) : recordInBoxes();
+}
+
+data::LabelRecord RecordList::recordOfGridRow(int gridRow) const
+{
+    return data::recordOfRow(model_->rows().rows.value(gridRow - 1));
 }
 
 QList<bool> RecordList::RowMarks() const
@@ -177,6 +181,19 @@ QLineEdit* RecordList::recordBox(int index) const { return window_.controls().re
 
 QLineEdit* RecordList::quantityBox() const { return window_.controls().quantity; }
 
+QLineEdit* RecordList::boxOf(const data::RecordField& field) const
+{
+    return field.box < 0 ? quantityBox() : recordBox(field.box);
+}
+
+data::LabelRecord RecordList::recordInBoxes() const
+{
+    data::LabelRecord record;
+    for (const data::RecordField& f : data::kRecordFields)
+        record.setText(f, boxOf(f)->text());
+    return record;
+}
+
 QString RecordList::editMode() const { return window_.controls().editMode->text(); }
 
 // Commands
@@ -185,13 +202,9 @@ void RecordList::newRecord() { window_.controls().editMode->setText(kNewMode); }
 
 void RecordList::saveRecord()
 {
-    QStringList texts(kQuantityColumn);
-    for (int i = 0; i < kRecordBoxCount; ++i)
-        texts[columnOfRecordBox(i) - 1] = recordBox(i)->text();
-    texts[kQuantityColumn - 1] = quantityBox()->text();
     const QVariant key = editMode() == kNewMode ? QVariant() : shownKey_;
     try {
-        storeRecord(window_.context().database(), key, texts);
+        storeRecord(window_.context().database(), key, recordInBoxes());
     } catch (const data::DatabaseError&) {
         ui::prompts().showNotice(QStringLiteral("数据保存"), QStringLiteral("请检查输入的数据"), true, 2000);
         return;

@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include "data/database.h"
+#include "data/label_record.h"
 
 class QLineEdit;
 class QTableView;
@@ -37,6 +38,9 @@ public:
     // column 1 into Text8, column 2 into Text9 and empties Text10); shows
     // "当前行:" + row in Label15 and sets the edit mode to "编辑".
     void ShowCurrentRow();
+    // The record the boxes hold once ShowCurrentRow has run for a grid row, read from the
+    // grid's rows; while the user panel is open, the record the boxes hold now (they keep it).
+    data::LabelRecord recordShownFor(int gridRow) const;
     // One flag per grid row, indexed 0 to gridRowCount() (entry 0 is never set).
     QList<bool> RowMarks() const;
 
@@ -70,6 +74,10 @@ public:
     // The record box Text1_<index> (0 to 10) and the quantity box Text2.
     QLineEdit* recordBox(int index) const;
     QLineEdit* quantityBox() const;
+    // The box of a field of the label record.
+    QLineEdit* boxOf(const data::RecordField& field) const;
+    // The record as the boxes hold it.
+    data::LabelRecord recordInBoxes() const;
     // The edit mode shown in Label12: "新增", "编辑" or empty (counts as "编辑").
     QString editMode() const;
 
@@ -88,6 +96,7 @@ protected:
 
 private:
     void connectControls();
+    data::LabelRecord recordOfGridRow(int gridRow) const;
 
     MainWindow& window_;
     QTableView* grid_ = nullptr;

@@ -1,16 +1,14 @@
 #include "main/record_store.h"
 
 #include "data/database.h"
-#include "main/record_fields.h"
+#include "data/label_record.h"
 
 namespace bexil::mainwin {
 
-void storeRecord(data::Database& db, const QVariant& key, const QStringList& texts)
+void storeRecord(data::Database& db, const QVariant& key, const data::LabelRecord& record)
 {
-    const QStringList& names = recordColumnNames();
-    data::Values values;
-    for (const QString& t : texts)
-        values.append(t);
+    const QStringList names = data::recordColumnNames();
+    data::Values values = data::columnValues(record);
 
     const bool exists = key.isValid() && !key.isNull()
         && db.scalar(QStringLiteral("select count(*) from 打印数据 where 编号 = ?"), {key}).toInt() > 0;

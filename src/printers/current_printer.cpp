@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cups/cups.h>
 
-#include "printers/printer_services.h"
+#include "printers/printer_state.h"
 #include "printers/queue_defaults.h"
 
 namespace bexil::printers {
@@ -53,27 +53,23 @@ int CurrentPrinter::pageHeightTwips() const
     return tenthsMmToTwips(orientation == 2 ? paper.width : paper.length);
 }
 
-CurrentPrinter& currentPrinter()
+std::optional<CurrentPrinter> installedPrinter(const QString& name)
 {
-    static CurrentPrinter current = [] {
-        const QString name = DefaultPrinterName();
-        for (const PrinterEntry& e : installedPrinters())
-            if (e.deviceName == name)
-                return loadPrinter(e);
-        return CurrentPrinter{};
-    }();
-    return current;
+    for (const PrinterEntry& e : installedPrinters())
+        if (e.deviceName == name)
+            return loadPrinter(e);
+    return std::nullopt;
 }
+
+CurrentPrinter& currentPrinter() { return printerState().current(); }
 
 bool selectPrinter(const QString& name)
 {
-    for (const PrinterEntry& e : installedPrinters()) {
-        if (e.deviceName == name) {
-            currentPrinter() = loadPrinter(e);
-            return true;
-        }
-    }
-    return false;
+    std::optional<CurrentPrinter> printer = installedPrinter(name);
+    if (!printer)
+        return false;
+    currentPrinter() = *printer;
+    return true;
 }
 
 }  // namespace bexil::printers

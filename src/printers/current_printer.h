@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 #include "printers/papers.h"
 
@@ -31,7 +32,11 @@ struct CurrentPrinter {
     int pageHeightTwips() const;
 };
 
-// The current printer; on first use the effective default destination with its defaults.
+// The installed printer of that name with its queue's default settings; none when no
+// installed printer has that name.
+std::optional<CurrentPrinter> installedPrinter(const QString& name);
+
+// The current printer of the printer state (printerState().current()).
 CurrentPrinter& currentPrinter();
 
 // Makes the named printer current with its queue's default settings. When no installed

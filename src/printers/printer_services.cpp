@@ -9,32 +9,22 @@
 
 namespace bexil::printers {
 
-DevMode CachedDevMode;
-QString CachedDevModePrinter;
-bool PrinterUsable = false;
-
 namespace {
 
 using cups::DefaultValue;
 using cups::WriteResult;
 
-// Re-selects the current printer by name; it stays as it is when the name is not installed.
-void reselect()
-{
-    selectPrinter(currentPrinter().deviceName);
-}
-
 void ApplyOrientation(int duplex, int orientation)
 {
-    const QString name = currentPrinter().deviceName;
-    if (name.isEmpty())
+    CurrentPrinter& current = currentPrinter();
+    if (current.deviceName.isEmpty())
         return;
-    cups::writeDefaults(name, {
+    cups::writeDefaults(current.deviceName, {
         {DefaultValue::Enum, "orientation-requested-default", orientationToIpp(orientation), {}},
         {DefaultValue::Keyword, "sides-default", 0, duplexToSides(duplex)},
     });
-    reselect();
-    currentPrinter().duplex = duplex;
+    current.orientation = orientation;
+    current.duplex = duplex;
 }
 
 }  // namespace
@@ -49,7 +39,7 @@ void SetCopies(qint16 copies, QWidget*)
     if (name.isEmpty())
         return;
     cups::writeDefaults(name, {{DefaultValue::Integer, "copies-default", copies, {}}});
-    reselect();
+    selectPrinter(name);
 }
 
 bool SetDefaultCopies(qint16 copies)
@@ -114,19 +104,19 @@ void SelectPaper(const QString& formName, qint16 paperCode, qint32 width, qint32
         current.paper = paper;
 }
 
-bool LoadDevMode(const QString& printerName, QString& cachedPrinter, DevMode& cache)
+bool LoadDevMode(const QString& printerName, DevModeCache& cache)
 {
     DevMode mode;
     if (!readDevMode(printerName, mode)) {
-        PrinterUsable = false;
+        cache.usable = false;
         ui::prompts().message("打印机" + printerName + "不可用！请检查是否正确安装了该打印机。",
                               ui::MessageIcon::Information, "打印机设置");
         return false;
     }
-    PrinterUsable = true;
-    if (cachedPrinter != printerName) {
-        cachedPrinter = printerName;
-        cache = mode;
+    cache.usable = true;
+    if (cache.printer != printerName) {
+        cache.printer = printerName;
+        cache.mode = mode;
     }
     return true;
 }

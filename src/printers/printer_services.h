@@ -4,6 +4,7 @@
 
 #include "printers/cups_queue.h"
 #include "printers/field_at.h"
+#include "printers/printer_state.h"
 #include "printers/queue_defaults.h"
 
 class QWidget;
@@ -15,8 +16,8 @@ class QWidget;
 // The window arguments are accepted for the callers' sake; CUPS shows no driver dialogs.
 namespace bexil::printers {
 
-// Portrait (landscape) and one-sided as the queue defaults; the current printer is
-// re-selected and keeps one-sided as its duplex. Nothing happens without a current printer.
+// Portrait (landscape) and one-sided as the queue defaults and as the current printer's
+// orientation and duplex; its other settings stay. Nothing happens without a current printer.
 void SetPortrait(QWidget* window = nullptr);
 void SetLandscape(QWidget* window = nullptr);
 // The queue's default copies; the current printer is re-selected.
@@ -47,15 +48,11 @@ qint16 SelectForm(const QString& formName, QWidget* window = nullptr);
 // Without the right to change the queue nothing changes.
 void SelectPaper(const QString& formName, qint16 paperCode, qint32 width, qint32 length);
 
-// The module state: the cached defaults of one printer and whether it could be opened.
-extern DevMode CachedDevMode;
-extern QString CachedDevModePrinter;  // "" = no valid cache
-extern bool PrinterUsable;
-
-// Opens the named printer: when the server does not know it, PrinterUsable = false, the
-// message "打印机<name>不可用！..." and false. Otherwise PrinterUsable = true and, when
-// cachedPrinter differs from the name, reads the printer's defaults into cache.
-bool LoadDevMode(const QString& printerName, QString& cachedPrinter, DevMode& cache);
+// Opens the named printer: when the server does not know it, cache.usable = false, the
+// message "打印机<name>不可用！..." and false. Otherwise cache.usable = true and, when the
+// cache holds another printer's defaults (or none), reads this printer's defaults into it.
+// The setup window passes printerState().devMode.
+bool LoadDevMode(const QString& printerName, DevModeCache& cache);
 
 // The user's effective default destination; "" when there is none.
 QString DefaultPrinterName();

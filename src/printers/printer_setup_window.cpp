@@ -15,6 +15,7 @@
 #include "printers/paper_preset_dialog.h"
 #include "printers/printer_properties.h"
 #include "printers/printer_services.h"
+#include "printers/printer_state.h"
 #include "ui/fonts.h"
 #include "ui/prompts.h"
 #include "ui/xp_button.h"
@@ -146,10 +147,11 @@ void PrinterSetupWindow::prninit()
     text1_->setText(QString::number(currentPrinter().copies));
     // Checking an option that changes state runs its command, as a click would.
     option1_[currentPrinter().orientation == 1 ? 0 : 1]->setChecked(true);
-    if (LoadDevMode(name, CachedDevModePrinter, CachedDevMode))
-        FillPaperList(CachedDevModePrinter, currentPrinter().port);
+    DevModeCache& cache = printerState().devMode;
+    if (LoadDevMode(name, cache))
+        FillPaperList(cache.printer, currentPrinter().port);
     else
-        CachedDevModePrinter.clear();
+        cache.forceReread();
 }
 
 void PrinterSetupWindow::FillPrinterList()
@@ -192,7 +194,7 @@ void PrinterSetupWindow::FillPaperList(const QString& printer, const QString& po
 
 void PrinterSetupWindow::SelectCurrentPaper(int count)
 {
-    const int code = CachedDevMode.paperCode();
+    const int code = printerState().devMode.mode.paperCode();
     for (int i = 0; i < count && i < list2_->count(); ++i) {
         if (list2_->item(i)->data(Qt::UserRole).toInt() == code) {
             list2_->setCurrentRow(i);
@@ -229,13 +231,13 @@ void PrinterSetupWindow::paperDoubleClicked()
         const Paper& p = paperTable_[i];
         SelectPaper(p.name, qint16(list2_->item(i)->data(Qt::UserRole).toInt()), p.width, p.length);
     }
-    CachedDevModePrinter.clear();
+    printerState().devMode.forceReread();
     load();
 }
 
 void PrinterSetupWindow::orientationChosen(int index)
 {
-    if (!PrinterUsable)
+    if (!printerState().devMode.usable)
         prninit();
     else if (index == 0)
         SetPortrait(this);
@@ -261,7 +263,7 @@ void PrinterSetupWindow::printerPropertiesClicked()
         ui::prompts().message("打印机" + currentPrinter().deviceName
                                   + "的默认设置没有保存（没有修改该打印机的权限），本程序仍按所选设置打印。",
                               MessageIcon::Information, "打印机设置");
-    CachedDevModePrinter.clear();
+    printerState().devMode.forceReread();
     load();
 }
 

@@ -39,7 +39,4 @@ struct ReportData {
     static ReportData singleRow(const Record& row = {});
 };
 
-// A field value as drawn: numbers in their shortest decimal form, null as empty text.
-QString fieldText(const QVariant& value);
-
 }  // namespace bexil::report

@@ -9,7 +9,8 @@ namespace bexil::report {
 //
 //   Report   margins, width of the printable band, report font, sections in print order
 //   Section  kind, height, page breaks, controls (positions relative to the section's top-left)
-//   Control  label (fixed caption), text box (a field of the data), line or rectangle
+//   Control  label (fixed caption), text box (a field of the data), line, rectangle or
+//            barcode (its caption encoded)
 //
 // Reports are plain values: copy one to keep a snapshot (the preview does).
 // The rest of the runtime:
@@ -31,7 +32,10 @@ struct FontSpec {
     bool operator==(const FontSpec&) const = default;
 };
 
-enum class ControlKind { Label, TextBox, Line, Rectangle };
+enum class ControlKind { Label, TextBox, Line, Rectangle, Barcode };
+
+// What a barcode control encodes its caption in.
+enum class Symbology { Code128, Ean13, Qr };
 
 // 0 left, 1 right, 2 centre, as the designs number them.
 enum class Alignment { Left = 0, Right = 1, Center = 2 };
@@ -59,6 +63,11 @@ struct Control {
     // A text that wraps to more lines than the box's height holds is drawn smaller
     // until it fits (not below 4 points; what still does not fit is cut at the box).
     bool shrinkToFit = false;
+    // Barcode: its symbology and whether the encoded text shows under the bars.
+    Symbology symbology = Symbology::Code128;
+    bool humanReadable = true;
+    // Not drawn when false.
+    bool visible = true;
 };
 
 enum class SectionKind { ReportHeader, PageHeader, GroupHeader, Detail, GroupFooter, PageFooter, ReportFooter };

@@ -11,6 +11,9 @@
 #include <cmath>
 #include <memory>
 
+#include "data/value_text.h"
+#include "report/barcode_painter.h"
+
 namespace bexil::report {
 namespace {
 
@@ -156,6 +159,8 @@ void drawText(QPainter& painter, const Report& report, const Control& c, const Q
 
 void drawControl(QPainter& painter, const Report& report, const Control& c, QPoint origin, const QString& text)
 {
+    if (!c.visible)
+        return;
     const QRect box(origin.x() + c.left, origin.y() + c.top, c.width, c.height);
     painter.setPen(QPen(Qt::black, kPenTwips));
     painter.setBrush(Qt::NoBrush);
@@ -171,6 +176,9 @@ void drawControl(QPainter& painter, const Report& report, const Control& c, QPoi
         drawText(painter, report, c, box, text);
         if (c.border)
             painter.drawRect(box);
+        return;
+    case ControlKind::Barcode:
+        drawBarcode(painter, c, box, text);
         return;
     }
 }
@@ -188,7 +196,7 @@ QString controlText(const Report& report, const Control& control, const ReportDa
 {
     if (control.kind == ControlKind::TextBox) {
         const Record* fields = fieldsFor(report.sections[placement.section], data, placement);
-        return fields ? fieldText(fields->value(control.dataField)) : QString();
+        return fields ? data::valueText(fields->value(control.dataField)) : QString();
     }
     if (control.kind != ControlKind::Label || !control.caption.contains('%'))
         return control.caption;

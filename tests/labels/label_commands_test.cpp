@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QTest>
@@ -174,6 +175,29 @@ TEST_F(LabelCommandsTest, PrintCurrentPrintsTheBoxesAndLogsTheFrameCaption)
     EXPECT_EQ(rec.texts(), QStringList({"打印A1001完毕! 共2张"}));
 }
 
+// Each record prints as stored, whole even where a box would cut it (a box holds 32767
+// characters), and the boxes show the rows one after the other.
+TEST_F(LabelCommandsTest, PrintAllPrintsTheStoredRecordsWhileTheBoxesShowThem)
+{
+    const QString longName(40000, 'N');
+    dep.db().execute("insert into 打印数据 (货号, 品名, 零售价, 打印数量) values ('A1', ?, '12.50', 1), "
+                     "('A2', '围巾', '8.05', 2)",
+                     {longName});
+    records().RefreshPrintDataList();
+    selectFormat(2);
+    click("XPButton1");
+    ASSERT_EQ(printer->printed.size(), 2);
+    EXPECT_EQ(printer->printed[0].control("Label1")->caption, "A1");
+    EXPECT_EQ(printer->printed[0].control("Label2")->caption, longName);
+    EXPECT_EQ(printer->printed[0].control("Label7")->caption, "12");
+    EXPECT_EQ(printer->printed[1].control("Label2")->caption, "围巾");
+    EXPECT_EQ(printer->printed[1].control("Label13")->caption, "05");
+    EXPECT_EQ(printer->calls.filter("print"), QStringList({"print 1", "print 2"}));
+    EXPECT_EQ(label("Label15"), "当前行:2");
+    EXPECT_EQ(QStringList({text("Text1_0"), text("Text1_1"), text("Text1_6"), text("Text2")}),
+              QStringList({"A2", "围巾", "8.05", "2"}));
+}
+
 TEST_F(LabelCommandsTest, PreviewShowsTheSetupWindowThenTheLabel)
 {
     selectFormat(3);
@@ -200,4 +224,50 @@ TEST_F(LabelCommandsTest, AFailingCommandEndsWithItsMessage)
     ASSERT_EQ(rec.recorded.size(), 1);
     EXPECT_EQ(rec.recorded[0].kind, test::Prompt::Message);
     EXPECT_TRUE(rec.recorded[0].text.contains("detail")) << rec.recorded[0].text.toStdString();
+}
+
+// The barcode's place in the panel: XPButton25 chooses it, its size box is its height,
+// and only then do its choices show; saving with 打印条码 turns it on, unticked off.
+TEST_F(LabelCommandsTest, TheBarcodeIsPlacedAndTurnedOnInThePanel)
+{
+    const QString rows = "select count(*) from rptset where 格式 = ? and 字段 = '条码'";
+    selectFormat(2);
+    const char* choices[] = {"Combo2", "Check1", "Check2", "Label16"};
+    for (const char* w : choices)
+        EXPECT_TRUE(find(w)->isHidden()) << w;
+    click("XPButton25");
+    EXPECT_EQ(panelCaption(), "条码");
+    EXPECT_TRUE(sizeAndWidthShown());
+    for (const char* w : choices)
+        EXPECT_FALSE(find(w)->isHidden()) << w;
+    EXPECT_EQ(label("Label7"), "高度:");
+    EXPECT_EQ(find("Text5")->accessibleName(), "高度");
+    // Off as shipped, shown at the template's designed place.
+    EXPECT_FALSE(find<QCheckBox>("Check1")->isChecked());
+    EXPECT_TRUE(find<QCheckBox>("Check2")->isChecked());
+    EXPECT_EQ(QStringList({text("Text3"), text("Text4"), text("Text5"), text("Text12")}),
+              QStringList({"2700", "60", "690", "1700"}));
+
+    find<QCheckBox>("Check1")->setChecked(true);
+    find<QComboBox>("Combo2")->setCurrentIndex(1);
+    find<QLineEdit>("Text5")->setText("900");
+    click("XPButton4");
+    EXPECT_TRUE(rec.recorded.isEmpty());
+    EXPECT_EQ(dep.db().scalar(rows, {kFormat3}).toInt(), 1);
+    EXPECT_EQ(ini("条码码制"), "1");
+
+    // A field again: the font size box and no barcode choices; back to the barcode: as saved.
+    QTest::mouseClick(box(1), Qt::LeftButton);
+    EXPECT_EQ(label("Label7"), "字体大小:");
+    EXPECT_TRUE(find("Combo2")->isHidden());
+    click("XPButton25");
+    EXPECT_TRUE(find<QCheckBox>("Check1")->isChecked());
+    EXPECT_EQ(find<QComboBox>("Combo2")->currentIndex(), 1);
+    EXPECT_EQ(text("Text5"), "900");
+
+    find<QCheckBox>("Check1")->setChecked(false);
+    click("XPButton4");
+    EXPECT_EQ(dep.db().scalar(rows, {kFormat3}).toInt(), 0);
+    selectFormat(0);
+    EXPECT_TRUE(find("Check1")->isHidden());
 }

@@ -29,7 +29,7 @@ protected:
     void SetUp() override { test::writeDesignedFieldWidths(dep.paths().iniPath()); }
     report::ReportPreview* preview(const QString& quantity)
     {
-        const LabelRequest r{2, kFormat3, kFormat3, {"A1001", "品名", "", "", "", "", "9.9", "", "", "", ""}, quantity};
+        const LabelRequest r{2, kFormat3, kFormat3, {{"A1001", "品名", "", "", "", "", "9.9", "", "", "", ""}, quantity}};
         return PreviewLabel(run, r, [&] { printer.calls << "setup"; }, nullptr);
     }
     int logRows() { return dep.db().scalar("select count(*) from detail").toInt(); }
@@ -149,7 +149,7 @@ TEST_F(LabelPreview, ShowsTheFormatsNameAndNothingBeyondThePage)
                                   "24", "1875"));
     const auto previewOf = [&](const QString& itemNumber) {
         report::ReportPreview* window =
-            PreviewLabel(run, {2, kFormat3, kFormat3, {itemNumber, "", "", "", "", "", "", "", "", "", ""}, "1"},
+            PreviewLabel(run, {2, kFormat3, kFormat3, {{itemNumber, "", "", "", "", "", "", "", "", "", ""}, "1"}},
                          [] {}, nullptr);
         EXPECT_TRUE(window);
         if (window)

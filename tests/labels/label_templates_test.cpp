@@ -68,7 +68,7 @@ TEST(LabelTemplates, EveryTemplateMatchesItsDesign)
         QStringList sections;
         for (const auto& s : r.sections)
             sections << s.name + ":" + QString::number(s.height) + ":" + QString::number(s.controls.size());
-        EXPECT_EQ(sections, QStringList({"Section4:0:0", "Section2:0:0", QString("Section1:%1:13").arg(e.height),
+        EXPECT_EQ(sections, QStringList({"Section4:0:0", "Section2:0:0", QString("Section1:%1:14").arg(e.height),
                                          "Section3:0:0", "Section5:0:0"}));
         EXPECT_EQ(r.section(3)->kind, report::SectionKind::Detail);
 
@@ -88,6 +88,11 @@ TEST(LabelTemplates, EveryTemplateMatchesItsDesign)
         }
         EXPECT_EQ(r.control("Label7")->caption, "99999");
         EXPECT_EQ(r.control("Label13")->caption, "99");
+        // The barcode of 货号 follows, hidden until a format turns it on.
+        const report::Control& barcode = r.section(3)->controls.last();
+        EXPECT_EQ(barcode.name, "Barcode1");
+        EXPECT_EQ(barcode.kind, report::ControlKind::Barcode);
+        EXPECT_FALSE(barcode.visible);
     }
 }
 

@@ -7,10 +7,12 @@
 #include "core/deployment.h"
 #include "data/database.h"
 #include "labels/fill_label.h"
+#include "labels/label_barcode.h"
 #include "labels/label_fields.h"
 #include "labels/label_templates.h"
 #include "labels/layout_settings.h"
 #include "report/report_renderer.h"
+#include "support/barcode_reader.h"
 #include "support/test_paths.h"
 #include "ui/fonts.h"
 
@@ -87,6 +89,9 @@ TEST_F(NewDeployment, LabelsLookAsTheTemplatesAreDesigned)
         const report::Report t = label(i, record);
         const QImage image = render(t);
         ASSERT_TRUE(image.save(test::outputPath(QString("new_deployment_bq%1.png").arg(i + 1))));
+        // No barcode until someone turns it on.
+        EXPECT_FALSE(t.control(kBarcodeControl)->visible);
+        EXPECT_TRUE(test::readBarcodes(image).isEmpty());
         for (int n = 1; n <= fieldNames().size(); ++n) {
             SCOPED_TRACE(fieldNames()[n - 1].toStdString());
             const report::Control& c = *t.control(controlName(n));

@@ -19,7 +19,7 @@ protected:
     void SetUp() override { core::WriteIni(dep.paths().iniPath(), "格式", "零售价", "1290"); }
     LabelRequest request(const QString& item, const QString& quantity)
     {
-        return LabelRequest{2, kFormat3, kFormat3, {item, "品名", "", "", "", "", "12.5", "", "", "", ""}, quantity};
+        return LabelRequest{2, kFormat3, kFormat3, {{item, "品名", "", "", "", "", "12.5", "", "", "", ""}, quantity}};
     }
     data::Rows log() { return dep.db().query("select 标签格式, 打印数量, 作业号 from detail order by id"); }
 

@@ -30,7 +30,7 @@ protected:
         emit combo->activated(3);
         // The choice in the label-settings panel, as the administrator makes it.
         click("XPButton3");
-        QTest::mouseClick(find<QCheckBox>("Check1"), Qt::LeftButton);
+        QTest::mouseClick(find<QCheckBox>("Check3"), Qt::LeftButton);
         click("XPButton3");
     }
     void addItems(const QList<std::pair<QString, int>>& items)

@@ -1,8 +1,10 @@
 // Print-all from the main window to the label queue of the test print system.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
@@ -13,6 +15,7 @@
 #include "printers/current_printer.h"
 #include "printers/papers.h"
 #include "report/report_preview.h"
+#include "support/barcode_reader.h"
 #include "support/label_queue.h"
 #include "support/test_paths.h"
 #include "support/test_printer.h"
@@ -164,6 +167,30 @@ TEST_F(PrintAllToQueue, PanelPreviewAndPrintOfOneRecord)
     EXPECT_TRUE(job->text().contains(item));
     EXPECT_EQ(rec.count("打印" + item + "完毕! 共3张"), 1);
     EXPECT_EQ(dep.db().scalar("select 打印数量 from detail").toInt(), 3);
+}
+
+// A label with the barcode turned on in the panel reaches the printer with its 货号 as
+// bars that zbarimg reads back from the kept PDF, drawn as vectors (the PDF has no image).
+TEST_F(PrintAllToQueue, ALabelWithItsBarcodeOnPrintsIt)
+{
+    labels::saveFieldSetting(dep.db(), dep.paths().iniPath(), "标签4-60*45", labels::kFormatRow, "0", "0", "", "");
+    selectFormat(3);
+    const QString item = test::TestPrinter::uniqueTitle("G");
+    typeRecord(item, "羊毛衫", "1");
+    click("XPButton25");
+    find<QCheckBox>("Check1")->setChecked(true);
+    click("XPButton4");
+
+    click("XPButton23");
+    const auto job = tp.waitForJob(queue, "bq4 " + item);
+    ASSERT_TRUE(job) << rec.texts().join("|").toStdString();
+    EXPECT_EQ(test::readBarcodesInPdf(job->document), QStringList{item});
+    QProcess images;
+    images.start("pdfimages", {"-list", job->document});
+    ASSERT_TRUE(images.waitForFinished());
+    EXPECT_EQ(QString::fromUtf8(images.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).size(), 2)
+        << "only the heading lines of an empty list";
+    EXPECT_EQ(logRows(), 1);
 }
 
 // A queue that refuses or stops: a Chinese refusal naming it, no completion, no row, no job.

@@ -21,7 +21,7 @@ class PrintLog : public ::testing::Test {
 protected:
     LabelRequest request(const QString& item, const QString& quantity)
     {
-        return LabelRequest{2, kFormat3, kFormat3, {item, "品名", "", "", "", "", "12.5", "", "", "", ""}, quantity};
+        return LabelRequest{2, kFormat3, kFormat3, {{item, "品名", "", "", "", "", "12.5", "", "", "", ""}, quantity}};
     }
     // A job of the spooler's history for a pending row.
     static printers::SpoolerJob job(int id, const PendingPrint& row, bool hasDocument, bool finished,

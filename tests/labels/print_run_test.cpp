@@ -4,6 +4,7 @@
 
 #include "core/ini_file.h"
 #include "support/fake_label_printer.h"
+#include "labels/label_barcode.h"
 #include "labels/label_fields.h"
 #include "labels/label_templates.h"
 #include "labels/layout_settings.h"
@@ -28,7 +29,7 @@ protected:
     QString ini() const { return dep.paths().iniPath(); }
     LabelRequest request(const QString& item, const QString& quantity, const QString& price = "12.5")
     {
-        return LabelRequest{2, kFormat3, kFormat3, {item, "品名", "", "", "", "", price, "", "", "", ""}, quantity};
+        return LabelRequest{2, kFormat3, kFormat3, {{item, "品名", "", "", "", "", price, "", "", "", ""}, quantity}};
     }
     data::Rows log() { return dep.db().query("select 识别代码, 标签格式, 打印日期, 打印时间, 打印数量 from detail order by id"); }
 
@@ -260,4 +261,23 @@ TEST_F(PrintRun, AJobTheSpoolerRefusesIsNeitherLoggedNorAnnounced)
     EXPECT_EQ(rec.recorded.last().text, refusal);
     EXPECT_FALSE(rec.recorded.last().autoClose);
     EXPECT_EQ(log().size(), 2);
+}
+
+// A 货号 the barcode cannot encode: the message, no job, no print log row.
+TEST_F(PrintRun, AnItemNumberItsBarcodeCannotEncodeIsNotPrinted)
+{
+    saveFieldSetting(dep.db(), ini(), kFormat3, kFormatRow, "0", "0", "", "");
+    ASSERT_FALSE(saveBarcodeSetting(dep.db(), ini(), kFormat3, true, "2700", "60", "690", "1700", {}));
+    EXPECT_EQ(PrintCurrentLabel(run, request("衬衫1", "2")).outcome, LabelOutcome::Refused);
+    EXPECT_TRUE(printer.printed.isEmpty());
+    EXPECT_EQ(log().size(), 0);
+    ASSERT_EQ(rec.recorded.size(), 1);
+    EXPECT_TRUE(rec.recorded[0].text.startsWith("货号\"衬衫1\"无法编成Code 128码,未打印(")) << rec.recorded[0].text.toStdString();
+
+    rec.recorded.clear();
+    EXPECT_EQ(PrintCurrentLabel(run, request("A1001", "2")).outcome, LabelOutcome::Printed);
+    ASSERT_EQ(printer.printed.size(), 1);
+    EXPECT_TRUE(printer.printed[0].control(kBarcodeControl)->visible);
+    EXPECT_EQ(printer.printed[0].control(kBarcodeControl)->caption, "A1001");
+    EXPECT_EQ(log().size(), 1);
 }

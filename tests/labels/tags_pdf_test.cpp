@@ -72,7 +72,7 @@ TEST_F(TagsPdf, EachLabelIsAPageOfItsSizeInListOrderAndNothingIsLogged)
 {
     addItems({{"A1001", 2}, {"B1002", 0}, {"C1003", 3}, {"D1004", 2.5}});
     selectFormat(4);
-    click("XPButton25");
+    click("XPButton26");
 
     EXPECT_EQ(QFileInfo(proposedPath).suffix(), "pdf");
     const QStringList expected = {"A1001", "A1001", "C1003", "C1003", "C1003", "D1004", "D1004"};
@@ -99,7 +99,7 @@ TEST_F(TagsPdf, A4SheetsPlaceTheLabelsInReadingOrder)
     for (const QString& item : items)
         addItems({{item, 1}});
     selectFormat(3);
-    click("XPButton25");
+    click("XPButton26");
 
     const test::ReceivedJob pdf = written();
     ASSERT_EQ(pdf.pageSizes(), QStringList(2, "595x842"));
@@ -131,7 +131,7 @@ TEST_F(TagsPdf, TheDialogRefusesASheetThatDoesNotFitAndKeepsTheOneChosen)
         ASSERT_TRUE(dialog);
         ++shown;
         auto* columns = test::control<QSpinBox>(dialog, "Columns");
-        QTest::mouseClick(test::control<QRadioButton>(dialog, "A4Sheets"), Qt::LeftButton);
+        test::control<QRadioButton>(dialog, "A4Sheets")->click();
         if (shown == 2) {
             EXPECT_EQ(columns->value(), 2);
             EXPECT_EQ(test::control<QDoubleSpinBox>(dialog, "RowGap")->value(), 4);
@@ -147,13 +147,13 @@ TEST_F(TagsPdf, TheDialogRefusesASheetThatDoesNotFitAndKeepsTheOneChosen)
         test::control<QDoubleSpinBox>(dialog, "RowGap")->setValue(4);
         dialog->accept();
     });
-    click("XPButton25");
+    click("XPButton26");
     EXPECT_EQ(refusal, "3列标签需要宽度250毫米,A4纸只有210毫米");
     EXPECT_EQ(written().pageSizes(), QStringList{"595x842"});
     EXPECT_EQ(core::ReadIni(dep.paths().iniPath(), "A4排版-标签5-80*55", "行间距"), "4");
 
     QFile::remove(path);
-    click("XPButton25");  // offered again, then cancelled
+    click("XPButton26");  // offered again, then cancelled
     EXPECT_EQ(shown, 2);
     EXPECT_FALSE(QFile::exists(path));
 }
@@ -162,7 +162,7 @@ TEST_F(TagsPdf, NoLabelToWriteAsksNothing)
 {
     addItems({{"Z1", 0}});
     selectFormat(4);
-    click("XPButton25");
+    click("XPButton26");
     EXPECT_EQ(rec.count("没有打印数量大于零的记录"), 1);
     EXPECT_TRUE(proposedPath.isEmpty());
 }
@@ -173,10 +173,27 @@ TEST_F(TagsPdf, AFolderThatTakesNoFileGivesItsReason)
     path = folder.filePath("missing/tags.pdf");
     addItems({{"E1", 1}});
     selectFormat(4);
-    click("XPButton25");
+    click("XPButton26");
     ASSERT_EQ(rec.recorded.size(), 1);
     EXPECT_EQ(rec.recorded[0].kind, test::Prompt::Message);
     EXPECT_TRUE(rec.recorded[0].text.contains("无法写入")) << rec.recorded[0].text.toStdString();
     EXPECT_EQ(folderEntries(), QStringList{});
     EXPECT_TRUE(find<ui::ProgressBar>("ProgressBar1")->isHidden());
+}
+
+// With rows marked, only the marked records' labels.
+TEST_F(TagsPdf, MarkedRowsAloneWhenAnyIsMarked)
+{
+    addItems({{"M1", 1}, {"M2", 2}, {"M3", 1}, {"M4", 1}});
+    selectFormat(4);
+    find<QLineEdit>("Text13")->setText("2-3");
+    click("XPButton24");
+    click("XPButton26");
+    const test::ReceivedJob pdf = written();
+    ASSERT_EQ(pdf.pageSizes().size(), 3);
+    const QStringList expected = {"M2", "M2", "M3"};
+    for (int page = 1; page <= 3; ++page)
+        EXPECT_TRUE(pdf.pageText(page).contains(expected[page - 1])) << page;
+    EXPECT_FALSE(pdf.text().contains("M1"));
+    EXPECT_FALSE(pdf.text().contains("M4"));
 }

@@ -26,14 +26,3 @@ TEST(RowRange, ParsesStartDashEnd)
         }
     }
 }
-
-TEST(RecordFields, BoxesMapOntoTheTableColumns)
-{
-    const QStringList& names = recordColumnNames();
-    const char* expected[kRecordBoxCount] = {"货号", "品名", "产地", "规格", "单位", "材质",
-                                             "零售价", "降价原因", "类", "种", "品"};
-    for (int box = 0; box < kRecordBoxCount; ++box)
-        EXPECT_EQ(names[columnOfRecordBox(box) - 1], QString::fromUtf8(expected[box])) << box;
-    EXPECT_EQ(names[kQuantityColumn - 1], "打印数量");
-    EXPECT_EQ(names[kPriceColumn - 1], "零售价");
-}

@@ -16,6 +16,7 @@
 #include "printers/paper_preset_dialog.h"
 #include "printers/printer_services.h"
 #include "printers/printer_setup_window.h"
+#include "printers/printer_state.h"
 #include "support/recording_prompts.h"
 #include "support/test_printer.h"
 
@@ -38,7 +39,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(tp.ok()) << tp.error().toStdString();
-        CachedDevModePrinter.clear();
+        printerState().devMode.forceReread();
     }
     // A queue of the test's own as the user's default and current printer.
     QString ownDefault(const QString& like, const QStringList& lpadminOptions = {})
@@ -145,11 +146,11 @@ TEST_F(SetupWindow, OrientationIsWrittenOnlyOnceThePrinterWasUsable)
 {
     const QString queue = ownDefault(tp.officeQueue(), {"-o", "orientation-requested-default=4", "-o",
                                                         "sides-default=two-sided-long-edge"});
-    PrinterUsable = false;
+    printerState().devMode.usable = false;
     {
         PrinterSetupWindow w(kTitle);
         EXPECT_TRUE(child<QRadioButton>(w, "Option1_1")->isChecked());
-        EXPECT_TRUE(PrinterUsable);
+        EXPECT_TRUE(printerState().devMode.usable);
     }
     EXPECT_EQ(defaultsOf(queue).duplex, 2);  // nothing was written
     {
@@ -304,7 +305,7 @@ TEST_F(SetupWindow, PrinterPropertiesOpensThePrintDialogAndReloads)
     click(w, "XPButton5");
     answer.stop();
     EXPECT_EQ(shown, "CommonDialog1");
-    EXPECT_EQ(CachedDevModePrinter, DefaultPrinterName());
+    EXPECT_EQ(printerState().devMode.printer, DefaultPrinterName());
     EXPECT_TRUE(rec.recorded.isEmpty()) << rec.texts().join("|").toStdString();
 }
 

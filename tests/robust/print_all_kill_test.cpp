@@ -45,7 +45,7 @@ TEST(PrintLog, IsStoredBeforeTheJobAndTakenBackWhenTheJobIsRefused)
     LogWatchingPrinter printer(dep.db());
     labels::LabelTemplates templates;
     labels::LabelRun run{dep.db(), dep.paths().iniPath(), templates, printer};
-    const labels::LabelRequest request{3, kFormat4, kFormat4, {"A1", "品名", "", "", "", "", "1", "", "", "", ""}, "2"};
+    const labels::LabelRequest request{3, kFormat4, kFormat4, {{"A1", "品名", "", "", "", "", "1", "", "", "", ""}, "2"}};
     labels::PrintCurrentLabel(run, request);
     EXPECT_EQ(printer.rowsAtJob, QList<int>({1}));
     printer.refusal = "打印机FakeLabel拒绝接受打印任务";

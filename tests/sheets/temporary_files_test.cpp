@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <new>
 #include <unistd.h>
 
 #include "sheets/file_replacement.h"
@@ -53,9 +54,10 @@ TEST_F(TemporaryFiles, CarryTheirRecordWhileTheyExist)
 // that names some other file removes only itself.
 TEST_F(TemporaryFiles, LeftoversGoAndNothingElse)
 {
-    static QList<sheets::TemporaryFile*> killed;  // never destroyed, as in a killed run
-    for (const char* name : {"a.xls", "b.xlsx"})
-        killed << new sheets::TemporaryFile(base.path(), name);
+    // Never destroyed, as in a killed run (static storage, so nothing counts as leaked).
+    alignas(sheets::TemporaryFile) static unsigned char killed[2][sizeof(sheets::TemporaryFile)];
+    new (killed[0]) sheets::TemporaryFile(base.path(), "a.xls");
+    new (killed[1]) sheets::TemporaryFile(base.path(), "b.xlsx");
     // The record of a file of ours that was already renamed away.
     ASSERT_EQ(::symlink(QFile::encodeName(base.filePath(".bexil-tmp-gone.xls.1")).constData(),
                         QFile::encodeName(records() + "/1").constData()), 0);

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "report/report_model.h"
+
+namespace bexil::data {
+class Database;
+}
+
+namespace bexil::labels {
+
+// The barcode of 货号 on a label, and where its settings live:
+//
+//   rptset, per format   the row of field "条码": 左 Left, 上 Top, 字号 the height,
+//                        宽度 the width (twips). A format with the row prints the barcode;
+//                        without it (every format as shipped) its labels are as designed.
+//   section "格式"        "条码码制": 1 QR; absent or anything else: Code 128, EAN-13 for a
+//   of bexil.ini,        货号 of 12 digits or of 13 with a valid check digit.
+//   every format         "条码文字": 0 no text under the bars; absent or anything else: shown.
+//
+// The template's control kBarcodeControl (a barcode kind) is hidden as designed;
+// ApplyLayoutSettings shows and places it, FillLabel gives it 货号.
+inline const QString kBarcodeField = QStringLiteral("条码");
+inline const QString kBarcodeControl = QStringLiteral("Barcode1");
+
+// The two choices of section "格式".
+struct BarcodeChoices {
+    bool qr = false;
+    bool humanReadable = true;
+};
+BarcodeChoices readBarcodeChoices(const QString& iniPath);
+void writeBarcodeChoices(const QString& iniPath, const BarcodeChoices& choices);
+
+// Whether the format has its barcode row (the barcode turned on). Throws data::DatabaseError.
+bool barcodeOn(data::Database& db, const QString& format);
+
+// The panel's save of "条码": turned on, the row as saveFieldSetting saves a field (height
+// in the size box; its refusal returned, nothing saved); turned off, the row goes. Then
+// the choices go into the INI file. Throws data::DatabaseError.
+std::optional<QString> saveBarcodeSetting(data::Database& db, const QString& iniPath, const QString& format, bool on,
+                                          const QString& left, const QString& top, const QString& height,
+                                          const QString& width, const BarcodeChoices& choices);
+
+// For ApplyLayoutSettings: the barcode hidden, or shown where the row puts it (texts count
+// by their leading number) with the choices of the INI file.
+void hideBarcode(report::Report& tpl);
+void placeBarcode(report::Report& tpl, int left, int top, int height, int width, const BarcodeChoices& choices);
+
+// For FillLabel: the barcode encodes the 货号, as QR when chosen, else as EAN-13 where
+// it is one, else as Code 128.
+void fillBarcode(report::Report& tpl, const QString& itemNumber);
+
+// The refusal of a prepared label whose shown barcode cannot encode its 货号; "" when it
+// can or the barcode is off.
+QString barcodeRefusal(const report::Report& label);
+
+}  // namespace bexil::labels

@@ -1,0 +1,131 @@
+// The barcode of 货号 on the labels of every format, as the print run prepares them.
+#include <gtest/gtest.h>
+
+#include "core/ini_file.h"
+#include "labels/fill_label.h"
+#include "labels/label_barcode.h"
+#include "labels/label_fields.h"
+#include "labels/label_templates.h"
+#include "labels/layout_settings.h"
+#include "report/report_renderer.h"
+#include "support/barcode_reader.h"
+#include "support/label_queue.h"
+#include "support/temp_deployment.h"
+#include "support/test_paths.h"
+#include "ui/fonts.h"
+
+using namespace bexil;
+using namespace bexil::labels;
+
+namespace {
+
+class LabelBarcode : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ui::installFontSubstitutions(); }
+    void SetUp() override { test::writeDesignedFieldWidths(ini()); }
+    QString ini() const { return dep.paths().iniPath(); }
+    // Turns the format's barcode on where the panel first shows it: its designed place.
+    void turnOn(int listIndex, const BarcodeChoices& choices)
+    {
+        const PanelValues at = LoadFieldSetting(dep.db(), formatNames()[listIndex], kBarcodeField, templates, listIndex);
+        ASSERT_FALSE(saveBarcodeSetting(dep.db(), ini(), formatNames()[listIndex], true, *at.left, *at.top, *at.size,
+                                        *at.width, choices));
+    }
+    report::Report& prepared(int listIndex, const QString& itemNumber)
+    {
+        report::Report& t = templates.forListIndex(listIndex);
+        ApplyLayoutSettings(dep.db(), ini(), t, formatNames()[listIndex]);
+        FillLabel(t, templateIndexFor(listIndex),
+                  {itemNumber, "纯棉针织衫", "广东广州", "XL", "件", "100%棉", "128.5", "换季", "01", "02", "03"}, ini());
+        return t;
+    }
+    // At 300 dpi, a common label printer's resolution: a long Code 128 in format 4's
+    // narrow designed box has modules of 1.4 dots at 200 dpi.
+    QImage render(const report::Report& label)
+    {
+        const QSize page(label.leftMargin + label.width, label.topMargin + label.section(3)->height);
+        return report::renderPageImage(label, report::ReportData::singleRow(), page, 0, 300);
+    }
+
+    test::TempDeployment dep;
+    LabelTemplates templates;
+};
+
+}  // namespace
+
+TEST_F(LabelBarcode, EveryFormatAndSymbologyReadsBackAsTheItemNumber)
+{
+    const struct {
+        BarcodeChoices choices;
+        QString itemNumber;
+        QString read;
+        report::Symbology symbology;
+    } cases[] = {
+        {{false, true}, "A1001-x", "A1001-x", report::Symbology::Code128},
+        {{false, false}, "6901234567892", "6901234567892", report::Symbology::Ean13},
+        {{false, true}, "690123456789", "6901234567892", report::Symbology::Ean13},
+        {{false, true}, "6901234567890", "6901234567890", report::Symbology::Code128},  // not a valid EAN-13
+        {{true, true}, "衬衫A1", "衬衫A1", report::Symbology::Qr},
+        {{true, false}, "6901234567892", "6901234567892", report::Symbology::Qr},
+    };
+    for (int i = 0; i < formatNames().size(); ++i)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(formatNames()[i].toStdString() + " " + c.itemNumber.toStdString());
+            turnOn(i, c.choices);
+            const report::Report& label = prepared(i, c.itemNumber);
+            EXPECT_EQ(label.control(kBarcodeControl)->symbology, c.symbology);
+            EXPECT_TRUE(barcodeRefusal(label).isEmpty());
+            const QImage image = render(label);
+            image.save(test::outputPath(QString("barcode_bq%1_%2.png").arg(i + 1).arg(int(c.symbology))));
+            EXPECT_EQ(test::readBarcodes(image), QStringList{c.read});
+        }
+}
+
+TEST_F(LabelBarcode, TurnedOffTheLabelHasNoBarcodeAgain)
+{
+    turnOn(2, {});
+    ASSERT_EQ(test::readBarcodes(render(prepared(2, "A1001"))), QStringList{"A1001"});
+    ASSERT_FALSE(saveBarcodeSetting(dep.db(), ini(), formatNames()[2], false, "", "", "", "", {}));
+    EXPECT_FALSE(barcodeOn(dep.db(), formatNames()[2]));
+    EXPECT_TRUE(test::readBarcodes(render(prepared(2, "A1001"))).isEmpty());
+    EXPECT_FALSE(prepared(2, "A1001").control(kBarcodeControl)->visible);
+}
+
+TEST_F(LabelBarcode, AnItemNumberTheSymbologyCannotEncodeIsRefusedByName)
+{
+    turnOn(4, {});
+    EXPECT_TRUE(barcodeRefusal(prepared(4, "A1001")).isEmpty());
+    EXPECT_TRUE(barcodeRefusal(prepared(4, "衬衫1")).startsWith("货号\"衬衫1\"无法编成Code 128码,未打印("));
+    EXPECT_EQ(barcodeRefusal(prepared(4, "")), "货号为空,无法编成Code 128码,未打印");
+    turnOn(4, {true, true});
+    EXPECT_TRUE(barcodeRefusal(prepared(4, "衬衫1")).isEmpty());
+    // Off, any 货号 prints.
+    ASSERT_FALSE(saveBarcodeSetting(dep.db(), ini(), formatNames()[4], false, "", "", "", "", {}));
+    EXPECT_TRUE(barcodeRefusal(prepared(4, "")).isEmpty());
+}
+
+TEST_F(LabelBarcode, TheChoicesLiveInTheIniFileAndTheRowInRptset)
+{
+    EXPECT_FALSE(barcodeOn(dep.db(), formatNames()[0]));
+    const BarcodeChoices shipped = readBarcodeChoices(ini());
+    EXPECT_FALSE(shipped.qr);
+    EXPECT_TRUE(shipped.humanReadable);
+    ASSERT_FALSE(saveBarcodeSetting(dep.db(), ini(), formatNames()[0], true, "100", "200", "600", "2000", {true, false}));
+    EXPECT_EQ(core::ReadIni(ini(), "格式", "条码码制"), "1");
+    EXPECT_EQ(core::ReadIni(ini(), "格式", "条码文字"), "0");
+    EXPECT_EQ(dep.db().query("select 左, 上, 字号, 宽度 from rptset where 格式 = ? and 字段 = '条码'", {formatNames()[0]})
+                  .rows.value(0),
+              data::Values({100, 200, 600, 2000}));
+    const report::Control& c = *prepared(0, "A1").control(kBarcodeControl);
+    EXPECT_EQ(QList<int>({c.left, c.top, c.height, c.width}), QList<int>({100, 200, 600, 2000}));
+    EXPECT_FALSE(c.humanReadable);
+    EXPECT_FALSE(barcodeOn(dep.db(), formatNames()[1]));  // per format
+
+    // A height or width that is not above 0 saves nothing.
+    for (const auto& [height, width, refusal] : {std::tuple{"0", "2000", "高度必须是大于0的数字，设置未保存"},
+                                                 std::tuple{"600", "", "宽度必须是大于0的数字，设置未保存"}}) {
+        EXPECT_EQ(saveBarcodeSetting(dep.db(), ini(), formatNames()[1], true, "0", "0", height, width, {}), refusal);
+        EXPECT_FALSE(barcodeOn(dep.db(), formatNames()[1]));
+        EXPECT_EQ(core::ReadIni(ini(), "格式", "条码码制"), "1");
+    }
+}
