@@ -3,12 +3,26 @@
 #include <QPainter>
 #include <QPagedPaintDevice>
 
+#include "labels/label_sheet.h"
 #include "printers/cups_queue.h"
 #include "printers/current_printer.h"
 #include "printers/printer_services.h"
 #include "report/report_renderer.h"
 
 namespace bexil::labels {
+namespace {
+
+// A job of the current printer with its copies, portrait and one-sided.
+printers::PrintJobRequest labelJob(const QString& title, int copies)
+{
+    printers::PrintJobRequest job = printers::currentPrinterJob(title);
+    job.copies = copies;
+    job.orientation = QPageLayout::Portrait;
+    job.duplex = QPrinter::DuplexNone;
+    return job;
+}
+
+}  // namespace
 
 void CupsLabelPrinter::setPortrait() { printers::SetPortrait(window_); }
 
@@ -32,13 +46,19 @@ QString CupsLabelPrinter::deviceName() { return printers::currentPrinter().devic
 printers::PrintJobResult CupsLabelPrinter::print(const report::Report& report, const report::ReportData& data,
                                                  int copies, const QString& title)
 {
-    printers::PrintJobRequest job = printers::currentPrinterJob(title);
-    job.copies = copies;
-    job.orientation = QPageLayout::Portrait;
-    job.duplex = QPrinter::DuplexNone;
     const QSize page = pageTwips();
-    return printers::printPages(job, [&](QPainter& painter, QPagedPaintDevice& device) {
+    return printers::printPages(labelJob(title, copies), [&](QPainter& painter, QPagedPaintDevice& device) {
         report::renderAllPages(painter, device, report, data, page);
+    });
+}
+
+printers::PrintJobResult CupsLabelPrinter::printLabels(const QList<LabelCopies>& labels, const QString& title)
+{
+    const QSize page = pageTwips();
+    return printers::printPages(labelJob(title, 1), [&](QPainter& painter, QPagedPaintDevice& device) {
+        LabelSheetPainter pages(painter, device, onePerPage(page), page);
+        for (const LabelCopies& l : labels)
+            pages.draw(l.label, l.copies);
     });
 }
 

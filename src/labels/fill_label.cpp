@@ -41,10 +41,27 @@ PriceParts splitPrice(double price)
     return {data::formatNumber(whole), QStringLiteral("."), TwoDigits(int(cents))};
 }
 
-void FillLabel(report::Report& tpl, int templateIndex, const QStringList& texts, const QString& iniPath)
+FormatKeys readFormatKeys(const QString& iniPath)
 {
     const QByteArray ini = core::iniFileContent(iniPath);
-    auto key = [&](const QString& name) { return data::leadingNumber(core::iniValue(ini, "格式", name)); };
+    FormatKeys keys;
+    const auto read = [&](const QString& name) {
+        keys.values.insert(name, data::leadingNumber(core::iniValue(ini, "格式", name)));
+    };
+    for (int n = 1; n <= data::kLabelFieldCount; ++n)
+        read(data::labelField(n).name.toString());
+    read(QStringLiteral("1"));
+    return keys;
+}
+
+void FillLabel(report::Report& tpl, int templateIndex, const QStringList& texts, const QString& iniPath)
+{
+    FillLabel(tpl, templateIndex, texts, readFormatKeys(iniPath));
+}
+
+void FillLabel(report::Report& tpl, int templateIndex, const QStringList& texts, const FormatKeys& keys)
+{
+    auto key = [&](const QString& name) { return keys.value(name); };
 
     for (int n = 1; n <= data::kLabelFieldCount; ++n) {
         const data::RecordField& field = data::labelField(n);

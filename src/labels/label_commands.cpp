@@ -11,6 +11,8 @@
 #include "labels/label_fields.h"
 #include "labels/label_preview.h"
 #include "labels/label_printer.h"
+#include "labels/one_job_print.h"
+#include "labels/run_records.h"
 #include "main/main_window.h"
 #include "main/record_list.h"
 #include "ui/accessible_name.h"
@@ -49,6 +51,9 @@ LabelCommands::LabelCommands(mainwin::MainWindow& window, std::unique_ptr<LabelP
     onClick(c.printCurrent, &LabelCommands::printCurrent);
     onClick(c.printAll, &LabelCommands::printAll);
     onClick(c.preview, &LabelCommands::preview);
+    onClick(c.exportPdf, &LabelCommands::exportPdf);
+    pdfQuestions = standardTagsPdfQuestions(&window);
+    bindOneJobChoice(c.oneJobPrint, window.context().iniPath());
     connect(formats_, &QComboBox::activated, this, [this] { guarded([this] { selectFormat(); }); });
     connect(&window.records(), &mainwin::RecordList::recordBoxClicked, this,
             [this](int i) { guarded([this, i] { chooseField(i); }); });
@@ -198,6 +203,10 @@ void LabelCommands::printAll()
         return;
     LabelRun r = run();
     mainwin::RecordList& records = window_.records();
+    if (oneJobPrintChosen(r.iniPath)) {
+        PrintAllAsOneJob(r, runRecords(records, request({})), [this] { return unloading_; });
+        return;
+    }
     PrintAllLabels(
         r, records.gridRowCount(),
         [&](int row) {
@@ -215,6 +224,15 @@ void LabelCommands::preview()
         return;
     LabelRun r = run();
     PreviewLabel(r, request(window_.records().recordInBoxes()), showSetupWindow_, &window_);
+}
+
+void LabelCommands::exportPdf()
+{
+    if (!formatChosen(2000))
+        return;
+    LabelRun r = run();
+    ExportTagsPdf(r, runRecords(window_.records(), request({}), RunRows::MarkedIfAny), pdfQuestions, window_.controls().progress,
+                  window_.context().paths.programFolder);
 }
 
 LabelCommands* attachLabelCommands(mainwin::MainWindow& window, std::unique_ptr<LabelPrinter> printer,

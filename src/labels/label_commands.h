@@ -7,6 +7,7 @@
 #include "labels/label_templates.h"
 #include "labels/layout_settings.h"
 #include "labels/print_run.h"
+#include "labels/tags_pdf_command.h"
 
 class QComboBox;
 class QGroupBox;
@@ -22,8 +23,8 @@ class LabelPrinter;
 
 // The label commands of the main window: the format list Combo1, the label-settings
 // panel Frame2 (XPButton3 opens and closes it, XPButton4 saves, a click in a record box
-// chooses its field, XPButton25 the barcode of 货号), "打印当前" XPButton23, "打印全部"
-// XPButton1 and "预  览" XPButton2.
+// chooses its field, XPButton25 the barcode of 货号, Check3 makes print-all one job),
+// "打印当前" XPButton23, "打印全部" XPButton1, "预  览" XPButton2 and "导出PDF" XPButton26.
 // Owns the label templates of the run. A failure of the database or the printer ends
 // the command with a message box carrying the failure's text.
 class LabelCommands : public QObject {
@@ -40,6 +41,10 @@ public:
     void printCurrent();
     void printAll();
     void preview();
+    void exportPdf();
+
+    // What "导出PDF" asks; the dialogs by default.
+    TagsPdfQuestions pdfQuestions;
 
 private:
     bool formatChosen(int intervalMs);

@@ -7,9 +7,9 @@
 
 #include "printers/job_history.h"
 #include "printers/print_job.h"
+#include "report/report_model.h"
 
 namespace bexil::report {
-struct Report;
 struct ReportData;
 }  // namespace bexil::report
 
@@ -20,6 +20,12 @@ struct PrinterState {
     int jobs = 0;       // jobs queued: pending, held, processing
     int status = 0;     // the status word; 0 when idle
     int maxCopies = 0;  // the most copies a job may ask for; 0 when not reported
+};
+
+// A prepared label and how many of it one job prints.
+struct LabelCopies {
+    report::Report label;
+    int copies = 1;
 };
 
 // What the print run and the preview use of the current printer.
@@ -36,6 +42,9 @@ public:
     // portrait and one-sided, without a dialog; returns the spooler's answer.
     virtual printers::PrintJobResult print(const report::Report& report, const report::ReportData& data, int copies,
                                            const QString& title) = 0;
+    // Sends the labels as one job of one copy and that title, each label's copies as
+    // consecutive pages of the current paper, portrait and one-sided; returns the spooler's answer.
+    virtual printers::PrintJobResult printLabels(const QList<LabelCopies>& labels, const QString& title) = 0;
     // The jobs the spooler remembers of this user, on every queue; nullopt when it cannot be asked.
     virtual std::optional<QList<printers::SpoolerJob>> jobHistory() = 0;
     // Cancels a job that waits for a document which will never come.

@@ -37,9 +37,13 @@ const printers::SpoolerJob* jobOf(const QList<printers::SpoolerJob>& history, qi
 
 }  // namespace
 
-PendingPrint logPendingPrint(data::Database& db, const QVariant& user, const QString& format, double quantity)
+QVariant currentUser(data::Database& local) { return local.scalar("select cuuser from 公司信息 order by id limit 1"); }
+
+PendingPrint logPendingPrint(data::Database& db, const QVariant& user, const QString& format, double quantity,
+                             qint64 token)
 {
-    const qint64 token = QRandomGenerator::system()->bounded(1, std::numeric_limits<int>::max());
+    if (token == 0)
+        token = QRandomGenerator::system()->bounded(1, std::numeric_limits<int>::max());
     db.execute("insert into detail (识别代码, 标签格式, 打印日期, 打印时间, 打印数量, 作业号) values (?, ?, ?, ?, ?, ?)",
                {user, format, QDate::currentDate().toString(Qt::ISODate), QTime::currentTime().toString(kTimeFormat),
                 quantity, -token});

@@ -17,8 +17,12 @@ struct PendingPrint {
     qint64 token = 0;
 };
 
+// The user whose prints are logged: the current user of this workstation's file.
+QVariant currentUser(data::Database& local);
 // Stores the print log row of one record, pending: the user, format, date, time, quantity.
-PendingPrint logPendingPrint(data::Database& db, const QVariant& user, const QString& format, double quantity);
+// The rows of one job share its token (0: a new one).
+PendingPrint logPendingPrint(data::Database& db, const QVariant& user, const QString& format, double quantity,
+                             qint64 token = 0);
 // The title of the pending row's job: the row is found again by it in the spooler's history.
 QString pendingJobTitle(const QString& title, const PendingPrint& pending);
 // The row's job is in the spooler with its document: the row holds the job's id.

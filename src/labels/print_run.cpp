@@ -45,16 +45,6 @@ void refuse(LabelPrinter& printer, const QString& message)
     tell(kPrinting + " 你选择的打印机为:" + device, "你选择的打印机为:" + device, message, 3000);
 }
 
-// A job the spooler did not take: the message stays until the user closes it.
-void reportFailure(const QString& message)
-{
-    ui::Prompts& p = ui::prompts();
-    if (p.isNoticeOpen())
-        p.showNoticeDocked(kFailed, message, kCaption, false, 3000);
-    else
-        p.showNotice(kFailed, message, false, 3000);
-}
-
 // Sends the job with its print log row stored first, pending, so that a process ended at
 // any moment leaves no job without its row; the row is confirmed with the job's id once
 // the spooler has accepted it, and taken back when the spooler takes no job. A row left
@@ -65,8 +55,7 @@ printers::PrintJobResult printLogged(LabelRun& run, const report::Report& tpl, i
 {
     PendingPrint pending;
     try {
-        const QVariant user = run.local.scalar("select cuuser from 公司信息 order by id limit 1");
-        pending = logPendingPrint(run.db, user, format, quantity);
+        pending = logPendingPrint(run.db, currentUser(run.local), format, quantity);
     } catch (const data::DatabaseError& e) {
         throw data::DatabaseError(e.code(),
                                   QStringLiteral("打印记录无法保存，这张标签没有送到打印机。\n%1").arg(e.description()));
@@ -90,13 +79,24 @@ bool isIdle(const PrinterState& s)
 
 }  // namespace
 
+LabelPreparation::LabelPreparation(LabelRun& run, const LabelRequest& format, QSize pageTwips)
+    : tpl_(run.templates.forListIndex(format.listIndex)),
+      templateIndex_(templateIndexFor(format.listIndex)),
+      keys_(readFormatKeys(run.iniPath))
+{
+    ApplyLayoutSettings(run.db, run.iniPath, tpl_, format.formatName);
+    tpl_.width = pageTwips.width() - tpl_.leftMargin;
+}
+
+report::Report& LabelPreparation::prepare(const data::LabelRecord& record)
+{
+    FillLabel(tpl_, templateIndex_, record.fields, keys_);
+    return tpl_;
+}
+
 report::Report& prepareLabel(LabelRun& run, const LabelRequest& request, QSize pageTwips)
 {
-    report::Report& tpl = run.templates.forListIndex(request.listIndex);
-    ApplyLayoutSettings(run.db, run.iniPath, tpl, request.formatName);
-    FillLabel(tpl, templateIndexFor(request.listIndex), request.record.fields, run.iniPath);
-    tpl.width = pageTwips.width() - tpl.leftMargin;
-    return tpl;
+    return LabelPreparation(run, request, pageTwips).prepare(request.record);
 }
 
 int labelHeight(const report::Report& label)
@@ -115,13 +115,9 @@ QString heightRefusal(QSize pageTwips, const report::Report& label)
     return QString("纸张高度%1小于报表高度%2,请重新选择纸张或打印机").arg(pageTwips.height()).arg(needed);
 }
 
-namespace {
-
-LabelPrintResult printRecord(LabelRun& run, const LabelRequest& request)
+RecordCopies recordCopies(LabelPrinter& printer, const LabelRequest& request, std::optional<int> maxCopies)
 {
-    LabelPrinter& printer = run.printer;
     const QString itemNumber = request.record.text(data::kItemNumberField);
-    printer.setPortrait();
     const double q = data::leadingNumber(request.record.quantity);
     const qint64 copies = data::roundHalfEven(q);
     if (q == 0 || copies < 1) {
@@ -129,35 +125,72 @@ LabelPrintResult printRecord(LabelRun& run, const LabelRequest& request)
         tell(kPrinting, QString(), "打印" + itemNumber + ", 打印数量为零跳过打印！", 1000);
         return {LabelOutcome::Skipped};
     }
-    const int maxCopies = printer.state().maxCopies;
-    const int limit = maxCopies > 0 ? qMin(maxCopies, kCopiesField) : kCopiesField;
+    const int most = maxCopies ? *maxCopies : printer.state().maxCopies;
+    const int limit = most > 0 ? qMin(most, kCopiesField) : kCopiesField;
     if (copies > limit) {
         refuse(printer, printers::copiesOverLimit(printer.deviceName(), copies, limit));
         return {LabelOutcome::Refused};
     }
-    printer.setDefaultCopies(int(copies));
+    return {LabelOutcome::Printed, int(copies), q};
+}
 
-    const QSize page = printer.pageTwips();
+const report::Report* fittingLabel(LabelRun& run, const LabelRequest& request, QSize page)
+{
     const report::Report& tpl = prepareLabel(run, request, page);
     if (page.width() < tpl.width) {
-        refuse(printer, kTooNarrow);
-        return {LabelOutcome::Refused};
+        refuse(run.printer, kTooNarrow);
+        return nullptr;
     }
     if (const QString tooLow = heightRefusal(page, tpl); !tooLow.isEmpty()) {
-        refuse(printer, tooLow);
-        return {LabelOutcome::Refused};
+        refuse(run.printer, tooLow);
+        return nullptr;
     }
     if (const QString noBarcode = barcodeRefusal(tpl); !noBarcode.isEmpty()) {
         tell(kPrinting, QString(), noBarcode, 3000);
-        return {LabelOutcome::Refused};
+        return nullptr;
     }
+    return &tpl;
+}
+
+void reportJobFailure(const QString& message)
+{
+    ui::Prompts& p = ui::prompts();
+    if (p.isNoticeOpen())
+        p.showNoticeDocked(kFailed, message, kCaption, false, 3000);
+    else
+        p.showNotice(kFailed, message, false, 3000);
+}
+
+void tellRunFinished()
+{
+    if (ui::prompts().isNoticeOpen())
+        ui::prompts().showNoticeDocked(kPrinting, QStringLiteral("打印完毕"), kCaption, true, 3000);
+    else
+        ui::prompts().showNotice(QString(), QStringLiteral("打印完毕"), true, 3000);
+}
+
+namespace {
+
+LabelPrintResult printRecord(LabelRun& run, const LabelRequest& request)
+{
+    LabelPrinter& printer = run.printer;
+    const QString itemNumber = request.record.text(data::kItemNumberField);
+    printer.setPortrait();
+    const RecordCopies copies = recordCopies(printer, request);
+    if (!copies.ready())
+        return {copies.outcome};
+    printer.setDefaultCopies(copies.copies);
+
+    const report::Report* tpl = fittingLabel(run, request, printer.pageTwips());
+    if (!tpl)
+        return {LabelOutcome::Refused};
     const printers::PrintJobResult job =
-        printLogged(run, tpl, int(copies), tpl.name + " " + itemNumber, request.logFormat, q);
+        printLogged(run, *tpl, copies.copies, tpl->name + " " + itemNumber, request.logFormat, copies.quantity);
     if (!job.accepted()) {
-        reportFailure(job.error);
+        reportJobFailure(job.error);
         return {LabelOutcome::Failed};
     }
-    tell(kPrinting, QString(), "打印" + itemNumber + "完毕! 共" + data::formatNumber(q) + "张", 1000);
+    tell(kPrinting, QString(), "打印" + itemNumber + "完毕! 共" + data::formatNumber(copies.quantity) + "张", 1000);
     printer.setDefaultCopies(1);
     return {LabelOutcome::Printed, job.jobId};
 }
@@ -203,10 +236,7 @@ void PrintAllLabels(LabelRun& run, int rowCount, const std::function<LabelReques
         if (printRecord(run, request).outcome == LabelOutcome::Failed)
             return;
     }
-    if (ui::prompts().isNoticeOpen())
-        ui::prompts().showNoticeDocked(kPrinting, QStringLiteral("打印完毕"), kCaption, true, 3000);
-    else
-        ui::prompts().showNotice(QString(), QStringLiteral("打印完毕"), true, 3000);
+    tellRunFinished();
 }
 
 }  // namespace bexil::labels

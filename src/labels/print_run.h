@@ -3,8 +3,10 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "data/label_record.h"
+#include "labels/fill_label.h"
 
 namespace bexil::data {
 class Database;
@@ -39,6 +41,20 @@ struct LabelRun {
 // the record, report width = page width - left margin.
 report::Report& prepareLabel(LabelRun& run, const LabelRequest& request, QSize pageTwips);
 
+// prepareLabel for many records of one format and page: the layout settings and the keys
+// of section "格式" are read once, then each record is filled in. The template is the
+// run's, so one prepared label is valid until the next prepare.
+class LabelPreparation {
+public:
+    LabelPreparation(LabelRun& run, const LabelRequest& format, QSize pageTwips);
+    report::Report& prepare(const data::LabelRecord& record);
+
+private:
+    report::Report& tpl_;
+    int templateIndex_;
+    FormatKeys keys_;
+};
+
 // The paper height a prepared label needs for one page: margins and every section.
 int labelHeight(const report::Report& label);
 // The refusal of a label taller than the page, with both heights in twips; "" when it fits.
@@ -56,6 +72,28 @@ struct LabelPrintResult {
     LabelOutcome outcome = LabelOutcome::Skipped;
     int jobId = 0;  // the spooler's job id when printed
 };
+
+// The copies of a record: its quantity rounded half to even. A quantity 0 (fewer than one
+// copy) is skipped with its message and the printer's copy count back to 1; a count above
+// the printer's limit (maxCopies, else the printer's state; and 16 bits) is refused with
+// its message. Not ready: outcome Skipped or Refused.
+struct RecordCopies {
+    LabelOutcome outcome = LabelOutcome::Skipped;
+    int copies = 0;
+    double quantity = 0;  // as typed, what the print log records
+    bool ready() const { return outcome == LabelOutcome::Printed; }
+};
+RecordCopies recordCopies(LabelPrinter& printer, const LabelRequest& request,
+                          std::optional<int> maxCopies = std::nullopt);
+
+// The record's label prepared for the page (prepareLabel); nullptr after its refusal
+// message when the page is narrower or lower than the label.
+const report::Report* fittingLabel(LabelRun& run, const LabelRequest& request, QSize page);
+
+// A job the spooler did not take: its reason under "打印失败", until the user closes it.
+void reportJobFailure(const QString& message);
+// The end of a print-all run: "打印完毕", docked (closing 3 s later) or modal.
+void tellRunFinished();
 
 // Settles the print log's pending rows (settlePrintLog), then prints the record:
 // portrait; quantity 0 (or fewer than one copy) skipped with its message; copies =

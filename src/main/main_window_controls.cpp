@@ -146,6 +146,7 @@ void buildRecordCommands(QWidget* w, MainWindowControls& c)
     c.deleteRecords = addButton(w, "XPButton15", QStringLiteral("删   除"), 3720, 4320, 1215, 495);
     c.emptyList = addButton(w, "XPButton16", QStringLiteral("清空打印数据"), 3720, 4800, 1215, 495);
     c.importRecords = addButton(w, "XPButton14", QStringLiteral("导入打印数据"), 4920, 4320, 1215, 975);
+    c.exportPdf = addButton(w, "XPButton26", QStringLiteral("导出PDF"), 1320, 4800, 1215, 495);
 
     c.grid = new QTableView(w);
     c.grid->setObjectName("MSHFlexGrid2");
@@ -184,7 +185,7 @@ void buildCommandPanel(QWidget* w, MainWindowControls& c)
 
 void buildPanels(QWidget* w, MainWindowControls& c)
 {
-    c.labelPanel = addFrame(w, "Frame2", QStringLiteral("标签设置"), 5400, 2280, 2535, 3255);
+    c.labelPanel = addFrame(w, "Frame2", QStringLiteral("标签设置"), 5400, 1905, 2535, 3630);
     c.labelLeft = addPanelField(c.labelPanel, "Label5", QStringLiteral("左边距:"), "Text3", 300).box;
     c.labelTop = addPanelField(c.labelPanel, "Label6", QStringLiteral("上边距:"), "Text4", 720).box;
     const PanelField fontSize = addPanelField(c.labelPanel, "Label7", QStringLiteral("字体大小:"), "Text5", 1140);
@@ -205,6 +206,8 @@ void buildPanels(QWidget* w, MainWindowControls& c)
     c.barcodeText = addCheckBox(c.labelPanel, "Check2", QStringLiteral("显示文字"), 1260, 2370);
     c.barcodeField = addButton(c.labelPanel, "XPButton25", QStringLiteral("条码"), 120, 2760, 975, 375);
     c.saveLabelSetting = addButton(c.labelPanel, "XPButton4", QStringLiteral("保存"), 1140, 2760, 1215, 375);
+    c.oneJobPrint = addCheckBox(c.labelPanel, "Check3", QStringLiteral("合并作业"), 120, 3180);
+    c.oneJobPrint->setToolTip(QStringLiteral("打印全部时所有标签合为一个打印作业"));
 
     c.datePanel = addFrame(w, "Frame3", QStringLiteral("日期选择"), 4200, 3360, 3135, 2175);
     c.startDate = addPanelField(c.datePanel, "Label8", QStringLiteral("开始日期:"), "Text6", 360, 1815).box;

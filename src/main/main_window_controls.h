@@ -41,6 +41,7 @@ struct MainWindowControls {
     ui::XPButton* deleteRecords;  // XPButton15
     ui::XPButton* emptyList;      // XPButton16
     ui::XPButton* importRecords;  // XPButton14
+    ui::XPButton* exportPdf;      // XPButton26
     QTableView* grid;             // MSHFlexGrid2
 
     // The command panel.
@@ -70,6 +71,7 @@ struct MainWindowControls {
     QCheckBox* barcodeText;         // Check2
     ui::XPButton* barcodeField;     // XPButton25
     ui::XPButton* saveLabelSetting; // XPButton4
+    QCheckBox* oneJobPrint;         // Check3
 
     // The date panel and its calendars.
     QGroupBox* datePanel;           // Frame3

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include "core/ini_file.h"
 #include "support/fake_label_printer.h"
 #include "labels/label_templates.h"
 #include "labels/print_log.h"
@@ -202,6 +203,42 @@ TEST_F(PrintKill, EveryReceivedJobHasItsPrintLogRowOnce)
     EXPECT_EQ(loggedRecords(&pending), jobs);
     EXPECT_EQ(pending, 0);
     test::expectSilentNextStart(dep);
+}
+
+}  // namespace
+
+namespace {
+
+// Print-all as one job, ended right after its rows were stored or right after the spooler
+// took the job: the next start removes all the rows or confirms all of them.
+TEST_F(PrintKill, OneJobRunLeavesEveryRowOrNone)
+{
+    core::WriteIni(dep.paths().iniPath(), "系统", "合并打印作业", "1");
+    struct Case {
+        const char* exitAt;
+        bool received;
+    };
+    for (const Case c : {Case{"pending", false}, Case{"accepted", true}}) {
+        SCOPED_TRACE(c.exitAt);
+        const QStringList items = newItems(3);
+        QProcess child;
+        startChild(child, QStringList{"print-all", dep.folder(), queue} + items, c.exitAt);
+        ASSERT_TRUE(child.waitForFinished(60000));
+        ASSERT_EQ(child.exitCode(), labels::kTestExitCode) << child.readAllStandardOutput().toStdString();
+        int pending = 0;
+        EXPECT_EQ(loggedRecords(&pending).size(), 3);
+        EXPECT_EQ(pending, 3);
+
+        EXPECT_EQ(nextStart(), c.received ? QString() : "prompt " + labels::removedPrintsText({3, 6}) + "\n");
+        waitForEmptyQueue();
+        EXPECT_EQ(tp.waitForJob(queue, "bq4 " + items[0] + " 等3条", c.received ? 5000 : 300).has_value(),
+                  c.received);
+        EXPECT_EQ(loggedRecords(&pending), (c.received ? QList<int>{1, 2, 3} : QList<int>{}));
+        EXPECT_EQ(pending, 0);
+        dep.reopen();
+        dep.db().execute("delete from detail");
+        dep.context().db.reset();
+    }
 }
 
 }  // namespace

@@ -35,6 +35,20 @@ public:
         busyLeft = busyPolls;
         return printers::PrintJobResult{++lastJobId, {}};
     }
+    printers::PrintJobResult printLabels(const QList<labels::LabelCopies>& labels, const QString& title) override
+    {
+        int pages = 0;
+        for (const labels::LabelCopies& l : labels)
+            pages += l.copies;
+        calls << QString("print labels %1 pages %2").arg(labels.size()).arg(pages);
+        jobTitles << title;
+        titles << QString(title).remove(QRegularExpression(" #\\d+$"));
+        if (!refusal.isEmpty())
+            return printers::PrintJobResult{0, refusal};
+        for (const labels::LabelCopies& l : labels)
+            printed << l.label;
+        return printers::PrintJobResult{++lastJobId, {}};
+    }
     std::optional<QList<printers::SpoolerJob>> jobHistory() override { return history; }
     void cancelJob(const printers::SpoolerJob& job) override { cancelled << job.id; }
 

@@ -61,6 +61,13 @@ QString ReceivedJob::text() const
     return runTool("pdftotext", {"-layout", document, "-"}, &ok);
 }
 
+QString ReceivedJob::pageText(int page) const
+{
+    bool ok = false;
+    const QString n = QString::number(page);
+    return runTool("pdftotext", {"-f", n, "-l", n, "-layout", document, "-"}, &ok);
+}
+
 QStringList ReceivedJob::pageSizes() const
 {
     bool ok = false;

@@ -18,6 +18,7 @@ struct ReceivedJob {
     QString attribute(const QString& name) const { return attributes.value(name); }
     int copies() const { return attributes.value("copies", "1").toInt(); }
     QString text() const;                // the document's text (pdftotext)
+    QString pageText(int page) const;    // the text of one page, from 1
     QStringList pageSizes() const;       // "WxH" in points of every page, rotation applied (pdfinfo)
     // Where a word was drawn on the pages, in points (pdftotext -bbox): a word printed
     // upright is wider than tall, one printed landscape on portrait paper taller than wide.

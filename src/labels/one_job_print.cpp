@@ -1,0 +1,106 @@
+#include "labels/one_job_print.h"
+
+#include <QCheckBox>
+
+#include "core/ini_file.h"
+#include "data/database.h"
+#include "labels/label_printer.h"
+#include "labels/print_log.h"
+#include "ui/prompts.h"
+
+namespace bexil::labels {
+namespace {
+
+const QString kSection = QStringLiteral("系统");
+const QString kKey = QStringLiteral("合并打印作业");
+
+// A checked record: its label as prepared, its copies and its print log row's quantity.
+struct JobRecord {
+    LabelCopies label;
+    QString itemNumber;
+    QString format;
+    double quantity = 0;
+};
+
+QList<JobRecord> checkedRecords(LabelRun& run, const QList<LabelRequest>& records)
+{
+    LabelPrinter& printer = run.printer;
+    const int maxCopies = printer.state().maxCopies;
+    const QSize page = printer.pageTwips();
+    QList<JobRecord> out;
+    for (const LabelRequest& r : records) {
+        const RecordCopies copies = recordCopies(printer, r, maxCopies);
+        if (!copies.ready())
+            continue;
+        if (const report::Report* label = fittingLabel(run, r, page))
+            out << JobRecord{{*label, copies.copies}, r.record.text(data::kItemNumberField), r.logFormat, copies.quantity};
+    }
+    return out;
+}
+
+// The template's name, the first item number and the number of records.
+QString jobTitle(const QList<JobRecord>& records)
+{
+    const JobRecord& first = records.first();
+    return QString("%1 %2 等%3条").arg(first.label.label.name, first.itemNumber).arg(records.size());
+}
+
+}  // namespace
+
+bool oneJobPrintChosen(const QString& iniPath) { return core::ReadIni(iniPath, kSection, kKey) == "1"; }
+
+void bindOneJobChoice(QCheckBox* choice, const QString& iniPath)
+{
+    choice->setChecked(oneJobPrintChosen(iniPath));
+    QObject::connect(choice, &QCheckBox::clicked, choice, [choice, iniPath](bool checked) {
+        if (core::WriteIni(iniPath, kSection, kKey, checked ? "1" : "0"))
+            return;
+        choice->setChecked(!checked);
+        ui::prompts().showNotice(QString(), QStringLiteral("设置无法保存到") + iniPath, true, 3000);
+    });
+}
+
+int PrintAllAsOneJob(LabelRun& run, const QList<LabelRequest>& records, const StopRequested& stop)
+{
+    settlePrintLog(run.db, run.printer);
+    if (!waitForIdlePrinter(run.printer, stop))
+        return 0;
+    run.printer.setPortrait();
+    const QList<JobRecord> job = checkedRecords(run, records);
+    if (job.isEmpty()) {
+        tellRunFinished();
+        return 0;
+    }
+
+    QList<qint64> rows;
+    PendingPrint pending;
+    {
+        const QVariant user = currentUser(run.local);
+        data::Transaction t(run.db);
+        for (const JobRecord& r : job) {
+            pending = logPendingPrint(run.db, user, r.format, r.quantity, pending.token);
+            rows << pending.row;
+        }
+        t.commit();
+    }
+    exitAtTestPoint("pending");
+    QList<LabelCopies> labels;
+    for (const JobRecord& r : job)
+        labels << r.label;
+    const printers::PrintJobResult sent = run.printer.printLabels(labels, pendingJobTitle(jobTitle(job), pending));
+    if (sent.accepted())
+        exitAtTestPoint("accepted");
+
+    data::Transaction t(run.db);
+    for (qint64 row : rows)
+        sent.accepted() ? confirmPrint(run.db, row, sent.jobId) : dropPrint(run.db, row);
+    t.commit();
+    if (!sent.accepted()) {
+        reportJobFailure(sent.error);
+        return 0;
+    }
+    tellRunFinished();
+    return sent.jobId;
+}
+
+}  // namespace bexil::labels

@@ -1,0 +1,92 @@
+// Print-all as one job from the main window to a label queue of the test print system.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTest>
+
+#include "core/ini_file.h"
+#include "labels/label_commands.h"
+#include "main/main_window_fixture.h"
+#include "printers/current_printer.h"
+#include "support/label_queue.h"
+#include "support/test_printer.h"
+
+using namespace bexil;
+
+namespace {
+
+class OneJobToQueue : public test::MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tp.ok()) << tp.error().toStdString();
+        queue = test::addLabelQueueOf100x50(tp);
+        ASSERT_FALSE(queue.isEmpty());
+        ASSERT_TRUE(printers::selectPrinter(queue));
+        test::writeDesignedFieldWidths(dep.paths().iniPath());
+        openWindowFor("888888");
+        labels::attachLabelCommands(*window);
+        auto* combo = find<QComboBox>("Combo1");
+        combo->setCurrentIndex(3);
+        emit combo->activated(3);
+        // The choice in the label-settings panel, as the administrator makes it.
+        click("XPButton3");
+        QTest::mouseClick(find<QCheckBox>("Check3"), Qt::LeftButton);
+        click("XPButton3");
+    }
+    void addItems(const QList<std::pair<QString, int>>& items)
+    {
+        for (const auto& [number, quantity] : items)
+            dep.db().execute("insert into 打印数据 (货号, 品名, 零售价, 打印数量) values (?, '衬衫', '12.5', ?)",
+                             {number, quantity});
+        records().RefreshPrintDataList();
+    }
+    data::Rows log() { return dep.db().query("select 打印数量, 作业号 from detail order by id"); }
+
+    test::TestPrinter& tp = test::TestPrinter::instance();
+    QString queue;
+};
+
+}  // namespace
+
+TEST_F(OneJobToQueue, OneJobArrivesWithEveryRecordsPagesInOrderAndARowEach)
+{
+    EXPECT_EQ(core::ReadIni(dep.paths().iniPath(), "系统", "合并打印作业"), "1");
+    const QStringList items = {test::TestPrinter::uniqueTitle("J"), test::TestPrinter::uniqueTitle("K"),
+                               test::TestPrinter::uniqueTitle("L")};
+    addItems({{items[0], 2}, {items[1], 1}, {items[2], 3}});
+    click("XPButton1");
+
+    const auto job = tp.waitForJob(queue, "bq4 " + items[0] + " 等3条");
+    ASSERT_TRUE(job) << rec.texts().join("|").toStdString();
+    EXPECT_EQ(job->copies(), 1);
+    EXPECT_EQ(job->pageSizes(), QStringList(6, "283x142"));
+    const QList<int> recordOfPage = {0, 0, 1, 2, 2, 2};
+    for (int page = 1; page <= 6; ++page)
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(job->pageText(page).contains(items[i]), i == recordOfPage[page - 1]) << page;
+    EXPECT_FALSE(tp.waitForJob(queue, "bq4 " + items[1], 300));
+    EXPECT_EQ(rec.recorded.last().text, "打印完毕");
+
+    const data::Rows rows = log();
+    ASSERT_EQ(rows.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(rows.rows[i][0].toInt(), QList<int>({2, 1, 3})[i]);
+        EXPECT_GT(rows.rows[i][1].toInt(), 0);
+        EXPECT_EQ(rows.rows[i][1], rows.rows[0][1]);
+    }
+}
+
+TEST_F(OneJobToQueue, ARejectingQueueGetsNoJobAndLeavesNoRows)
+{
+    ASSERT_TRUE(tp.run("cupsreject", {queue}));
+    const QString item = test::TestPrinter::uniqueTitle("R");
+    addItems({{item, 2}, {test::TestPrinter::uniqueTitle("S"), 1}});
+    click("XPButton1");
+    EXPECT_TRUE(log().isEmpty());
+    EXPECT_EQ(rec.recorded.last().heading, "打印失败");
+    EXPECT_TRUE(rec.recorded.last().text.startsWith("打印机" + queue + "拒绝接受打印任务（"))
+        << rec.recorded.last().text.toStdString();
+    EXPECT_EQ(rec.count("打印完毕"), 0);
+    EXPECT_FALSE(tp.waitForJob(queue, "bq4 " + item + " 等2条", 500));
+    ASSERT_TRUE(tp.run("cupsaccept", {queue}));
+}
