@@ -1,5 +1,7 @@
 // "打印全部" of 200 records on the label queue of the test print system: labels per
 // second, and the share of the run spent waiting for the printer to become idle.
+// The same run as one job (1 to 3 copies a record), until the printer's device has it,
+// beside lp sending the very document the device received.
 // The wait for a printer that holds a job: the share of one core it uses meanwhile.
 #include <benchmark/benchmark.h>
 
@@ -11,8 +13,10 @@
 #include "labels/cups_label_printer.h"
 #include "labels/label_fields.h"
 #include "labels/label_templates.h"
+#include "labels/one_job_print.h"
 #include "labels/print_run.h"
 #include "printers/current_printer.h"
+#include "support/label_queue.h"
 #include "support/test_printer.h"
 #include "ui/prompts.h"
 
@@ -100,6 +104,59 @@ void BM_PrintAllToTestQueue(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PrintAllToTestQueue)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void BM_PrintAllAsOneJobBesideLp(benchmark::State& state)
+{
+    static SilentPrompts prompts;
+    ui::setPrompts(&prompts);
+    test::TestPrinter& tp = test::TestPrinter::instance();
+    const QString queue = tp.ok() ? test::addLabelQueueOf100x50(tp) : QString();
+    if (queue.isEmpty() || !printers::selectPrinter(queue)) {
+        state.SkipWithError(qPrintable("no test printer: " + tp.error()));
+        return;
+    }
+    bench::BenchDeployment dep;
+    test::writeDesignedFieldWidths(dep.paths.iniPath());
+    labels::LabelTemplates templates;
+    labels::CupsLabelPrinter printer(nullptr);
+    labels::LabelRun run{dep.db, dep.db, dep.paths.iniPath(), templates, printer};
+    const QString format = labels::formatNames()[3];
+    // The first item number tells this run's job from those the printer kept before.
+    const QString first = test::TestPrinter::uniqueTitle("A");
+    QList<labels::LabelRequest> records;
+    for (int r = 0; r < int(state.range(0)); ++r)
+        records << labels::LabelRequest{3, format, format,
+                                        {{r == 0 ? first : QString("A%1").arg(r), "纯棉针织衫", "广东广州", "XL", "件", "100%棉",
+                                          "128.5", "", "01", "02", "03"},
+                                         QString::number(1 + r % 3)}};
+
+    for (auto _ : state) {
+        QElapsedTimer ours;
+        ours.start();
+        const int jobId = labels::PrintAllAsOneJob(run, records);
+        const QString title = QString("bq4 %1 等%2条").arg(first).arg(records.size());
+        const std::optional<test::ReceivedJob> received =
+            jobId > 0 ? tp.waitForJob(queue, title, 120000) : std::nullopt;
+        const double oursSeconds = ours.nsecsElapsed() / 1e9;
+        if (!received) {
+            state.SkipWithError("the test printer received no job");
+            return;
+        }
+        const QString lpTitle = test::TestPrinter::uniqueTitle("lp");
+        QElapsedTimer lp;
+        lp.start();
+        if (!tp.run("lp", {"-d", queue, "-t", lpTitle, received->document})
+            || !tp.waitForJob(queue, lpTitle, 120000)) {
+            state.SkipWithError("lp's job was not received");
+            return;
+        }
+        const double lpSeconds = lp.nsecsElapsed() / 1e9;
+        state.counters["ours_s"] = oursSeconds;
+        state.counters["lp_s"] = lpSeconds;
+        state.counters["ours_over_lp"] = oursSeconds / lpSeconds;
+    }
+}
+BENCHMARK(BM_PrintAllAsOneJobBesideLp)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 // A job held in the queue (as when the paper is not loaded) keeps the wait going: CPU
 // time of the process over wall time while it waits, in share of one core.
