@@ -11,7 +11,13 @@ data::Rows readExportSummary(data::Database& db)
         "order by 识别代码 is null desc, 识别代码, 名称 is null desc, 名称"));
 }
 
-data::Rows readExportDetail(data::Database& db) { return db.query(QStringLiteral("select * from ttprn1")); }
+namespace {
+const QString kDetailSql = QStringLiteral("select * from ttprn1");
+}  // namespace
+
+data::Rows readExportDetail(data::Database& db) { return db.query(kDetailSql); }
+data::QueryCursor openExportDetail(data::Database& db) { return db.openCursor(kDetailSql); }
+int countExportDetail(data::Database& db) { return db.scalar(QStringLiteral("select count(*) from ttprn1")).toInt(); }
 
 QString proposedExportFileName(const QString& startText, const QString& endText)
 {

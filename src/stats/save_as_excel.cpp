@@ -54,26 +54,36 @@ sheets::CellValue exportCell(const QString& column, const QVariant& value)
     return sheets::CellValue::fromVariant(value);
 }
 
-void fillSheet(sheets::SheetTable& sheet, const data::Rows& rows, const ExportProgress& progress)
+ExportRows exportRowsOf(const data::Rows& rows)
 {
-    sheet.rows.reserve(rows.size());
-    const int count = rows.size();
-    int lastShown = -1;
-    for (int i = 0; i < count; ++i) {
-        QList<sheets::CellValue> cells;
-        cells.reserve(rows.rows[i].size());
-        const data::Values& row = rows.rows[i];
-        for (qsizetype c = 0; c < row.size(); ++c)
-            cells.append(exportCell(rows.columns.value(c), row[c]));
-        sheet.rows.append(std::move(cells));
-        if (!progress)
-            continue;
-        const int percent = int(std::lround((i + 1) * 100.0 / count));
-        if (percent != lastShown) {
-            lastShown = percent;
-            progress(percent);
+    return {rows.columns, rows.size(), [&rows, i = qsizetype(0)](data::Values& row) mutable {
+                if (i >= rows.rows.size())
+                    return false;
+                row = rows.rows[i++];
+                return true;
+            }};
+}
+
+// The sheet's rows turned into cells as the writer asks for them.
+void feedSheet(sheets::SheetTable& sheet, const ExportRows& rows, const ExportProgress& progress)
+{
+    sheet.feed = [&rows, progress, values = data::Values(), done = 0, lastShown = -1](
+                     QList<sheets::CellValue>& cells) mutable {
+        if (!rows.next(values))
+            return false;
+        cells.resize(values.size());
+        for (qsizetype c = 0; c < values.size(); ++c)
+            cells[c] = exportCell(rows.columns.value(c), values[c]);
+        ++done;
+        if (progress) {
+            const int percent = int(std::lround(done * 100.0 / rows.count));
+            if (percent != lastShown) {
+                lastShown = percent;
+                progress(percent);
+            }
         }
-    }
+        return true;
+    };
 }
 
 }  // namespace
@@ -81,17 +91,29 @@ void fillSheet(sheets::SheetTable& sheet, const data::Rows& rows, const ExportPr
 bool SaveAsExcel(const data::Rows& rsErr, const data::Rows& rsErr1, const QString& sFileName, const QString& sSheet,
                  const QString& sSheet1, bool sOpen, const QString& title, const ExportProgress& progress)
 {
+    return SaveAsExcel(exportRowsOf(rsErr), rsErr1, sFileName, sSheet, sSheet1, sOpen, title, progress);
+}
+
+bool SaveAsExcel(const ExportRows& rsErr, const data::Rows& rsErr1, const QString& sFileName, const QString& sSheet,
+                 const QString& sSheet1, bool sOpen, const QString& title, const ExportProgress& progress)
+{
     WaitCursor wait;
+    const auto fail = [&](int number, const QString& description) {
+        ui::prompts().message(QStringLiteral("未知错误！ \r\n\r\n%1:%2 ").arg(QString::number(number), description),
+                              ui::MessageIcon::Warning, title);
+        return false;
+    };
     try {
         sheets::WorkbookWriter book;
         // sSheet1 is the first tab, sSheet the second.
-        fillSheet(book.addSheet(sSheet1, rsErr1.columns), rsErr1, {});
-        fillSheet(book.addSheet(sSheet, rsErr.columns), rsErr, progress);
+        const ExportRows summary = exportRowsOf(rsErr1);
+        feedSheet(book.addSheet(sSheet1, summary.columns), summary, {});
+        feedSheet(book.addSheet(sSheet, rsErr.columns), rsErr, progress);
         book.save(sFileName);
     } catch (const sheets::WorkbookError& e) {
-        ui::prompts().message(QStringLiteral("未知错误！ \r\n\r\n%1:%2 ").arg(QString::number(e.number()), e.description()),
-                              ui::MessageIcon::Warning, title);
-        return false;
+        return fail(e.number(), e.description());
+    } catch (const data::DatabaseError& e) {
+        return fail(e.code(), e.description());
     }
     if (sOpen)
         QDesktopServices::openUrl(QUrl::fromLocalFile(sFileName));
