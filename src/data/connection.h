@@ -34,6 +34,9 @@ public:
     // By default the whole result read at once and handed out row by row.
     virtual std::unique_ptr<BackendCursor> openCursor(const QString& sql, const Values& params);
     virtual qint64 lastInsertId() = 0;
+    // Whether statements fire the tables' triggers; statements made before take the
+    // change when they next run. Nothing to do for a back end without triggers.
+    virtual void setTriggersEnabled(bool) {}
     // Starts a transaction that writes (the embedded file takes its write lock at once).
     virtual void begin() = 0;
     virtual void commit() = 0;

@@ -96,6 +96,7 @@ QVariant Database::scalar(const QString& sql, const Values& params)
 }
 
 qint64 Database::lastInsertId() const { return connection_->lastInsertId(); }
+void Database::setTriggersEnabled(bool enabled) { connection_->setTriggersEnabled(enabled); }
 
 void Database::begin() { connection_->begin(); }
 void Database::commit() { connection_->commit(); }

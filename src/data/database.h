@@ -97,6 +97,9 @@ public:
     // The first column of the first row, or a null QVariant.
     QVariant scalar(const QString& sql, const Values& params = {});
     qint64 lastInsertId() const;
+    // Whether statements fire the triggers of the encrypted file's tables (they do unless
+    // told otherwise); statements prepared before take the change when they next run.
+    void setTriggersEnabled(bool enabled);
 
     void begin();
     void commit();

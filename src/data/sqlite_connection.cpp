@@ -228,6 +228,10 @@ public:
     }
 
     qint64 lastInsertId() override { return sqlite3_last_insert_rowid(db_); }
+    void setTriggersEnabled(bool enabled) override
+    {
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, enabled ? 1 : 0, nullptr);
+    }
     void begin() override { execute(QStringLiteral("begin immediate"), {}); }
     void commit() override { execute(QStringLiteral("commit"), {}); }
     void rollback() override { execute(QStringLiteral("rollback"), {}); }
