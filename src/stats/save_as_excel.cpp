@@ -37,18 +37,26 @@ QTime timeOfLog(const QString& text)
     return h >= 0 && m >= 0 && s >= 0 ? QTime(h, m, s) : QTime();
 }
 
+enum class LogColumn { Date, Time, Other };
+
+LogColumn logColumn(const QString& name)
+{
+    return name == QStringLiteral("打印日期") ? LogColumn::Date
+         : name == QStringLiteral("打印时间") ? LogColumn::Time
+                                              : LogColumn::Other;
+}
+
 // The print log keeps its date and time as text (yyyy-MM-dd, HH:mm:ss): they become
 // date and time cells. Any other value, or a text of another form, goes as it is.
-sheets::CellValue exportCell(const QString& column, const QVariant& value)
+sheets::CellValue exportCell(LogColumn column, const QVariant& value)
 {
-    if (value.typeId() == QMetaType::QString) {
+    if (column != LogColumn::Other && value.typeId() == QMetaType::QString) {
         const QString text = value.toString();
-        if (column == QStringLiteral("打印日期")) {
+        if (column == LogColumn::Date) {
             if (const QDate date = QDate::fromString(text, Qt::ISODate); date.isValid())
                 return sheets::CellValue::date(date);
-        } else if (column == QStringLiteral("打印时间")) {
-            if (const QTime time = timeOfLog(text); time.isValid())
-                return sheets::CellValue::time(time);
+        } else if (const QTime time = timeOfLog(text); time.isValid()) {
+            return sheets::CellValue::time(time);
         }
     }
     return sheets::CellValue::fromVariant(value);
@@ -67,13 +75,16 @@ ExportRows exportRowsOf(const data::Rows& rows)
 // The sheet's rows turned into cells as the writer asks for them.
 void feedSheet(sheets::SheetTable& sheet, const ExportRows& rows, const ExportProgress& progress)
 {
-    sheet.feed = [&rows, progress, values = data::Values(), done = 0, lastShown = -1](
+    QList<LogColumn> columns;
+    for (const QString& name : rows.columns)
+        columns.append(logColumn(name));
+    sheet.feed = [&rows, progress, columns, values = data::Values(), done = 0, lastShown = -1](
                      QList<sheets::CellValue>& cells) mutable {
         if (!rows.next(values))
             return false;
         cells.resize(values.size());
         for (qsizetype c = 0; c < values.size(); ++c)
-            cells[c] = exportCell(rows.columns.value(c), values[c]);
+            cells[c] = exportCell(columns.value(c, LogColumn::Other), values[c]);
         ++done;
         if (progress) {
             const int percent = int(std::lround(done * 100.0 / rows.count));
