@@ -165,6 +165,9 @@ void ensureDetailTmp(Database& db)
             db.execute(detailTmpColumnsSql());
         // The period itself goes to a temporary copy of the same name in memory, which the
         // views of the same names see first: writing it into the file would encrypt every page.
+        // No journal of it: a copy that failed half way is filled again by the next command,
+        // and one would hold the last period a second time while the next is copied.
+        db.execute(QStringLiteral("pragma temp.journal_mode = off"));
         db.execute(QStringLiteral("create temp table if not exists detailtmp ") + logTableColumns(false));
         createPeriodViews(db, QStringLiteral("create temp view if not exists"));
         return;
