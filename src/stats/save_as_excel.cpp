@@ -21,20 +21,39 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// The number of `count` ASCII digits at `at`; -1 when any is not one.
+int digitsAt(const QString& text, int at, int count)
+{
+    int n = 0;
+    for (int i = at; i < at + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < '0' || c > '9')
+            return -1;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
 // A time of day written HH:mm:ss (QTime::fromString with a format is a general parser,
 // many times slower on a log of many rows); an invalid time for any other text.
 QTime timeOfLog(const QString& text)
 {
     if (text.size() != 8 || text[2] != QLatin1Char(':') || text[5] != QLatin1Char(':'))
         return {};
-    const auto twoDigits = [&](int at) {
-        const QChar a = text[at], b = text[at + 1];
-        return a.isDigit() && b.isDigit() && a.unicode() < 128 && b.unicode() < 128
-                   ? (a.unicode() - '0') * 10 + (b.unicode() - '0')
-                   : -1;
-    };
-    const int h = twoDigits(0), m = twoDigits(3), s = twoDigits(6);
+    const int h = digitsAt(text, 0, 2), m = digitsAt(text, 3, 2), s = digitsAt(text, 6, 2);
     return h >= 0 && m >= 0 && s >= 0 ? QTime(h, m, s) : QTime();
+}
+
+// A date as the log writes it (yyyy-MM-dd) read directly; any other text as
+// QDate::fromString reads an ISO date.
+QDate dateOfLog(const QString& text)
+{
+    if (text.size() == 10 && text[4] == QLatin1Char('-') && text[7] == QLatin1Char('-')) {
+        const int y = digitsAt(text, 0, 4), m = digitsAt(text, 5, 2), d = digitsAt(text, 8, 2);
+        if (y >= 0 && m >= 0 && d >= 0)
+            return QDate(y, m, d);
+    }
+    return QDate::fromString(text, Qt::ISODate);
 }
 
 enum class LogColumn { Date, Time, Other };
@@ -53,7 +72,7 @@ sheets::CellValue exportCell(LogColumn column, const QVariant& value)
     if (column != LogColumn::Other && value.typeId() == QMetaType::QString) {
         const QString text = value.toString();
         if (column == LogColumn::Date) {
-            if (const QDate date = QDate::fromString(text, Qt::ISODate); date.isValid())
+            if (const QDate date = dateOfLog(text); date.isValid())
                 return sheets::CellValue::date(date);
         } else if (const QTime time = timeOfLog(text); time.isValid()) {
             return sheets::CellValue::time(time);
