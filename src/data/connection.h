@@ -15,6 +15,14 @@ public:
     virtual int run(const Values& params) = 0;
 };
 
+// A query's rows of one back end, read one at a time.
+class BackendCursor {
+public:
+    virtual ~BackendCursor() = default;
+    virtual const QStringList& columns() const = 0;
+    virtual bool next(Values& row) = 0;
+};
+
 // One open connection of a database back end. SQL texts mark their parameters with
 // `?`; values are always bound, never put into the text. Every failure throws DatabaseError.
 class Connection {
@@ -23,7 +31,12 @@ public:
     virtual int execute(const QString& sql, const Values& params) = 0;
     virtual Rows query(const QString& sql, const Values& params) = 0;
     virtual std::unique_ptr<BackendStatement> prepare(const QString& sql) = 0;
+    // By default the whole result read at once and handed out row by row.
+    virtual std::unique_ptr<BackendCursor> openCursor(const QString& sql, const Values& params);
     virtual qint64 lastInsertId() = 0;
+    // Whether statements fire the tables' triggers; statements made before take the
+    // change when they next run. Nothing to do for a back end without triggers.
+    virtual void setTriggersEnabled(bool) {}
     // Starts a transaction that writes (the embedded file takes its write lock at once).
     virtual void begin() = 0;
     virtual void commit() = 0;

@@ -25,6 +25,41 @@ PreparedStatement::~PreparedStatement() = default;
 
 int PreparedStatement::run(const Values& params) { return statement_->run(params); }
 
+namespace {
+
+// A result read whole, handed out row by row.
+class RowsCursor : public BackendCursor {
+public:
+    explicit RowsCursor(Rows rows) : rows_(std::move(rows)) {}
+    const QStringList& columns() const override { return rows_.columns; }
+    bool next(Values& row) override
+    {
+        if (next_ >= rows_.rows.size())
+            return false;
+        row = std::move(rows_.rows[next_++]);
+        return true;
+    }
+
+private:
+    Rows rows_;
+    qsizetype next_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<BackendCursor> Connection::openCursor(const QString& sql, const Values& params)
+{
+    return std::make_unique<RowsCursor>(query(sql, params));
+}
+
+QueryCursor::QueryCursor(std::unique_ptr<BackendCursor> cursor) : cursor_(std::move(cursor)) {}
+QueryCursor::QueryCursor(QueryCursor&& other) noexcept = default;
+QueryCursor& QueryCursor::operator=(QueryCursor&& other) noexcept = default;
+QueryCursor::~QueryCursor() = default;
+
+const QStringList& QueryCursor::columns() const { return cursor_->columns(); }
+bool QueryCursor::next(Values& row) { return cursor_->next(row); }
+
 Database::Database(std::unique_ptr<Connection> connection, QString path, QString key)
     : connection_(std::move(connection)), path_(std::move(path)), key_(std::move(key))
 {
@@ -48,6 +83,10 @@ Database Database::create(const QString& path, const QString& key)
 
 int Database::execute(const QString& sql, const Values& params) { return connection_->execute(sql, params); }
 Rows Database::query(const QString& sql, const Values& params) { return connection_->query(sql, params); }
+QueryCursor Database::openCursor(const QString& sql, const Values& params)
+{
+    return QueryCursor(connection_->openCursor(sql, params));
+}
 PreparedStatement Database::prepare(const QString& sql) { return PreparedStatement(connection_->prepare(sql)); }
 
 QVariant Database::scalar(const QString& sql, const Values& params)
@@ -57,6 +96,7 @@ QVariant Database::scalar(const QString& sql, const Values& params)
 }
 
 qint64 Database::lastInsertId() const { return connection_->lastInsertId(); }
+void Database::setTriggersEnabled(bool enabled) { connection_->setTriggersEnabled(enabled); }
 
 void Database::begin() { connection_->begin(); }
 void Database::commit() { connection_->commit(); }

@@ -34,6 +34,25 @@ struct Rows {
 
 class Connection;
 class BackendStatement;
+class BackendCursor;
+
+// A query's rows read one at a time, in order (valid while the database is open).
+class QueryCursor {
+public:
+    QueryCursor(QueryCursor&& other) noexcept;
+    QueryCursor& operator=(QueryCursor&& other) noexcept;
+    ~QueryCursor();
+
+    const QStringList& columns() const;
+    // The next row into `row`; false after the last. Throws DatabaseError.
+    bool next(Values& row);
+
+private:
+    friend class Database;
+    explicit QueryCursor(std::unique_ptr<BackendCursor> cursor);
+
+    std::unique_ptr<BackendCursor> cursor_;
+};
 
 // A statement prepared once and run again and again with new values.
 class PreparedStatement {
@@ -70,11 +89,17 @@ public:
     // Runs one statement; returns the number of rows it changed.
     int execute(const QString& sql, const Values& params = {});
     Rows query(const QString& sql, const Values& params = {});
+    // The rows of a query one at a time: the encrypted file reads each as it is asked
+    // for, so that a long result is never whole in memory. Throws DatabaseError.
+    QueryCursor openCursor(const QString& sql, const Values& params = {});
     // Prepares a statement to run many times (valid while the database is open). Throws DatabaseError.
     PreparedStatement prepare(const QString& sql);
     // The first column of the first row, or a null QVariant.
     QVariant scalar(const QString& sql, const Values& params = {});
     qint64 lastInsertId() const;
+    // Whether statements fire the triggers of the encrypted file's tables (they do unless
+    // told otherwise); statements prepared before take the change when they next run.
+    void setTriggersEnabled(bool enabled);
 
     void begin();
     void commit();

@@ -66,6 +66,15 @@ const char* const kLoginFailuresSql =
 const QStringList kServerTables{QStringLiteral("company"), QStringLiteral("detail"), QStringLiteral("rptset"),
                                 QStringLiteral("login_failures")};
 
+// The statistics' views of detailtmp in the encrypted file, made with `create` ("create view", ...).
+void createPeriodViews(Database& db, const QString& create)
+{
+    db.execute(create + " ttprn as select 识别代码, 标签格式, 打印数量, 打印日期, 打印时间 from detailtmp");
+    db.execute(create + " ttprn1 as select t.识别代码 as 识别代码, c.名称 as 名称, t.打印日期 as 打印日期, "
+               "t.打印时间 as 打印时间, t.标签格式 as 标签格式, t.打印数量 as 打印数量 "
+               "from detailtmp t left join company c on c.识别代码 = t.识别代码");
+}
+
 }  // namespace
 
 QString detailTmpColumnsSql() { return QStringLiteral("create table detailtmp ") + logTableColumns(false); }
@@ -99,10 +108,7 @@ void createSchema(Database& db)
     db.execute("create table rptset (id integer primary key autoincrement, 格式 text, 字段 text, "
                "左 numeric, 上 numeric, 字号 numeric, 宽度 numeric)");
     db.execute("create unique index rptset_format_field on rptset (格式, 字段)");
-    db.execute("create view ttprn as select 识别代码, 标签格式, 打印数量, 打印日期, 打印时间 from detailtmp");
-    db.execute("create view ttprn1 as select t.识别代码 as 识别代码, c.名称 as 名称, t.打印日期 as 打印日期, "
-               "t.打印时间 as 打印时间, t.标签格式 as 标签格式, t.打印数量 as 打印数量 "
-               "from detailtmp t left join company c on c.识别代码 = t.识别代码");
+    createPeriodViews(db, QStringLiteral("create view"));
     db.execute(kLoginFailuresSql);
     t.commit();
 }
@@ -157,6 +163,13 @@ void ensureDetailTmp(Database& db)
             QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = 'detailtmp'"));
         if (exists.toInt() == 0)
             db.execute(detailTmpColumnsSql());
+        // The period itself goes to a temporary copy of the same name in memory, which the
+        // views of the same names see first: writing it into the file would encrypt every page.
+        // No journal of it: a copy that failed half way is filled again by the next command,
+        // and one would hold the last period a second time while the next is copied.
+        db.execute(QStringLiteral("pragma temp.journal_mode = off"));
+        db.execute(QStringLiteral("create temp table if not exists detailtmp ") + logTableColumns(false));
+        createPeriodViews(db, QStringLiteral("create temp view if not exists"));
         return;
     }
     // The server's copy is private to the session, as the file's is to one workstation,

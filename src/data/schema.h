@@ -29,7 +29,9 @@ inline constexpr int kSchemaMismatch = -3;
 QString detailTmpColumnsSql();
 // The print log's columns, key first, as the database holds them (id, 识别代码, ...).
 QStringList logColumnNames(const Database& db);
-// Makes the working copy of the print log when it is missing, with its views on a server.
+// Makes the working copy of the print log when it is missing. The period goes to a
+// temporary table detailtmp of the session, with temporary views ttprn and ttprn1 over
+// it, on a server and in the encrypted file (where they hide the file's own of those names).
 void ensureDetailTmp(Database& db);
 
 }  // namespace bexil::data

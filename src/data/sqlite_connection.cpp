@@ -133,6 +133,44 @@ private:
     sqlite3_stmt* stmt_;
 };
 
+// The statement stepped as the rows are asked for.
+class SqliteCursor : public BackendCursor {
+public:
+    SqliteCursor(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt)
+    {
+        const int n = sqlite3_column_count(stmt_);
+        for (int c = 0; c < n; ++c)
+            columns_ << QString::fromUtf8(sqlite3_column_name(stmt_, c));
+    }
+    ~SqliteCursor() override { sqlite3_finalize(stmt_); }
+
+    const QStringList& columns() const override { return columns_; }
+
+    bool next(Values& row) override
+    {
+        if (done_)
+            return false;
+        const int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW) {
+            const int n = int(columns_.size());
+            row.resize(n);
+            for (int c = 0; c < n; ++c)
+                row[c] = columnValue(stmt_, c);
+            return true;
+        }
+        done_ = true;
+        if (rc != SQLITE_DONE)
+            throw engineError(rc, sqlite3_errmsg(db_));
+        return false;
+    }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* stmt_;
+    QStringList columns_;
+    bool done_ = false;
+};
+
 class SqliteConnection : public Connection {
 public:
     explicit SqliteConnection(sqlite3* db) : db_(db) {}
@@ -181,7 +219,19 @@ public:
         return std::make_unique<SqliteStatement>(db_, st.release());
     }
 
+    std::unique_ptr<BackendCursor> openCursor(const QString& sql, const Values& params) override
+    {
+        Statement st(db_, sql, params);
+        if (st.rc() != SQLITE_OK)
+            fail(st.rc());
+        return std::make_unique<SqliteCursor>(db_, st.release());
+    }
+
     qint64 lastInsertId() override { return sqlite3_last_insert_rowid(db_); }
+    void setTriggersEnabled(bool enabled) override
+    {
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, enabled ? 1 : 0, nullptr);
+    }
     void begin() override { execute(QStringLiteral("begin immediate"), {}); }
     void commit() override { execute(QStringLiteral("commit"), {}); }
     void rollback() override { execute(QStringLiteral("rollback"), {}); }

@@ -20,7 +20,8 @@ QString insertSql(const QString& head, int columns, int rows)
 
 }  // namespace
 
-BatchWriter::BatchWriter(data::Database& db, const QString& insertHead, int columns) : db_(db), columns_(columns)
+BatchWriter::BatchWriter(data::Database& db, const QString& insertHead, int columns, Triggers triggers)
+    : db_(db), columns_(columns), withoutTriggers_(triggers == Triggers::NeverRefuse)
 {
     if (columns > 0) {
         insertMany_ = db.prepare(insertSql(insertHead, columns, kRowsPerStatement));
@@ -38,6 +39,16 @@ BatchWriter::~BatchWriter()
         } catch (const data::DatabaseError&) {
         }
     }
+    pauseTriggers(false);
+}
+
+void BatchWriter::pauseTriggers(bool paused)
+{
+    // Each change makes the prepared statements compile again: only at commits.
+    if (!withoutTriggers_ || paused == triggersPaused_)
+        return;
+    db_.setTriggersEnabled(!paused);
+    triggersPaused_ = paused;
 }
 
 void BatchWriter::begin()
@@ -60,6 +71,7 @@ void BatchWriter::flush()
     if (queued_.isEmpty())
         return;
     begin();
+    pauseTriggers(true);
     if (queued_.size() == columns_ * kRowsPerStatement) {
         try {
             insertMany_->run(queued_);
@@ -78,6 +90,7 @@ void BatchWriter::flush()
 int BatchWriter::execute(const QString& sql, const data::Values& params)
 {
     flush();
+    pauseTriggers(false);
     begin();
     return db_.execute(sql, params);
 }
@@ -85,6 +98,8 @@ int BatchWriter::execute(const QString& sql, const data::Values& params)
 void BatchWriter::commit()
 {
     flush();
+    // Whatever runs between commits (a notice, a repaint) runs with the triggers.
+    pauseTriggers(false);
     sinceCommit_.restart();
     if (!open_)
         return;

@@ -18,8 +18,13 @@ class BatchWriter {
 public:
     static constexpr int kCommitIntervalMs = 250;
 
+    // Triggers::NeverRefuse: the rows' values are ones the table's triggers never refuse
+    // (they only check values), so the queued rows are written without running them;
+    // from each commit on, and for execute(), the triggers run again.
+    enum class Triggers { Run, NeverRefuse };
+
     // `insertHead` is "insert into <table> (<columns>) values", for rows of `columns` values.
-    BatchWriter(data::Database& db, const QString& insertHead = {}, int columns = 0);
+    BatchWriter(data::Database& db, const QString& insertHead = {}, int columns = 0, Triggers triggers = Triggers::Run);
     // Rolls back what was not committed.
     ~BatchWriter();
     BatchWriter(const BatchWriter&) = delete;
@@ -37,9 +42,12 @@ public:
 private:
     void begin();
     void flush();
+    void pauseTriggers(bool paused);
 
     data::Database& db_;
     int columns_;
+    bool withoutTriggers_;
+    bool triggersPaused_ = false;
     std::optional<data::PreparedStatement> insertMany_;
     std::optional<data::PreparedStatement> insertOne_;
     data::Values queued_;

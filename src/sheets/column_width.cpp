@@ -1,7 +1,5 @@
 #include "sheets/column_width.h"
 
-#include "sheets/workbook_writer.h"
-
 #include <QDate>
 #include <algorithm>
 #include <cmath>
@@ -37,7 +35,7 @@ bool isFourDigitYear(double serial)
     return serial >= first && serial <= last;
 }
 
-double fitted(double widestUnits) { return std::min(widestUnits + 2, 255.0); }
+double padded(double widestUnits) { return std::min(widestUnits + 2, 255.0); }
 
 }  // namespace
 
@@ -82,20 +80,29 @@ double fittedColumnWidth(const QString& heading, const QList<const CellValue*>& 
     double widest = textWidthUnits(heading) * 1.1;
     for (const CellValue* value : values)
         widest = std::max(widest, double(cellWidthUnits(*value)));
-    return fitted(widest);
+    return padded(widest);
 }
 
-QList<double> fittedColumnWidths(const SheetTable& sheet)
+ColumnWidths::ColumnWidths(const QStringList& headings)
 {
-    QList<double> widest(sheet.columnCount(), 0.0);
-    for (qsizetype c = 0; c < sheet.headings.size(); ++c)
-        widest[c] = textWidthUnits(sheet.headings[c]) * 1.1;
-    for (const QList<CellValue>& row : sheet.rows)
-        for (qsizetype c = 0; c < row.size(); ++c)
-            widest[c] = std::max(widest[c], double(cellWidthUnits(row[c])));
-    for (double& w : widest)
-        w = fitted(w);
-    return widest;
+    for (const QString& heading : headings)
+        widest_.append(textWidthUnits(heading) * 1.1);
+}
+
+void ColumnWidths::add(const QList<CellValue>& row)
+{
+    if (widest_.size() < row.size())
+        widest_.resize(row.size(), 0.0);
+    for (qsizetype c = 0; c < row.size(); ++c)
+        widest_[c] = std::max(widest_[c], double(cellWidthUnits(row[c])));
+}
+
+QList<double> ColumnWidths::fitted() const
+{
+    QList<double> widths = widest_;
+    for (double& w : widths)
+        w = padded(w);
+    return widths;
 }
 
 }  // namespace bexil::sheets

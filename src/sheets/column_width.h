@@ -4,10 +4,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace bexil::sheets {
-
-struct SheetTable;
 
 // Width of a text in character units: East Asian wide characters count 2, others 1.
 int textWidthUnits(const QString& text);
@@ -17,7 +16,16 @@ int cellWidthUnits(const CellValue& value);
 // The width (in characters) that fits a column's bold heading and its values:
 // the widest of them (the heading x 1.1) plus 2, at most 255.
 double fittedColumnWidth(const QString& heading, const QList<const CellValue*>& values);
-// fittedColumnWidth of every column of the sheet (columnCount() of them), in one pass over its rows.
-QList<double> fittedColumnWidths(const SheetTable& sheet);
+// fittedColumnWidth of every column of a sheet, worked out as its rows go by.
+class ColumnWidths {
+public:
+    explicit ColumnWidths(const QStringList& headings);
+    void add(const QList<CellValue>& row);
+    // One width for each column of the headings or of the longest row added.
+    QList<double> fitted() const;
+
+private:
+    QList<double> widest_;
+};
 
 }  // namespace bexil::sheets

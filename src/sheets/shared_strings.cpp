@@ -11,23 +11,23 @@ public:
 
     void startElement(QByteArrayView name, const XmlAttributes&) override
     {
-        if (name == "si") {
+        if (nameIs(name, "si")) {
             inItem_ = true;
             text_.resize(0);
-        } else if (name == "rPh") {
+        } else if (nameIs(name, "rPh")) {
             ++phonetic_;
-        } else if (name == "t" && inItem_ && phonetic_ == 0) {
+        } else if (nameIs(name, "t") && inItem_ && phonetic_ == 0) {
             inText_ = true;
         }
     }
 
     void endElement(QByteArrayView name) override
     {
-        if (name == "t") {
+        if (nameIs(name, "t")) {
             inText_ = false;
-        } else if (name == "rPh") {
+        } else if (nameIs(name, "rPh")) {
             phonetic_ = std::max(0, phonetic_ - 1);
-        } else if (name == "si" && inItem_) {
+        } else if (nameIs(name, "si") && inItem_) {
             inItem_ = false;
             phonetic_ = 0;
             strings.append(decodeXlsxEscapes(QString::fromUtf8(text_)));

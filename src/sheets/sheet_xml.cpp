@@ -50,7 +50,7 @@ public:
 
     void startElement(QByteArrayView name, const XmlAttributes& attributes) override
     {
-        if (name == "row") {
+        if (nameIs(name, "row")) {
             const QByteArrayView r = attributes.value("r");
             if (r.isEmpty())
                 ++row_;
@@ -60,7 +60,7 @@ public:
                 fail("row number out of range");
             lastRow_ = std::max(lastRow_, row_);
             column_ = 0;
-        } else if (name == "c") {
+        } else if (nameIs(name, "c")) {
             cell_.row = std::max(row_, 1);
             const QByteArrayView r = attributes.value("r");
             if (r.isEmpty()) {
@@ -81,28 +81,28 @@ public:
             inCell_ = true;
         } else if (!inCell_) {
             return;
-        } else if (name == "v") {
+        } else if (nameIs(name, "v")) {
             capture_ = &cell_.value;
-        } else if (name == "is") {
+        } else if (nameIs(name, "is")) {
             inInline_ = true;
-        } else if (name == "rPh") {
+        } else if (nameIs(name, "rPh")) {
             ++phonetic_;
-        } else if (name == "t" && inInline_ && phonetic_ == 0) {
+        } else if (nameIs(name, "t") && inInline_ && phonetic_ == 0) {
             capture_ = &inlineText_;
         }
     }
 
     void endElement(QByteArrayView name) override
     {
-        if (name == "v" || name == "t") {
+        if (nameIs(name, "v") || nameIs(name, "t")) {
             capture_ = nullptr;
-        } else if (name == "rPh") {
+        } else if (nameIs(name, "rPh")) {
             phonetic_ = std::max(0, phonetic_ - 1);
-        } else if (name == "is") {
+        } else if (nameIs(name, "is")) {
             inInline_ = false;
             phonetic_ = 0;
             cell_.inlineText = QString::fromUtf8(inlineText_);
-        } else if (name == "c" && inCell_) {
+        } else if (nameIs(name, "c") && inCell_) {
             inCell_ = false;
             inInline_ = false;
             capture_ = nullptr;
@@ -143,12 +143,12 @@ public:
 
     void startElement(QByteArrayView name, const XmlAttributes& attributes) override
     {
-        if (name == "dimension") {
+        if (nameIs(name, "dimension")) {
             const QByteArrayView ref = attributes.value("ref");
             int column = 0;
             if (!parseReference(ref.sliced(ref.indexOf(':') + 1), lastRow, column))
                 lastRow = 0;
-        } else if (name == "sheetData") {
+        } else if (nameIs(name, "sheetData")) {
             throw Done{};
         }
     }

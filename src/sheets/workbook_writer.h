@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace bexil::sheets {
 
@@ -14,8 +15,11 @@ struct SheetTable {
     QString name;
     QStringList headings;
     QList<QList<CellValue>> rows;
+    // When set, the rows come from here instead, one a call, pulled once and in order
+    // as the file is written: each call fills `row` and returns false after the last.
+    std::function<bool(QList<CellValue>& row)> feed;
 
-    // Columns used: the headings or the longest row, whichever is wider.
+    // Columns used: the headings or the longest listed row, whichever is wider.
     int columnCount() const;
 };
 
@@ -43,9 +47,9 @@ public:
     // Writes the workbook in the format its name asks for (workbookFormatForPath).
     void save(const QString& path) const;
     // Writes the workbook through a temporary file in the same folder, renamed into
-    // place only when complete. Throws WorkbookError (nothing left at `path`) for an
-    // unwritable folder, a full disk, an invalid or repeated sheet name, a text over
-    // 32,767 characters or more rows or columns than the format holds (65,536 x 256
+    // place only when complete (sheets with a feed are read once). Throws WorkbookError
+    // (nothing left at `path`) for an unwritable folder, a full disk, an invalid or
+    // repeated sheet name, a text over 32,767 characters or more rows or columns than the format holds (65,536 x 256
     // for .xls).
     void save(const QString& path, WorkbookFormat format) const;
 

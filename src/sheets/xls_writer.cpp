@@ -3,6 +3,7 @@
 #include "sheets/biff_records.h"
 #include "sheets/column_width.h"
 #include "sheets/ole2_container.h"
+#include "sheets/sheet_limits.h"
 
 #include <QHash>
 
@@ -183,22 +184,31 @@ quint16 storedColumnWidth(double characters)
     return quint16(std::min(pixels * 256 / 7, 0xFFFF));
 }
 
-QByteArray sheetStream(const SheetTable& sheet, SharedStrings& strings, bool first)
+QByteArray sheetStream(const SheetTable& sheet, const QString& shownPath, SharedStrings& strings, bool first)
 {
+    // The cells first: the column widths and the dimensions before them need every row.
+    Stream cells;
+    for (int c = 0; c < sheet.headings.size(); ++c)
+        writeCell(cells, strings, 0, quint16(c), kHeadingXf, CellValue(sheet.headings[c]));
+    ColumnWidths widths(sheet.headings);
+    qsizetype rows = 0;
+    forEachSheetRow(sheet, WorkbookFormat::Xls, shownPath, [&](qsizetype r, const QList<CellValue>& row) {
+        for (qsizetype c = 0; c < row.size(); ++c)
+            writeCell(cells, strings, quint16(r + 1), quint16(c), xfOf(row[c]), row[c]);
+        widths.add(row);
+        rows = r + 1;
+    });
+
     Stream s;
     s.record(kBof, bof(0x0010));
-    const QList<double> widths = fittedColumnWidths(sheet);
-    const int columns = int(widths.size());
+    const QList<double> fitted = widths.fitted();
+    const int columns = int(fitted.size());
     for (int c = 0; c < columns; ++c) {
-        const quint16 width = storedColumnWidth(widths[c]);
+        const quint16 width = storedColumnWidth(fitted[c]);
         s.record(kColInfo, Bytes().u16(quint16(c)).u16(quint16(c)).u16(width).u16(kCellXf).u16(0).u16(0).b);
     }
-    s.record(kDimensions, Bytes().u32(0).u32(quint32(sheet.rows.size() + 1)).u16(0).u16(quint16(columns)).u16(0).b);
-    for (int c = 0; c < sheet.headings.size(); ++c)
-        writeCell(s, strings, 0, quint16(c), kHeadingXf, CellValue(sheet.headings[c]));
-    for (qsizetype r = 0; r < sheet.rows.size(); ++r)
-        for (qsizetype c = 0; c < sheet.rows[r].size(); ++c)
-            writeCell(s, strings, quint16(r + 1), quint16(c), xfOf(sheet.rows[r][c]), sheet.rows[r][c]);
+    s.record(kDimensions, Bytes().u32(0).u32(quint32(rows + 1)).u16(0).u16(quint16(columns)).u16(0).b);
+    s.out.b.append(cells.out.b);
     const quint16 flags = first ? 0x06B6 : 0x00B6;  // the first sheet selected and shown
     s.record(kWindow2, Bytes().u16(flags).u16(0).u16(0).u32(64).u16(0).u16(0).u32(0).b);
     s.record(kEof, {});
@@ -207,12 +217,12 @@ QByteArray sheetStream(const SheetTable& sheet, SharedStrings& strings, bool fir
 
 }  // namespace
 
-QByteArray biff8WorkbookStream(const QList<SheetTable>& sheets)
+QByteArray biff8WorkbookStream(const QList<SheetTable>& sheets, const QString& shownPath)
 {
     SharedStrings strings;
     QList<QByteArray> sheetStreams;
     for (qsizetype i = 0; i < sheets.size(); ++i)
-        sheetStreams.append(sheetStream(sheets[i], strings, i == 0));
+        sheetStreams.append(sheetStream(sheets[i], shownPath, strings, i == 0));
 
     Stream g;
     g.record(kBof, bof(0x0005));
@@ -252,7 +262,7 @@ QByteArray biff8WorkbookStream(const QList<SheetTable>& sheets)
 
 void writeXlsFile(const QString& file, const QString& shownPath, const QList<SheetTable>& sheets)
 {
-    writeWorkbookContainer(file, shownPath, {"Workbook", biff8WorkbookStream(sheets)});
+    writeWorkbookContainer(file, shownPath, {"Workbook", biff8WorkbookStream(sheets, shownPath)});
 }
 
 }  // namespace bexil::sheets

@@ -1,6 +1,7 @@
 #include "sheets/xlsx_writer.h"
 
 #include "sheets/column_width.h"
+#include "sheets/sheet_limits.h"
 
 #include <xlsxwriter.h>
 
@@ -40,24 +41,27 @@ public:
         lxw_worksheet* ws = workbook_add_worksheet(workbook_, sheet.name.toUtf8().constData());
         if (!ws)
             throw WorkbookError::format(shownPath_, QStringLiteral("工作表名称无效: %1").arg(sheet.name));
-        // Column widths first: a row written is a row gone to the file.
-        const QList<double> widths = fittedColumnWidths(sheet);
-        for (qsizetype c = 0; c < widths.size(); ++c)
-            check(worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), widths[c], nullptr));
         for (int c = 0; c < sheet.headings.size(); ++c)
             check(sheet.headings[c].isEmpty() ? worksheet_write_blank(ws, 0, lxw_col_t(c), heading_)
                                               : worksheet_write_string(ws, 0, lxw_col_t(c),
                                                                        sheet.headings[c].toUtf8().constData(), heading_));
-        for (qsizetype r = 0; r < sheet.rows.size(); ++r) {
-            const QList<CellValue>& row = sheet.rows[r];
+        // In constant-memory mode a row written goes to the file; the columns' widths are
+        // kept apart and written with the sheet's close, so they are measured on the way.
+        ColumnWidths widths(sheet.headings);
+        forEachSheetRow(sheet, WorkbookFormat::Xlsx, shownPath_, [&](qsizetype r, const QList<CellValue>& row) {
+            const lxw_row_t rowIndex = lxw_row_t(r + 1);
             for (qsizetype c = 0; c < row.size(); ++c) {
-                const lxw_row_t rowIndex = lxw_row_t(r + 1);
-                if (row[c].isNumber() || row[c].isDateOrTime())
-                    check(worksheet_write_number(ws, rowIndex, lxw_col_t(c), row[c].number(), numberFormat(row[c])));
-                else if (row[c].isText() && !row[c].text().isEmpty())
-                    check(worksheet_write_string(ws, rowIndex, lxw_col_t(c), row[c].text().toUtf8().constData(), nullptr));
+                const CellValue& value = row[c];
+                if (value.isNumber() || value.isDateOrTime())
+                    check(worksheet_write_number(ws, rowIndex, lxw_col_t(c), value.number(), numberFormat(value)));
+                else if (value.isText() && !value.text().isEmpty())
+                    check(worksheet_write_string(ws, rowIndex, lxw_col_t(c), value.text().toUtf8().constData(), nullptr));
             }
-        }
+            widths.add(row);
+        });
+        const QList<double> fitted = widths.fitted();
+        for (qsizetype c = 0; c < fitted.size(); ++c)
+            check(worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), fitted[c], nullptr));
     }
 
     void close()

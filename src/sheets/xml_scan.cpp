@@ -100,8 +100,8 @@ private:
     // Drops a namespace prefix.
     static QByteArrayView localName(QByteArrayView name)
     {
-        const qsizetype colon = name.lastIndexOf(':');
-        return colon >= 0 ? name.sliced(colon + 1) : name;
+        const void* colon = ::memrchr(name.data(), ':', size_t(name.size()));
+        return colon ? name.sliced(static_cast<const char*>(colon) - name.data() + 1) : name;
     }
 
     void tag()

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -14,14 +15,22 @@ using XmlSource = std::function<qsizetype(char* buffer, qsizetype size)>;
 // A source over bytes held in memory.
 XmlSource xmlSourceOf(const QByteArray& bytes);
 
+// Whether a name is the given one; inline, as the scanners ask it for every tag.
+template <qsizetype N>
+bool nameIs(QByteArrayView name, const char (&literal)[N])
+{
+    return name.size() == N - 1 && std::memcmp(name.data(), literal, N - 1) == 0;
+}
+
 // The attributes of one start tag: local names and raw values (entities not decoded),
 // valid during the call.
 struct XmlAttributes {
     std::vector<std::pair<QByteArrayView, QByteArrayView>> items;
-    QByteArrayView value(QByteArrayView localName) const
+    template <qsizetype N>
+    QByteArrayView value(const char (&localName)[N]) const
     {
         for (const auto& [name, value] : items)
-            if (name == localName)
+            if (nameIs(name, localName))
                 return value;
         return {};
     }

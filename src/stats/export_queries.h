@@ -10,6 +10,9 @@ namespace bexil::stats {
 data::Rows readExportSummary(data::Database& db);
 // Every log row of the period with the user's name (all columns of ttprn1).
 data::Rows readExportDetail(data::Database& db);
+// The same rows read one at a time, and how many there are.
+data::QueryCursor openExportDetail(data::Database& db);
+int countExportDetail(data::Database& db);
 
 // "打印区间统计(" + start + "_" + end + ").xls" with every "/" removed.
 QString proposedExportFileName(const QString& startText, const QString& endText);

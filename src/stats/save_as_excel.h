@@ -20,4 +20,16 @@ using ExportProgress = std::function<void(int percent)>;
 bool SaveAsExcel(const data::Rows& rsErr, const data::Rows& rsErr1, const QString& sFileName, const QString& sSheet,
                  const QString& sSheet1, bool sOpen, const QString& title, const ExportProgress& progress = {});
 
+// Rows handed over one at a time: the columns, how many rows there are, the next row
+// (false after the last).
+struct ExportRows {
+    QStringList columns;
+    int count = 0;
+    std::function<bool(data::Values& row)> next;
+};
+// The same with rsErr read as it is written, so that its rows are never whole in
+// memory; a failure of the database while it is read is shown as the file's are.
+bool SaveAsExcel(const ExportRows& rsErr, const data::Rows& rsErr1, const QString& sFileName, const QString& sSheet,
+                 const QString& sSheet1, bool sOpen, const QString& title, const ExportProgress& progress = {});
+
 }  // namespace bexil::stats

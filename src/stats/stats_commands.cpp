@@ -193,12 +193,16 @@ void StatsCommands::exportPeriod()
     if (!period)
         return;
     data::Database& db = window_.context().shared();
-    data::Rows summary, detail;
+    data::Rows summary;
+    int detailRows = 0;
+    std::optional<data::QueryCursor> detail;
     try {
         FillDetailTmp(db, period->start, period->end);
         summary = readExportSummary(db);
-        if (!summary.isEmpty())
-            detail = readExportDetail(db);
+        if (!summary.isEmpty()) {
+            detailRows = countExportDetail(db);
+            detail = openExportDetail(db);
+        }
     } catch (const data::DatabaseError& e) {
         reportFailure(e.code(), e.description());
         return;
@@ -217,7 +221,8 @@ void StatsCommands::exportPeriod()
     progress_->show();
     // After a failure its message box is the last word: no closing notice that reads as success.
     const bool saved =
-        SaveAsExcel(detail, summary, path, QStringLiteral("标签打印明细"), QStringLiteral("标签打印合计"), false,
+        SaveAsExcel(ExportRows{detail->columns(), detailRows, [&](data::Values& row) { return detail->next(row); }},
+                    summary, path, QStringLiteral("标签打印明细"), QStringLiteral("标签打印合计"), false,
                     window_.context().applicationTitle, [this](int percent) {
                         progress_->setValue(percent);
                         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

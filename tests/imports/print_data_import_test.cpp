@@ -129,6 +129,28 @@ TEST_P(PrintDataImport, RefusedRowAmongRowsWrittenTogetherKeepsTheRowsBefore)
     EXPECT_EQ(storedRows(db()), kItemRows.mid(0, 3));
 }
 
+// The rows are written without the table's quantity checks (an imported quantity is
+// always a number); a save of anything else, at a notice or after the import, has them.
+TEST_P(PrintDataImport, QuantityChecksRefuseTextAtNoticesAndAfterTheImport)
+{
+    const auto saveText = [&] {
+        db().execute("insert into 打印数据 (货号, 打印数量) values ('T1', 'abc')");
+    };
+    int notices = 0;
+    imports::ImportCallbacks callbacks;
+    callbacks.notice = [&](const QString&, int) {
+        ++notices;
+        EXPECT_THROW(saveText(), data::DatabaseError);
+    };
+    const auto outcome = imports::ImportPrintData(db(), *sheets::openWorkbook(fixture("items")), callbacks);
+
+    EXPECT_FALSE(outcome.failed());
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(storedRows(db()), kItemRows);
+    EXPECT_THROW(saveText(), data::DatabaseError);
+    EXPECT_THROW(db().execute("update 打印数据 set 打印数量 = 'abc'"), data::DatabaseError);
+}
+
 // A workbook whose cells can no longer be read from a given row on.
 class FailingFrom : public sheets::WorkbookReader {
 public:

@@ -70,3 +70,29 @@ TEST(ExportQueries, SummaryPerUserAndDetailWithNames)
     EXPECT_EQ(detail.columns, QStringList({"识别代码", "名称", "打印日期", "打印时间", "标签格式", "打印数量"}));
     EXPECT_EQ(detail.size(), 5);
 }
+
+// As grouping every row of ttprn1 (a row for each name of its code) by code and name.
+TEST(ExportQueries, SummaryOfACodeNamedTwiceAndOfRowsWithoutCode)
+{
+    test::TempDeployment dep;
+    data::Database& db = dep.db();
+    test::addUser(db, "200001", "甲");
+    test::addUser(db, "200001", "甲");
+    test::addUser(db, "200001", "乙");
+    test::addLogRow(db, "200001", "标签1-45*109", "2014-06-02", "09:00:00", 1);
+    test::addLogRow(db, "200001", "标签1-45*109", "2014-06-03", "09:00:00", 2.5);
+    db.execute("insert into detail (识别代码, 标签格式, 打印日期, 打印时间, 打印数量) "
+               "values (null, '标签2-47*110', '2014-06-04', '10:00:00', 4)");
+    stats::FillDetailTmp(db, QDate(2014, 6, 1), QDate(2014, 6, 30));
+
+    const data::Rows summary = stats::readExportSummary(db);
+    ASSERT_EQ(summary.size(), 3);
+    EXPECT_TRUE(summary.value(0, "识别代码").isNull());
+    EXPECT_TRUE(summary.value(0, "名称").isNull());
+    EXPECT_EQ(summary.value(0, "打印数量合计"), QVariant(qint64(4)));
+    EXPECT_EQ(summary.value(1, "名称").toString(), "乙");
+    EXPECT_EQ(summary.value(1, "打印数量合计"), QVariant(3.5));
+    EXPECT_EQ(summary.value(2, "名称").toString(), "甲");
+    EXPECT_EQ(summary.value(2, "打印数量合计"), QVariant(7.0));
+    EXPECT_EQ(stats::readExportDetail(db).size(), 7);
+}
