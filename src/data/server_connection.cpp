@@ -152,6 +152,26 @@ private:
     int preparedIn_ = -1;  // the connection's generation it is prepared in
 };
 
+// A query's rows held by the server (a cursor that outlives transactions) and fetched a
+// batch at a time, so that a long result is never whole in this process.
+class ServerCursor : public BackendCursor {
+public:
+    ServerCursor(ServerConnection& connection, QByteArray name);
+    ~ServerCursor() override;
+    const QStringList& columns() const override { return columns_; }
+    bool next(Values& row) override;
+
+private:
+    void fetch();
+
+    ServerConnection& connection_;
+    QByteArray name_;
+    int generation_;
+    Result batch_;
+    int next_ = 0;
+    QStringList columns_;
+};
+
 class ServerConnection : public Connection {
 public:
     ServerConnection(Conn conn, ServerSettings settings) : conn_(std::move(conn)), settings_(std::move(settings))
@@ -187,6 +207,13 @@ public:
                                                  "bexil_" + QByteArray::number(++statements_));
     }
 
+    std::unique_ptr<BackendCursor> openCursor(const QString& sql, const Values& params) override
+    {
+        const QByteArray name = "bexil_cursor_" + QByteArray::number(++cursors_);
+        run("declare " + QString::fromLatin1(name) + " no scroll cursor with hold for " + sql, params);
+        return std::make_unique<ServerCursor>(*this, name);
+    }
+
     qint64 lastInsertId() override
     {
         return query(QStringLiteral("select lastval()"), {}).rows.value(0).value(0).toLongLong();
@@ -213,6 +240,14 @@ public:
     }
 
     int generation() const { return generation_; }
+
+    // A statement without parameters, its result kept.
+    Result runPlain(const QByteArray& sql)
+    {
+        return exec([&](PGconn* c) { return PQexec(c, sql.constData()); });
+    }
+    // Lost with its session: a connection made again holds none of its cursors.
+    DatabaseError cursorLost() const { return lost(QStringLiteral("查询没有读完。")); }
 
     // Runs one statement. Inside a transaction a refused statement takes back only its
     // own changes (a savepoint), as in the embedded file; the transaction goes on.
@@ -349,6 +384,7 @@ private:
     ServerSettings settings_;
     int generation_ = 0;
     int statements_ = 0;
+    int cursors_ = 0;
     bool transactionOpen_ = false;
     bool endAnnounced_ = false;
 };
@@ -363,6 +399,50 @@ int ServerStatement::run(const Values& params)
         return PQexecPrepared(c, name_.constData(), p.count(), p.values(), nullptr, nullptr, 0);
     });
     return changedRows(r.get());
+}
+
+ServerCursor::ServerCursor(ServerConnection& connection, QByteArray name)
+    : connection_(connection), name_(std::move(name)), generation_(connection.generation())
+{
+    fetch();
+    for (int c = 0; c < PQnfields(batch_.get()); ++c)
+        columns_ << QString::fromUtf8(PQfname(batch_.get(), c));
+}
+
+ServerCursor::~ServerCursor()
+{
+    if (connection_.generation() != generation_)
+        return;
+    try {
+        connection_.runPlain("close " + name_);
+    } catch (const DatabaseError&) {
+    }
+}
+
+void ServerCursor::fetch()
+{
+    constexpr int kBatchRows = 5000;
+    batch_ = connection_.runPlain("fetch forward " + QByteArray::number(kBatchRows) + " from " + name_);
+    if (connection_.generation() != generation_)
+        throw connection_.cursorLost();
+    next_ = 0;
+}
+
+bool ServerCursor::next(Values& row)
+{
+    if (next_ >= PQntuples(batch_.get())) {
+        if (PQntuples(batch_.get()) == 0)
+            return false;
+        fetch();
+        if (PQntuples(batch_.get()) == 0)
+            return false;
+    }
+    const int n = int(columns_.size());
+    row.resize(n);
+    for (int c = 0; c < n; ++c)
+        row[c] = fieldValue(batch_.get(), next_, c);
+    ++next_;
+    return true;
 }
 
 // What libpq makes of the URL, keyword by keyword; nothing for a text it cannot read.

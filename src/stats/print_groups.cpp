@@ -1,6 +1,7 @@
 #include "stats/print_groups.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 
 namespace bexil::stats {
@@ -19,14 +20,17 @@ QVariant add(const QVariant& sum, const QVariant& value)
 
 }  // namespace
 
-QList<PrintGroup> groupPrintLog(const data::Rows& rows)
+QList<PrintGroup> groupPrintLog(data::QueryCursor& rows)
 {
-    const int code = int(rows.columns.indexOf(QStringLiteral("识别代码")));
-    const int format = int(rows.columns.indexOf(QStringLiteral("标签格式")));
-    const int quantity = int(rows.columns.indexOf(QStringLiteral("打印数量")));
+    const QStringList& columns = rows.columns();
+    const int code = int(columns.indexOf(QStringLiteral("识别代码")));
+    const int format = int(columns.indexOf(QStringLiteral("标签格式")));
+    const int quantity = int(columns.indexOf(QStringLiteral("打印数量")));
     QList<PrintGroup> groups;
     QHash<QString, qsizetype> byCode;
-    for (const data::Values& row : rows.rows) {
+    QSet<QString> formats;  // a long log names a few formats: one string each
+    data::Values row;
+    while (rows.next(row)) {
         const QString key = row.value(code).toString();
         auto it = byCode.find(key);
         if (it == byCode.end()) {
@@ -35,7 +39,7 @@ QList<PrintGroup> groupPrintLog(const data::Rows& rows)
         }
         PrintGroup& g = groups[*it];
         const QVariant q = row.value(quantity);
-        g.lines.append(PrintLine{row.value(format).toString(), q});
+        g.lines.append(PrintLine{*formats.insert(row.value(format).toString()), q});
         g.qty = add(g.qty, q);
     }
     return groups;
@@ -43,8 +47,9 @@ QList<PrintGroup> groupPrintLog(const data::Rows& rows)
 
 QList<PrintGroup> readPrintGroups(data::Database& db)
 {
-    // Rows come in log order; only the groups are sorted.
-    QList<PrintGroup> groups = groupPrintLog(db.query(QStringLiteral("select 识别代码, 标签格式, 打印数量 from ttprn")));
+    // Rows come in log order, one at a time; only the groups are sorted.
+    data::QueryCursor rows = db.openCursor(QStringLiteral("select 识别代码, 标签格式, 打印数量 from ttprn"));
+    QList<PrintGroup> groups = groupPrintLog(rows);
     std::sort(groups.begin(), groups.end(), [](const PrintGroup& a, const PrintGroup& b) { return a.code < b.code; });
     return groups;
 }

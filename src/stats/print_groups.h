@@ -21,9 +21,9 @@ struct PrintGroup {
     QList<PrintLine> lines;
 };
 
-// Groups rows with the columns 识别代码, 标签格式, 打印数量: one group per user code,
-// in the order the codes first appear, lines in row order.
-QList<PrintGroup> groupPrintLog(const data::Rows& rows);
+// Groups rows with the columns 识别代码, 标签格式, 打印数量, read one at a time: one group
+// per user code, in the order the codes first appear, lines in row order.
+QList<PrintGroup> groupPrintLog(data::QueryCursor& rows);
 
 // The period's log rows from ttprn, grouped, codes in ascending order, lines in log order.
 QList<PrintGroup> readPrintGroups(data::Database& db);

@@ -150,6 +150,35 @@ TEST(ServerDatabase, ValuesAreBoundAndARefusedStatementTakesBackOnlyItself)
     EXPECT_EQ(db.scalar("select count(*) from detail").toInt(), 0);
 }
 
+// A long result comes in batches from a cursor the server holds; other statements run
+// between the rows, and the cursor is gone once its reader is.
+TEST(ServerDatabase, ACursorReadsEveryRowInOrderBesideOtherStatements)
+{
+    BEXIL_NEED_TEST_SERVER(server);
+    test::TempDeployment dep(server.newDatabase());
+    Database& db = dep.shared();
+    db.execute("insert into detail (识别代码, 打印数量, 打印日期) "
+               "select 'U' || i, i, date '2014-01-01' + i % 365 from generate_series(1, 12001) i");
+    {
+        data::QueryCursor cursor =
+            db.openCursor("select 识别代码, 打印数量 from detail where 打印数量 > ? order by id", {1});
+        EXPECT_EQ(cursor.columns(), (QStringList{"识别代码", "打印数量"}));
+        data::Values row;
+        int expected = 2;
+        while (cursor.next(row)) {
+            ASSERT_EQ(row.value(1).toLongLong(), expected) << expected;
+            EXPECT_EQ(row.value(0).toString(), QString("U%1").arg(expected));
+            if (expected % 5000 == 0)
+                db.execute("update company set 名称 = 名称");
+            ++expected;
+        }
+        EXPECT_EQ(expected, 12002);
+        EXPECT_FALSE(cursor.next(row));
+        EXPECT_EQ(db.scalar("select count(*) from pg_cursors where name like 'bexil_cursor%'").toInt(), 1);
+    }
+    EXPECT_EQ(db.scalar("select count(*) from pg_cursors where name like 'bexil_cursor%'").toInt(), 0);
+}
+
 TEST(ServerDatabase, ASessionEndedByTheServerIsMadeAgainOnce)
 {
     BEXIL_NEED_TEST_SERVER(server);

@@ -32,17 +32,19 @@ TEST(PrintGroups, OneGroupPerUserWithTotalsAndLines)
 
 TEST(PrintGroups, GroupsInterleavedRowsAndSumsFractionsAndNulls)
 {
-    data::Rows rows;
-    rows.columns = QStringList{"识别代码", "标签格式", "打印数量"};
-    rows.rows = {{"b", "f1", qint64(1)}, {"a", "f2", 2.5}, {"b", "f3", QVariant()}, {"b", "f1", qint64(4)}};
-    const auto groups = stats::groupPrintLog(rows);
+    test::TempDeployment dep;
+    const QString rows = "select 'b' as 识别代码, 'f1' as 标签格式, 1 as 打印数量 union all select 'a', 'f2', 2.5 "
+                         "union all select 'b', 'f3', null union all select 'b', 'f1', 4";
+    data::QueryCursor cursor = dep.db().openCursor(rows);
+    const auto groups = stats::groupPrintLog(cursor);
     ASSERT_EQ(groups.size(), 2);
     EXPECT_EQ(groups[0].code, "b");
     EXPECT_EQ(groups[0].lines.size(), 3);
     EXPECT_EQ(groups[0].qty.typeId(), QMetaType::LongLong);
     EXPECT_EQ(groups[0].qty.toLongLong(), 5);
     EXPECT_DOUBLE_EQ(groups[1].qty.toDouble(), 2.5);
-    EXPECT_TRUE(stats::groupPrintLog(data::Rows{rows.columns, {}}).isEmpty());
+    data::QueryCursor none = dep.db().openCursor("select * from (" + rows + ") where 0");
+    EXPECT_TRUE(stats::groupPrintLog(none).isEmpty());
 }
 
 TEST(ExportQueries, SummaryPerUserAndDetailWithNames)
