@@ -19,8 +19,8 @@ QString itemWorkbook(const QString& name)
     if (QFile::exists(path))
         return path;
     WorkbookWriter book;
-    SheetTable& sheet = book.addSheet("商品", {"货号", "品名", "类", "种", "品", "产地", "规格", "单位", "材质",
-                                                "零售价", "降价原因", "打印数量"});
+    SheetTable& sheet = book.addSheet(
+        "商品", {"货号", "品名", "类", "种", "品", "产地", "规格", "单位", "材质", "零售价", "降价原因", "打印数量"});
     sheet.rows.reserve(kRows - 1);
     for (int r = 2; r <= kRows; ++r)
         sheet.rows.append({QString("A%1").arg(r, 6, 10, QChar('0')), QString("羊毛衫%1").arg(r % 97), "01", "02", "03",

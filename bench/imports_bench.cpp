@@ -17,15 +17,16 @@ namespace {
 constexpr int kRows = 32766;
 constexpr int kFullSheetRows = 1048576;
 
-const QStringList kHeading = {"货号", "品名", "类", "种", "品", "产地", "规格", "单位", "材质", "零售价", "降价原因", "打印数量"};
+const QStringList kHeading = {"货号", "品名", "类",   "种",     "品",       "产地",
+                              "规格", "单位", "材质", "零售价", "降价原因", "打印数量"};
 
 QString writeItemSheet(const QString& path)
 {
     sheets::WorkbookWriter writer;
     auto& sheet = writer.addSheet("商品", kHeading);
     for (int r = 2; r <= kRows; ++r) {
-        sheet.rows.append({QString("A%1").arg(r), "羊毛衫", "01", "02", "03", "上海", "XL", "件", "羊毛",
-                           " 12.50 ", "换季", sheets::CellValue(double(r % 7))});
+        sheet.rows.append({QString("A%1").arg(r), "羊毛衫", "01", "02", "03", "上海", "XL", "件", "羊毛", " 12.50 ",
+                           "换季", sheets::CellValue(double(r % 7))});
     }
     writer.save(path);
     return path;

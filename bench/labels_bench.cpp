@@ -36,7 +36,8 @@ struct Fixture {
     bench::BenchDeployment dep;
     labels::LabelTemplates templates;
     test::FakeLabelPrinter printer;
-    const QStringList record = {"A1001", "纯棉针织衫", "广东广州", "XL", "件", "100%棉", "128.5", "换季", "01", "02", "03"};
+    const QStringList record = {"A1001", "纯棉针织衫", "广东广州", "XL", "件", "100%棉",
+                                "128.5", "换季",       "01",       "02", "03"};
 };
 
 Fixture& fixture()

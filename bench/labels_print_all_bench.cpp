@@ -93,7 +93,9 @@ void BM_PrintAllToTestQueue(benchmark::State& state)
         QElapsedTimer total;
         total.start();
         labels::PrintAllLabels(run, records + 1, [&](int row) {
-            return labels::LabelRequest{3, format, format,
+            return labels::LabelRequest{3,
+                                        format,
+                                        format,
                                         {{QString("A%1").arg(row), "纯棉针织衫", "广东广州", "XL", "件", "100%棉",
                                           "128.5", "", "01", "02", "03"},
                                          "1"}};
@@ -125,9 +127,11 @@ void BM_PrintAllAsOneJobBesideLp(benchmark::State& state)
     const QString first = test::TestPrinter::uniqueTitle("A");
     QList<labels::LabelRequest> records;
     for (int r = 0; r < int(state.range(0)); ++r)
-        records << labels::LabelRequest{3, format, format,
-                                        {{r == 0 ? first : QString("A%1").arg(r), "纯棉针织衫", "广东广州", "XL", "件", "100%棉",
-                                          "128.5", "", "01", "02", "03"},
+        records << labels::LabelRequest{3,
+                                        format,
+                                        format,
+                                        {{r == 0 ? first : QString("A%1").arg(r), "纯棉针织衫", "广东广州", "XL", "件",
+                                          "100%棉", "128.5", "", "01", "02", "03"},
                                          QString::number(1 + r % 3)}};
 
     for (auto _ : state) {
@@ -145,8 +149,7 @@ void BM_PrintAllAsOneJobBesideLp(benchmark::State& state)
         const QString lpTitle = test::TestPrinter::uniqueTitle("lp");
         QElapsedTimer lp;
         lp.start();
-        if (!tp.run("lp", {"-d", queue, "-t", lpTitle, received->document})
-            || !tp.waitForJob(queue, lpTitle, 120000)) {
+        if (!tp.run("lp", {"-d", queue, "-t", lpTitle, received->document}) || !tp.waitForJob(queue, lpTitle, 120000)) {
             state.SkipWithError("lp's job was not received");
             return;
         }

@@ -49,8 +49,10 @@ int printChild(const QString& folder, int process, int labels)
     labels::LabelTemplates templates;
     labels::LabelRun run{ctx.shared(), ctx.database(), ctx.iniPath(), templates, printer};
     labels::PrintAllLabels(run, labels + 1, [&](int row) {
-        return labels::LabelRequest{
-            2, kFormat3, QString("P%1-%2").arg(process).arg(row), {{"A", "品名", "", "", "", "", "9.9", "", "", "", ""}, "1"}};
+        return labels::LabelRequest{2,
+                                    kFormat3,
+                                    QString("P%1-%2").arg(process).arg(row),
+                                    {{"A", "品名", "", "", "", "", "9.9", "", "", "", ""}, "1"}};
     });
     return printer.lastJobId == labels ? 0 : 1;
 }

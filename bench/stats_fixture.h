@@ -8,8 +8,8 @@
 #include <memory>
 #include <optional>
 
-#include "main/main_window.h"
 #include "bench_end.h"
+#include "main/main_window.h"
 #include "stats/stats_commands.h"
 #include "support/temp_deployment.h"
 #include "support/test_server.h"
@@ -24,7 +24,7 @@ public:
     void showNotice(const QString&, const QString&, bool, int) override {}
     void showNoticeDocked(const QString&, const QString&, const QString&, bool, int) override {}
     bool isNoticeOpen() const override { return false; }
-    void message(const QString&, ui::MessageIcon, const QString& ) override {}
+    void message(const QString&, ui::MessageIcon, const QString&) override {}
     bool askYesNo(const QString&, ui::MessageIcon, const QString&) override { return true; }
 };
 
@@ -73,7 +73,7 @@ struct StatsDeployment {
         const mainwin::MainWindowControls& c = window->controls();
         c.startDate->setText("2014/1/1");
         c.endDate->setText("2014/12/31");
-        emit (c.*button)->Click();
+        emit(c.*button)->Click();
     }
 
     SilentPrompts prompts;
@@ -116,8 +116,8 @@ inline double statusMegabytes(const char* field)
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly))
         return 0;
-    const auto match = QRegularExpression(QString::fromLatin1(field) + R"(:\s*(\d+) kB)")
-                           .match(QString::fromLatin1(status.readAll()));
+    const auto match =
+        QRegularExpression(QString::fromLatin1(field) + R"(:\s*(\d+) kB)").match(QString::fromLatin1(status.readAll()));
     return match.hasMatch() ? match.captured(1).toDouble() / 1024 : 0;
 }
 

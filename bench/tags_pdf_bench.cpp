@@ -25,7 +25,9 @@ QList<labels::LabelRequest> records(int count)
     const QString format = labels::formatNames()[kFormat5];
     QList<labels::LabelRequest> out;
     for (int i = 0; i < count; ++i)
-        out << labels::LabelRequest{kFormat5, format, format,
+        out << labels::LabelRequest{kFormat5,
+                                    format,
+                                    format,
                                     {{QString("A%1").arg(i, 6, 10, QChar('0')), "纯棉针织衫", "广东广州", "XL", "件",
                                       "100%棉", QString::number(100 + i % 50) + ".5", "换季", "01", "02", "03"},
                                      "1"}};

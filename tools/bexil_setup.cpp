@@ -60,7 +60,7 @@ int usage()
 QString readSecret(const char* prompt)
 {
     static QTextStream in(stdin);
-    termios old {};
+    termios old{};
     const bool tty = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &old) == 0;
     if (tty) {
         std::fputs(prompt, stderr);
@@ -84,8 +84,7 @@ int fail(const QString& text)
 
 // The server of the options, its password stored or its pgpass file checked; nothing
 // (after saying why) when it cannot be used.
-std::optional<bexil::data::ServerSettings> serverOf(const QMap<QString, QString>& opts,
-                                                    const bexil::core::Paths& paths)
+std::optional<bexil::data::ServerSettings> serverOf(const QMap<QString, QString>& opts, const bexil::core::Paths& paths)
 {
     bexil::data::ServerSettings server{opts.value("--server"), opts.value("--ca-file"), opts.value("--password-file"),
                                        opts.value("--workstation")};
@@ -134,7 +133,7 @@ int main(int argc, char** argv)
     const QString command = args.isEmpty() ? QString() : args.takeFirst();
     if (command != "init" && command != "move-to-server")
         return usage();
-    const QStringList known{"--admin-code", "--bootstrap-password", "--folder", "--server",
+    const QStringList known{"--admin-code", "--bootstrap-password", "--folder",     "--server",
                             "--ca-file",    "--password-file",      "--workstation"};
     QMap<QString, QString> opts;
     while (!args.isEmpty()) {

@@ -8,9 +8,9 @@
 #include "admin/user_list.h"
 #include "admin/users.h"
 #include "core/app_context.h"
-#include "ui/form_controls.h"
 #include "main/main_window.h"
 #include "main/record_list.h"
+#include "ui/form_controls.h"
 #include "ui/prompts.h"
 #include "ui/xp_button.h"
 
@@ -39,11 +39,7 @@ public:
     }
 
 private:
-    template <class F>
-    void onClick(ui::XPButton* button, F f)
-    {
-        connect(button, &ui::XPButton::Click, this, f);
-    }
+    template <class F> void onClick(ui::XPButton* button, F f) { connect(button, &ui::XPButton::Click, this, f); }
     void adminOnly(void (AdminCommands::*command)())
     {
         if (w_.isAdministrator())
@@ -132,22 +128,18 @@ private:
     {
         PasswordChangeResult result;
         try {
-            result = ChangePassword(db(), w_.currentUser(), w_.context().settings.administratorCode,
-                                    c_.newPassword->text());
+            result =
+                ChangePassword(db(), w_.currentUser(), w_.context().settings.administratorCode, c_.newPassword->text());
         } catch (const std::exception& e) {
             reportFailure(QStringLiteral("密码修改"), e);
             return;
         }
         switch (result) {
-        case PasswordChangeResult::EmptyPassword:
-            notice(QString(), QStringLiteral("修改密码不能为空"));
-            return;
+        case PasswordChangeResult::EmptyPassword: notice(QString(), QStringLiteral("修改密码不能为空")); return;
         case PasswordChangeResult::NoUserRow:
             notice(w_.currentUser(), QStringLiteral("没有此用户，密码未修改"));
             return;
-        case PasswordChangeResult::Changed:
-            closePasswordPanel();
-            return;
+        case PasswordChangeResult::Changed: closePasswordPanel(); return;
         }
     }
 
@@ -178,9 +170,6 @@ private:
 
 }  // namespace
 
-void attachAdminCommands(mainwin::MainWindow& window)
-{
-    (new AdminCommands(window))->attach();
-}
+void attachAdminCommands(mainwin::MainWindow& window) { (new AdminCommands(window))->attach(); }
 
 }  // namespace bexil::admin

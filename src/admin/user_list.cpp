@@ -8,8 +8,8 @@ namespace bexil::admin {
 
 void RefreshUserList(mainwin::MainWindow& window)
 {
-    const data::Rows users = window.context().shared().query(
-        "select id, 识别代码, 名称, null as 密码 from company order by id");
+    const data::Rows users =
+        window.context().shared().query("select id, 识别代码, 名称, null as 密码 from company order by id");
     window.records().showRows(users, mainwin::GridContent::Users, {{0, 0}, {2, 2500}, {3, 0}});
 }
 

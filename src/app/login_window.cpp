@@ -94,12 +94,10 @@ void LoginWindow::waitBeforeTry(int seconds)
 
 void LoginWindow::logIn()
 {
-    const core::LoginOutcome outcome = core::attemptLogin(context_, code_->text(), password_->text(),
-                                                          [this](int seconds) { waitBeforeTry(seconds); });
+    const core::LoginOutcome outcome =
+        core::attemptLogin(context_, code_->text(), password_->text(), [this](int seconds) { waitBeforeTry(seconds); });
     switch (outcome.kind) {
-    case core::LoginOutcome::Accepted:
-        accept();
-        return;
+    case core::LoginOutcome::Accepted: accept(); return;
     case core::LoginOutcome::EmptyCode:
         ui::prompts().showNotice(QString(), QStringLiteral("请输入代码..."), true, 0);
         code_->setFocus();

@@ -68,15 +68,9 @@ NoticeWindow::NoticeWindow(QWidget* parent) : SkinnedWindow(parent)
     connect(timer2_, &QTimer::timeout, this, &NoticeWindow::chime);
 }
 
-void NoticeWindow::setHeading(const QString& heading)
-{
-    heading_->setText(heading);
-}
+void NoticeWindow::setHeading(const QString& heading) { heading_->setText(heading); }
 
-void NoticeWindow::setMessage(const QString& message)
-{
-    message_->setText(message);
-}
+void NoticeWindow::setMessage(const QString& message) { message_->setText(message); }
 
 void NoticeWindow::setTimer1(bool enabled, int intervalMs)
 {
@@ -87,10 +81,7 @@ void NoticeWindow::setTimer1(bool enabled, int intervalMs)
         timer1_->start();
 }
 
-void NoticeWindow::hideButton()
-{
-    button_->hide();
-}
+void NoticeWindow::hideButton() { button_->hide(); }
 
 void NoticeWindow::beforeFrameDrawn()
 {

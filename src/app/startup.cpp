@@ -23,8 +23,10 @@ QString defaultLockPath(const QString& programFolder)
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty())
         dir = QDir::tempPath();
-    const QByteArray id = QCryptographicHash::hash(QDir(programFolder).absolutePath().toUtf8(),
-                                                   QCryptographicHash::Sha1).toHex().left(16);
+    const QByteArray id =
+        QCryptographicHash::hash(QDir(programFolder).absolutePath().toUtf8(), QCryptographicHash::Sha1)
+            .toHex()
+            .left(16);
     return dir + "/bexil-" + QString::fromLatin1(id) + ".lock";
 }
 
@@ -97,8 +99,7 @@ int Main(const StartupOptions& options)
         return 2;
     }
     if (privacy.kind == core::SettingsPrivacy::MadePrivate)
-        ui::prompts().message(settingsMadePrivateText(ctx.paths.deploymentPath()), ui::MessageIcon::Information,
-                              title);
+        ui::prompts().message(settingsMadePrivateText(ctx.paths.deploymentPath()), ui::MessageIcon::Information, title);
     try {
         core::openDatabases(ctx);
         if (options.afterOpen)
@@ -106,7 +107,7 @@ int Main(const StartupOptions& options)
     } catch (const data::DatabaseError& e) {
         // The encrypted file opened: the server did not.
         const QString text = ctx.db && ctx.settings.server.isSet() ? serverErrorText(e.description())
-                                                                     : databaseErrorText(e.code(), e.description());
+                                                                   : databaseErrorText(e.code(), e.description());
         ui::prompts().message(text, ui::MessageIcon::Critical, title);
         return 2;
     } catch (const std::runtime_error& e) {

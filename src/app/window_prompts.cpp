@@ -9,10 +9,7 @@
 
 namespace bexil::app {
 
-WindowPrompts::~WindowPrompts()
-{
-    delete docked_;
-}
+WindowPrompts::~WindowPrompts() { delete docked_; }
 
 void WindowPrompts::showNotice(const QString& heading, const QString& message, bool autoClose, int intervalMs)
 {

@@ -51,7 +51,7 @@ SettingsPrivacy keepSettingsPrivate(const QString& path)
 {
     QFile file(path);
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-                                          | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     if (!(file.permissions() & others))
         return {SettingsPrivacy::Private, {}};
     if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))

@@ -38,10 +38,7 @@ Lines split(const QByteArray& content)
     return out;
 }
 
-QString decode(const Lines& doc, const QByteArray& line)
-{
-    return doc.utf8 ? QString::fromUtf8(line) : fromGbk(line);
-}
+QString decode(const Lines& doc, const QByteArray& line) { return doc.utf8 ? QString::fromUtf8(line) : fromGbk(line); }
 
 QByteArray encode(const Lines& doc, const QString& text) { return doc.utf8 ? text.toUtf8() : toGbk(text); }
 
@@ -133,8 +130,7 @@ QString iniValue(const QByteArray& content, const QString& section, const QStrin
     return v.left(kMaxValue).trimmed();
 }
 
-QByteArray iniWithValue(const QByteArray& content, const QString& section, const QString& key,
-                        const QString& value)
+QByteArray iniWithValue(const QByteArray& content, const QString& section, const QString& key, const QString& value)
 {
     Lines doc = split(content);
     const Position pos = locate(doc, section, key);

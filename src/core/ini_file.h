@@ -13,8 +13,7 @@ namespace bexil::core {
 // without surrounding spaces (and one pair of surrounding quotes), "" when absent.
 QString iniValue(const QByteArray& content, const QString& section, const QString& key);
 // The content with the key set to the value; every other line is kept byte for byte.
-QByteArray iniWithValue(const QByteArray& content, const QString& section, const QString& key,
-                        const QString& value);
+QByteArray iniWithValue(const QByteArray& content, const QString& section, const QString& key, const QString& value);
 
 // The bytes of an INI file on disk, for iniValue; empty when missing or unreadable.
 QByteArray iniFileContent(const QString& file);

@@ -56,8 +56,8 @@ LoginOutcome attemptLogin(AppContext& context, const QString& code, const QStrin
         data::Database& db = context.shared();
         if (const int seconds = loginDelaySeconds(loginFailures(db, trimmedCode)); seconds > 0)
             wait(seconds);
-        const data::Rows users = db.query(
-            QStringLiteral("select id, 密码 from company where 识别代码 = ? order by id limit 1"), {code});
+        const data::Rows users =
+            db.query(QStringLiteral("select id, 密码 from company where 识别代码 = ? order by id limit 1"), {code});
         if (!users.isEmpty()) {
             if (!passwordMatches(db, users.rows[0][0], users.rows[0][1], typed)) {
                 recordLoginFailure(db, trimmedCode);

@@ -20,7 +20,8 @@ QString hashPassword(const QString& password)
     const QByteArray pw = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(out, pw.constData(), quint64(pw.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE)
+        != 0)
         throw std::runtime_error("内存不足，无法计算密码散列");
     return QString::fromLatin1(out);
 }
@@ -38,10 +39,10 @@ bool verifyPassword(const QString& stored, const QString& typed)
     // Clear text: compare digests so that neither length nor content leaks through timing.
     const QByteArray s = stored.toUtf8();
     unsigned char a[crypto_generichash_BYTES], b[crypto_generichash_BYTES];
-    crypto_generichash(a, sizeof a, reinterpret_cast<const unsigned char*>(s.constData()), quint64(s.size()),
-                       nullptr, 0);
-    crypto_generichash(b, sizeof b, reinterpret_cast<const unsigned char*>(pw.constData()), quint64(pw.size()),
-                       nullptr, 0);
+    crypto_generichash(a, sizeof a, reinterpret_cast<const unsigned char*>(s.constData()), quint64(s.size()), nullptr,
+                       0);
+    crypto_generichash(b, sizeof b, reinterpret_cast<const unsigned char*>(pw.constData()), quint64(pw.size()), nullptr,
+                       0);
     return sodium_memcmp(a, b, sizeof a) == 0;
 }
 

@@ -110,7 +110,7 @@ std::optional<QString> passFileProblem(const QString& path)
     if (!info.isFile())
         return QStringLiteral("找不到密码文件 %1").arg(path);
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-                                          | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     if (info.permissions() & others)
         return QStringLiteral("密码文件 %1 其他用户也能读取，请先运行 chmod 600 %1").arg(path);
     return std::nullopt;

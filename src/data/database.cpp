@@ -5,8 +5,7 @@
 
 namespace bexil::data {
 
-DatabaseError::DatabaseError(int code, const QString& message)
-    : std::runtime_error(message.toStdString()), code_(code)
+DatabaseError::DatabaseError(int code, const QString& message) : std::runtime_error(message.toStdString()), code_(code)
 {
 }
 
@@ -74,7 +73,10 @@ Database::Database(Database&& other) noexcept = default;
 Database& Database::operator=(Database&& other) noexcept = default;
 Database::~Database() = default;
 
-Database Database::open(const QString& path, const QString& key) { return Database(openEncryptedFile(path, key), path, key); }
+Database Database::open(const QString& path, const QString& key)
+{
+    return Database(openEncryptedFile(path, key), path, key);
+}
 
 Database Database::create(const QString& path, const QString& key)
 {

@@ -11,7 +11,7 @@ namespace {
 // the file does; its dates and times are real dates and times.
 struct LogColumn {
     const char* name;
-    const char* fileType;    // null: the server's rows only
+    const char* fileType;  // null: the server's rows only
     const char* serverType;
 };
 const LogColumn kLogColumns[] = {
@@ -70,9 +70,10 @@ const QStringList kServerTables{QStringLiteral("company"), QStringLiteral("detai
 void createPeriodViews(Database& db, const QString& create)
 {
     db.execute(create + " ttprn as select 识别代码, 标签格式, 打印数量, 打印日期, 打印时间 from detailtmp");
-    db.execute(create + " ttprn1 as select t.识别代码 as 识别代码, c.名称 as 名称, t.打印日期 as 打印日期, "
-               "t.打印时间 as 打印时间, t.标签格式 as 标签格式, t.打印数量 as 打印数量 "
-               "from detailtmp t left join company c on c.识别代码 = t.识别代码");
+    db.execute(create
+               + " ttprn1 as select t.识别代码 as 识别代码, c.名称 as 名称, t.打印日期 as 打印日期, "
+                 "t.打印时间 as 打印时间, t.标签格式 as 标签格式, t.打印数量 as 打印数量 "
+                 "from detailtmp t left join company c on c.识别代码 = t.识别代码");
 }
 
 }  // namespace
@@ -159,8 +160,8 @@ ServerSchema prepareServerSchema(Database& server)
 void ensureDetailTmp(Database& db)
 {
     if (!db.isServer()) {
-        const QVariant exists = db.scalar(
-            QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = 'detailtmp'"));
+        const QVariant exists =
+            db.scalar(QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = 'detailtmp'"));
         if (exists.toInt() == 0)
             db.execute(detailTmpColumnsSql());
         // The period itself goes to a temporary copy of the same name in memory, which the

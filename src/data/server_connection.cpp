@@ -130,9 +130,10 @@ QString connectCause(PGconn* c, const ServerSettings& settings)
 DatabaseError unreachable(PGconn* c, const ServerSettings& settings, const QString& headline)
 {
     const QString cause = connectCause(c, settings);
-    return DatabaseError(kServerUnreachable, QStringLiteral("%1\n%2%3（%4）")
-                                                 .arg(headline, cause.isEmpty() ? QString() : cause + '\n',
-                                                      checklist(), trimmedMessage(PQerrorMessage(c))));
+    return DatabaseError(
+        kServerUnreachable,
+        QStringLiteral("%1\n%2%3（%4）")
+            .arg(headline, cause.isEmpty() ? QString() : cause + '\n', checklist(), trimmedMessage(PQerrorMessage(c))));
 }
 
 class ServerConnection;
@@ -251,8 +252,7 @@ public:
 
     // Runs one statement. Inside a transaction a refused statement takes back only its
     // own changes (a savepoint), as in the embedded file; the transaction goes on.
-    template <class Send>
-    Result exec(Send send)
+    template <class Send> Result exec(Send send)
     {
         ensureConnected();
         const bool inTransaction = transactionOpen_;
@@ -284,9 +284,9 @@ public:
         ++generation_;
         endAnnounced_ = false;
         if (PQstatus(conn_.get()) != CONNECTION_OK)
-            throw unreachable(conn_.get(), settings_,
-                              QStringLiteral("与数据库服务器 %1 的连接中断了，重新连接没有成功。")
-                                  .arg(serverDisplayName(settings_)));
+            throw unreachable(
+                conn_.get(), settings_,
+                QStringLiteral("与数据库服务器 %1 的连接中断了，重新连接没有成功。").arg(serverDisplayName(settings_)));
         setUpSession();
     }
 
@@ -329,17 +329,18 @@ private:
     {
         const QByteArray state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
         const char* primary = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
-        return DatabaseError(kServerRefused,
-                             QStringLiteral("%1（%2）")
-                                 .arg(meaningOf(state), trimmedMessage(primary ? primary : PQerrorMessage(conn_.get()))));
+        return DatabaseError(
+            kServerRefused,
+            QStringLiteral("%1（%2）")
+                .arg(meaningOf(state), trimmedMessage(primary ? primary : PQerrorMessage(conn_.get()))));
     }
 
     DatabaseError lost(const QString& outcome) const
     {
-        return DatabaseError(kServerUnreachable,
-                             QStringLiteral("与数据库服务器 %1 的连接中断了。%2\n%3（%4）")
-                                 .arg(serverDisplayName(settings_), outcome, checklist(),
-                                      trimmedMessage(PQerrorMessage(conn_.get()))));
+        return DatabaseError(
+            kServerUnreachable,
+            QStringLiteral("与数据库服务器 %1 的连接中断了。%2\n%3（%4）")
+                .arg(serverDisplayName(settings_), outcome, checklist(), trimmedMessage(PQerrorMessage(conn_.get()))));
     }
 
     // Whether the server has ended the idle session (shut down, restarted, or the
@@ -395,9 +396,8 @@ int ServerStatement::run(const Values& params)
     if (preparedIn_ != connection_.generation())
         preparedIn_ = connection_.prepareStatement(name_, sql_);
     const ParamTexts p(params);
-    const Result r = connection_.exec([&](PGconn* c) {
-        return PQexecPrepared(c, name_.constData(), p.count(), p.values(), nullptr, nullptr, 0);
-    });
+    const Result r = connection_.exec(
+        [&](PGconn* c) { return PQexecPrepared(c, name_.constData(), p.count(), p.values(), nullptr, nullptr, 0); });
     return changedRows(r.get());
 }
 

@@ -31,6 +31,6 @@ QString serverDisplayName(const ServerSettings& settings);
 Database connectToServer(const ServerSettings& settings);
 
 inline constexpr int kServerUnreachable = -1;  // no connection, or it was lost
-inline constexpr int kServerRefused = -2;       // the server refused a statement
+inline constexpr int kServerRefused = -2;      // the server refused a statement
 
 }  // namespace bexil::data

@@ -25,13 +25,9 @@ int bindValues(sqlite3_stmt* stmt, const Values& params)
             case QMetaType::Long:
             case QMetaType::ULong:
             case QMetaType::Short:
-            case QMetaType::UShort:
-                rc = sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
-                break;
+            case QMetaType::UShort: rc = sqlite3_bind_int64(stmt, i + 1, v.toLongLong()); break;
             case QMetaType::Double:
-            case QMetaType::Float:
-                rc = sqlite3_bind_double(stmt, i + 1, v.toDouble());
-                break;
+            case QMetaType::Float: rc = sqlite3_bind_double(stmt, i + 1, v.toDouble()); break;
             case QMetaType::QString: {
                 const QString& text = *static_cast<const QString*>(v.constData());
                 rc = sqlite3_bind_text16(stmt, i + 1, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
@@ -116,8 +112,7 @@ public:
     {
         int rc = bindValues(stmt_, params);
         if (rc == SQLITE_OK) {
-            while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
-            }
+            while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {}
         }
         const bool failed = rc != SQLITE_OK && rc != SQLITE_DONE;
         const QString message = failed ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString();
@@ -182,8 +177,7 @@ public:
         if (st.rc() != SQLITE_OK)
             fail(st.rc());
         int rc;
-        while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
-        }
+        while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {}
         if (rc != SQLITE_DONE)
             fail(rc);
         return sqlite3_changes(db_);
@@ -278,16 +272,16 @@ std::unique_ptr<Connection> openEncryptedFile(const QString& path, const QString
             throw DatabaseError(SQLITE_NOTADB, QStringLiteral("数据库中没有表: %1").arg(path));
     } catch (const DatabaseError& e) {
         if (e.code() == SQLITE_NOTADB)
-            throw DatabaseError(SQLITE_NOTADB,
-                                QStringLiteral("不是本系统的数据库，或数据库密码不对: %1").arg(path));
+            throw DatabaseError(SQLITE_NOTADB, QStringLiteral("不是本系统的数据库，或数据库密码不对: %1").arg(path));
         throw;
     }
     // SQLite falls back to reading only for a write-protected file; every save would fail.
     if (db->isReadOnly())
-        throw DatabaseError(SQLITE_READONLY,
-                            QStringLiteral("数据库文件是只读的，无法保存数据: %1。请让本用户可以写入 Data 文件夹和其中的"
-                                           "数据库文件，或把程序文件夹复制到可以写入的位置。")
-                                .arg(path));
+        throw DatabaseError(
+            SQLITE_READONLY,
+            QStringLiteral("数据库文件是只读的，无法保存数据: %1。请让本用户可以写入 Data 文件夹和其中的"
+                           "数据库文件，或把程序文件夹复制到可以写入的位置。")
+                .arg(path));
     return db;
 }
 

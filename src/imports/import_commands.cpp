@@ -71,8 +71,7 @@ void attachImportCommands(mainwin::MainWindow& window)
 {
     QObject::connect(window.controls().importRecords, &ui::XPButton::Click, &window,
                      [&window] { importPrintData(window); });
-    QObject::connect(window.controls().importUsers, &ui::XPButton::Click, &window,
-                     [&window] { importUsers(window); });
+    QObject::connect(window.controls().importUsers, &ui::XPButton::Click, &window, [&window] { importUsers(window); });
 }
 
 }  // namespace bexil::imports

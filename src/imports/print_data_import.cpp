@@ -16,8 +16,8 @@ double number(const sheets::CellValue& cell)
 // one never is (each is a number or null); any other trigger is left to run.
 bool onlyQuantityChecks(data::Database& db)
 {
-    const data::Rows triggers = db.query(
-        QStringLiteral("select name from sqlite_master where type = 'trigger' and tbl_name = '打印数据' order by name"));
+    const data::Rows triggers = db.query(QStringLiteral(
+        "select name from sqlite_master where type = 'trigger' and tbl_name = '打印数据' order by name"));
     QStringList names;
     for (const data::Values& row : triggers.rows)
         names << row.value(0).toString();
@@ -26,8 +26,7 @@ bool onlyQuantityChecks(data::Database& db)
 
 }  // namespace
 
-ImportOutcome ImportPrintData(data::Database& db, const sheets::WorkbookReader& sheet,
-                              const ImportCallbacks& callbacks)
+ImportOutcome ImportPrintData(data::Database& db, const sheets::WorkbookReader& sheet, const ImportCallbacks& callbacks)
 {
     using data::kRecordFields;
     BatchWriter writer(db, "insert into 打印数据 (" + data::recordColumnNames().join(", ") + ") values",

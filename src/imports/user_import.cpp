@@ -39,10 +39,10 @@ ImportOutcome ImportUsers(data::Database& db, const sheets::WorkbookReader& shee
 
 Importer usersImporter(const QString& administratorCode)
 {
-    return [administratorCode](data::Database& db, const sheets::WorkbookReader& sheet,
-                               const ImportCallbacks& callbacks) {
-        return ImportUsers(db, sheet, callbacks, administratorCode);
-    };
+    return
+        [administratorCode](data::Database& db, const sheets::WorkbookReader& sheet, const ImportCallbacks& callbacks) {
+            return ImportUsers(db, sheet, callbacks, administratorCode);
+        };
 }
 
 }  // namespace bexil::imports

@@ -19,8 +19,7 @@ QStringList workbookFilters()
 
 QString chooseWorkbookByDialog(QWidget* parent, const QString& folder)
 {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("选择文件..."), folder,
-                                        workbookFilters().join(";;"));
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("选择文件..."), folder, workbookFilters().join(";;"));
 }
 
 QString chooseWorkbook(QWidget* parent, const QString& folder)

@@ -1,7 +1,7 @@
 #include "labels/cups_label_printer.h"
 
-#include <QPainter>
 #include <QPagedPaintDevice>
+#include <QPainter>
 
 #include "labels/label_sheet.h"
 #include "printers/cups_queue.h"

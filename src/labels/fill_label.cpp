@@ -24,8 +24,8 @@ int heightFor(const report::Section& detail, const report::Control& c, int desig
         return designed;
     int height = 2 * designed;
     for (const report::Control& other : detail.controls)
-        if (&other != &c && other.visible && other.top > c.top && other.left < c.left + c.width &&
-            c.left < other.left + other.width)
+        if (&other != &c && other.visible && other.top > c.top && other.left < c.left + c.width
+            && c.left < other.left + other.width)
             height = std::min(height, other.top - c.top);
     return std::max(height, designed);
 }

@@ -178,13 +178,12 @@ void LabelCommands::saveSetting()
     data::Database& db = window_.context().shared();
     const QString ini = window_.context().iniPath();
     const mainwin::MainWindowControls& c = window_.controls();
-    const std::optional<QString> refusal =
-        panel_->title() == kBarcodeField
-            ? saveBarcodeSetting(db, ini, commandFrame_->title(), c.barcodeOn->isChecked(), left_->text(),
-                                 top_->text(), size_->text(), width_->text(),
-                                 {c.barcodeKind->currentIndex() == 1, c.barcodeText->isChecked()})
-            : saveFieldSetting(db, ini, commandFrame_->title(), panel_->title(), left_->text(), top_->text(),
-                               size_->text(), width_->text());
+    const std::optional<QString> refusal = panel_->title() == kBarcodeField
+        ? saveBarcodeSetting(db, ini, commandFrame_->title(), c.barcodeOn->isChecked(), left_->text(), top_->text(),
+                             size_->text(), width_->text(),
+                             {c.barcodeKind->currentIndex() == 1, c.barcodeText->isChecked()})
+        : saveFieldSetting(db, ini, commandFrame_->title(), panel_->title(), left_->text(), top_->text(), size_->text(),
+                           width_->text());
     if (refusal)
         ui::prompts().showNotice(QString(), *refusal, true, 3000);
 }
@@ -231,8 +230,8 @@ void LabelCommands::exportPdf()
     if (!formatChosen(2000))
         return;
     LabelRun r = run();
-    ExportTagsPdf(r, runRecords(window_.records(), request({}), RunRows::MarkedIfAny), pdfQuestions, window_.controls().progress,
-                  window_.context().paths.programFolder);
+    ExportTagsPdf(r, runRecords(window_.records(), request({}), RunRows::MarkedIfAny), pdfQuestions,
+                  window_.controls().progress, window_.context().paths.programFolder);
 }
 
 LabelCommands* attachLabelCommands(mainwin::MainWindow& window, std::unique_ptr<LabelPrinter> printer,

@@ -23,9 +23,9 @@ report::ReportPreview* PreviewLabel(LabelRun& run, const LabelRequest& request,
     const report::Report& tpl = prepareLabel(run, request, page);
     const QString heading = "你选择的打印机为:" + printer.deviceName();
     if (page.width() < tpl.width) {
-        ui::prompts().showNotice(heading,
-                                 QString("纸张宽度%1小于报表宽度%2,请重新选择纸张或打印机").arg(page.width()).arg(tpl.width),
-                                 true, 3000);
+        ui::prompts().showNotice(
+            heading, QString("纸张宽度%1小于报表宽度%2,请重新选择纸张或打印机").arg(page.width()).arg(tpl.width), true,
+            3000);
         return nullptr;
     }
     if (const QString tooLow = heightRefusal(page, tpl); !tooLow.isEmpty()) {

@@ -22,8 +22,9 @@ LabelPlace placeOf(const SheetLayout& sheet, QSize label, int index)
     const int onPage = index % sheet.perPage();
     const int column = onPage % sheet.columns;
     const int row = onPage / sheet.columns;
-    return {index / sheet.perPage(), QPoint(sheet.left + column * (label.width() + sheet.columnGap),
-                                            sheet.top + row * (label.height() + sheet.rowGap))};
+    return {index / sheet.perPage(),
+            QPoint(sheet.left + column * (label.width() + sheet.columnGap),
+                   sheet.top + row * (label.height() + sheet.rowGap))};
 }
 
 LabelSheetPainter::LabelSheetPainter(QPainter& painter, QPagedPaintDevice& device, const SheetLayout& sheet,

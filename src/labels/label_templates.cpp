@@ -72,10 +72,7 @@ report::Report designedTemplate(int templateIndex)
     return r;
 }
 
-int designedHeight(int templateIndex, int n)
-{
-    return designOf(templateIndex).controls.at(size_t(n - 1)).height;
-}
+int designedHeight(int templateIndex, int n) { return designOf(templateIndex).controls.at(size_t(n - 1)).height; }
 
 report::Report& LabelTemplates::at(int templateIndex)
 {

@@ -38,8 +38,8 @@ int twipsOf(const QVariant& v) { return int(data::roundHalfEven(numberOf(v))); }
 
 std::optional<PanelValues> readFieldSetting(data::Database& db, const QString& format, const QString& field)
 {
-    const data::Rows rows =
-        db.query("select 左, 上, 字号, 宽度 from rptset where 格式 = ? and 字段 = ? order by id limit 1", {format, field});
+    const data::Rows rows = db.query(
+        "select 左, 上, 字号, 宽度 from rptset where 格式 = ? and 字段 = ? order by id limit 1", {format, field});
     if (rows.isEmpty())
         return std::nullopt;
     const data::Values& r = rows.rows.first();
@@ -114,7 +114,8 @@ std::optional<QString> saveFieldSetting(data::Database& db, const QString& iniPa
 
 void ApplyLayoutSettings(data::Database& db, const QString& iniPath, report::Report& tpl, const QString& format)
 {
-    const data::Rows rows = db.query("select 字段, 左, 上, 字号, 宽度 from rptset where 格式 = ? order by id", {format});
+    const data::Rows rows =
+        db.query("select 字段, 左, 上, 字号, 宽度 from rptset where 格式 = ? order by id", {format});
     hideBarcode(tpl);
     if (rows.isEmpty()) {
         tpl.leftMargin = 0;

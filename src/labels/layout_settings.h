@@ -35,8 +35,8 @@ void CacheFieldWidths(data::Database& db, const QString& iniPath, const QString&
 // margins of the template of the list index (bq1 with no entry selected, -1) and two
 // empty boxes; else the control of the field in that template (nothing with no entry),
 // for "条码" with its height in the size box.
-PanelValues LoadFieldSetting(data::Database& db, const QString& format, const QString& field,
-                             LabelTemplates& templates, int listIndex);
+PanelValues LoadFieldSetting(data::Database& db, const QString& format, const QString& field, LabelTemplates& templates,
+                             int listIndex);
 
 // The panel's save: updates or adds the row of the format and field with the four texts
 // as typed, then writes the width under the field's name into section "格式".

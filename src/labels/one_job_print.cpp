@@ -33,7 +33,8 @@ QList<JobRecord> checkedRecords(LabelRun& run, const QList<LabelRequest>& record
         if (!copies.ready())
             continue;
         if (const report::Report* label = fittingLabel(run, r, page))
-            out << JobRecord{{*label, copies.copies}, r.record.text(data::kItemNumberField), r.logFormat, copies.quantity};
+            out << JobRecord{
+                {*label, copies.copies}, r.record.text(data::kItemNumberField), r.logFormat, copies.quantity};
     }
     return out;
 }

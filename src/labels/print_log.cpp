@@ -44,13 +44,17 @@ PendingPrint logPendingPrint(data::Database& db, const QVariant& user, const QSt
 {
     if (token == 0)
         token = QRandomGenerator::system()->bounded(1, std::numeric_limits<int>::max());
-    db.execute("insert into detail (识别代码, 标签格式, 打印日期, 打印时间, 打印数量, 作业号) values (?, ?, ?, ?, ?, ?)",
-               {user, format, QDate::currentDate().toString(Qt::ISODate), QTime::currentTime().toString(kTimeFormat),
-                quantity, -token});
+    db.execute(
+        "insert into detail (识别代码, 标签格式, 打印日期, 打印时间, 打印数量, 作业号) values (?, ?, ?, ?, ?, ?)",
+        {user, format, QDate::currentDate().toString(Qt::ISODate), QTime::currentTime().toString(kTimeFormat), quantity,
+         -token});
     return PendingPrint{db.lastInsertId(), token};
 }
 
-QString pendingJobTitle(const QString& title, const PendingPrint& pending) { return title + tokenSuffix(pending.token); }
+QString pendingJobTitle(const QString& title, const PendingPrint& pending)
+{
+    return title + tokenSuffix(pending.token);
+}
 
 void confirmPrint(data::Database& db, qint64 row, int jobId)
 {
@@ -63,9 +67,10 @@ SettledPrints settlePendingPrints(data::Database& db, LabelPrinter& printer)
 {
     SettledPrints settled;
     // The spooler of this workstation knows only its own jobs.
-    const QString own = db.isServer() ? QStringLiteral(" and 工作站 = current_setting('bexil.workstation')") : QString();
-    const data::Rows pending =
-        db.query("select id, 打印日期, 打印时间, 打印数量, -作业号 from detail where 作业号 < 0" + own + " order by id");
+    const QString own =
+        db.isServer() ? QStringLiteral(" and 工作站 = current_setting('bexil.workstation')") : QString();
+    const data::Rows pending = db.query("select id, 打印日期, 打印时间, 打印数量, -作业号 from detail where 作业号 < 0"
+                                        + own + " order by id");
     if (pending.isEmpty())
         return settled;
     const std::optional<QList<printers::SpoolerJob>> history = printer.jobHistory();

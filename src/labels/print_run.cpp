@@ -57,8 +57,8 @@ printers::PrintJobResult printLogged(LabelRun& run, const report::Report& tpl, i
     try {
         pending = logPendingPrint(run.db, currentUser(run.local), format, quantity);
     } catch (const data::DatabaseError& e) {
-        throw data::DatabaseError(e.code(),
-                                  QStringLiteral("打印记录无法保存，这张标签没有送到打印机。\n%1").arg(e.description()));
+        throw data::DatabaseError(
+            e.code(), QStringLiteral("打印记录无法保存，这张标签没有送到打印机。\n%1").arg(e.description()));
     }
     exitAtTestPoint("pending");
     const printers::PrintJobResult job =
@@ -72,10 +72,7 @@ printers::PrintJobResult printLogged(LabelRun& run, const report::Report& tpl, i
     return job;
 }
 
-bool isIdle(const PrinterState& s)
-{
-    return s.jobs == 0 && (s.status & ~printers::StatusNotAvailable) == 0;
-}
+bool isIdle(const PrinterState& s) { return s.jobs == 0 && (s.status & ~printers::StatusNotAvailable) == 0; }
 
 }  // namespace
 

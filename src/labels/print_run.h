@@ -22,10 +22,10 @@ class LabelTemplates;
 
 // A record to print and the format chosen for it.
 struct LabelRequest {
-    int listIndex = -1;         // Combo1's list index
-    QString formatName;         // Combo1's text: whose layout settings apply
-    QString logFormat;          // Frame1's caption: what the print log records
-    data::LabelRecord record;   // as the record boxes hold it
+    int listIndex = -1;        // Combo1's list index
+    QString formatName;        // Combo1's text: whose layout settings apply
+    QString logFormat;         // Frame1's caption: what the print log records
+    data::LabelRecord record;  // as the record boxes hold it
 };
 
 // What one print or preview works with.

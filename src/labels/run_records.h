@@ -12,8 +12,8 @@ namespace bexil::labels {
 
 // Which grid rows a run takes.
 enum class RunRows {
-    All,           // every row, marked or not
-    MarkedIfAny,   // the marked rows when any row is marked, every row otherwise
+    All,          // every row, marked or not
+    MarkedIfAny,  // the marked rows when any row is marked, every row otherwise
 };
 
 // The records of grid rows 1 to the last in grid order, each as recordShownFor gives it,

@@ -64,8 +64,8 @@ TagsPdfDialog::TagsPdfDialog(const QString& format, QSizeF labelMm, const A4Shee
     form->addRow(refusal_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName("TagsPdfButtons");
-    const std::pair<QDialogButtonBox::StandardButton, const char*> captions[] = {
-        {QDialogButtonBox::Ok, "确定"}, {QDialogButtonBox::Cancel, "取消"}};
+    const std::pair<QDialogButtonBox::StandardButton, const char*> captions[] = {{QDialogButtonBox::Ok, "确定"},
+                                                                                 {QDialogButtonBox::Cancel, "取消"}};
     for (const auto& [which, caption] : captions) {
         QPushButton* b = buttons->button(which);
         b->setText(QString::fromUtf8(caption));

@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QTableView>
 
-#include "core/app_context.h"
 #include "core/about.h"
+#include "core/app_context.h"
 #include "labels/label_formats.h"
 #include "main/record_list.h"
 #include "ui/fonts.h"
@@ -20,8 +20,7 @@
 
 namespace bexil::mainwin {
 
-MainWindow::MainWindow(core::AppContext& context, QWidget* parent)
-    : ui::SkinnedWindow(parent), context_(context)
+MainWindow::MainWindow(core::AppContext& context, QWidget* parent) : ui::SkinnedWindow(parent), context_(context)
 {
     setObjectName("frmMain1");
     setFixedSize(ui::twipsToPixels(11880), ui::twipsToPixels(6990));
@@ -42,7 +41,8 @@ void MainWindow::runLoadSteps()
     setCaption(context_.applicationTitle);
 
     try {
-        const QVariant user = context_.database().scalar(QStringLiteral("select cuuser from 公司信息 order by id limit 1"));
+        const QVariant user =
+            context_.database().scalar(QStringLiteral("select cuuser from 公司信息 order by id limit 1"));
         currentUser_ = user.toString();
         currentUserKnown_ = !user.isNull();
     } catch (const data::DatabaseError&) {

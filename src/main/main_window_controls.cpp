@@ -9,23 +9,23 @@
 #include <QLineEdit>
 #include <QTableView>
 
-#include "ui/form_controls.h"
 #include "ui/accessible_name.h"
+#include "ui/form_controls.h"
 #include "ui/progress_bar.h"
 #include "ui/xp_button.h"
 
 namespace bexil::mainwin {
 
+using ui::accessibleNameOf;
 using ui::addLabel;
 using ui::addTextBox;
 using ui::makePasswordBox;
 using ui::placeTwips;
-using ui::accessibleNameOf;
 
 namespace {
 
-ui::XPButton* addButton(QWidget* parent, const QString& name, const QString& caption, int left, int top,
-                        int width, int height)
+ui::XPButton* addButton(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                        int height)
 {
     auto* button = new ui::XPButton(parent);
     button->setObjectName(name);

@@ -55,16 +55,13 @@ QVariant QueryTableModel::data(const QModelIndex& index, int role) const
     if (!index.isValid())
         return {};
     switch (role) {
-    case Qt::DisplayRole:
-        return gridText(text(index.row(), index.column()));
+    case Qt::DisplayRole: return gridText(text(index.row(), index.column()));
     case Qt::BackgroundRole:
         if (index.column() == 0)
             return {};
         return QColor(isMarked(index.row()) ? Qt::red : Qt::white);
-    case MarkedRole:
-        return isMarked(index.row());
-    default:
-        return {};
+    case MarkedRole: return isMarked(index.row());
+    default: return {};
     }
 }
 

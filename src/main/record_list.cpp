@@ -27,8 +27,7 @@ const QString kNewMode = QStringLiteral("新增");
 const QString kEditMode = QStringLiteral("编辑");
 }  // namespace
 
-RecordList::RecordList(MainWindow& window)
-    : QObject(&window), window_(window)
+RecordList::RecordList(MainWindow& window) : QObject(&window), window_(window)
 {
     grid_ = window.controls().grid;
     model_ = new QueryTableModel(this);
@@ -146,8 +145,7 @@ void RecordList::setCurrentRow(int gridRow)
         return;
     }
     const QModelIndex index = model_->index(gridRow - 1, 0);
-    grid_->selectionModel()->setCurrentIndex(
-        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    grid_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 QString RecordList::cellText(int gridRow, int column) const { return model_->text(gridRow - 1, column); }
@@ -267,10 +265,8 @@ bool RecordList::eventFilter(QObject* watched, QEvent* event)
             else if (mouse->button() == Qt::LeftButton)
                 ShowCurrentRow();
             return true;
-        case QEvent::MouseMove:
-            return true;
-        default:
-            return false;
+        case QEvent::MouseMove: return true;
+        default: return false;
         }
     }
     if (type == QEvent::MouseButtonRelease) {

@@ -14,8 +14,7 @@ void storeRecord(data::Database& db, const QVariant& key, const data::LabelRecor
         && db.scalar(QStringLiteral("select count(*) from 打印数据 where 编号 = ?"), {key}).toInt() > 0;
     if (exists) {
         values.append(key);
-        db.execute(QStringLiteral("update 打印数据 set %1 = ? where 编号 = ?").arg(names.join(" = ?, ")),
-                   values);
+        db.execute(QStringLiteral("update 打印数据 set %1 = ? where 编号 = ?").arg(names.join(" = ?, ")), values);
     } else {
         db.execute(QStringLiteral("insert into 打印数据 (%1) values (?%2)")
                        .arg(names.join(", "), QStringLiteral(", ?").repeated(names.size() - 1)),

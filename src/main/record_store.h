@@ -6,7 +6,7 @@
 namespace bexil::data {
 class Database;
 struct LabelRecord;
-}
+}  // namespace bexil::data
 
 namespace bexil::mainwin {
 

@@ -41,12 +41,11 @@ bool holds(ipp_t* response, const DefaultValue& v)
     if (!attr || ippGetCount(attr) != 1)
         return false;
     switch (v.type) {
-    case DefaultValue::Integer:
-        return ippGetValueTag(attr) == IPP_TAG_INTEGER && ippGetInteger(attr, 0) == v.number;
-    case DefaultValue::Enum:
-        return ippGetValueTag(attr) == IPP_TAG_ENUM && ippGetInteger(attr, 0) == v.number;
+    case DefaultValue::Integer: return ippGetValueTag(attr) == IPP_TAG_INTEGER && ippGetInteger(attr, 0) == v.number;
+    case DefaultValue::Enum: return ippGetValueTag(attr) == IPP_TAG_ENUM && ippGetInteger(attr, 0) == v.number;
     case DefaultValue::Keyword:
-        return ippGetValueTag(attr) == IPP_TAG_KEYWORD && v.keyword == QString::fromUtf8(ippGetString(attr, 0, nullptr));
+        return ippGetValueTag(attr) == IPP_TAG_KEYWORD
+            && v.keyword == QString::fromUtf8(ippGetString(attr, 0, nullptr));
     }
     return false;
 }
@@ -59,17 +58,17 @@ const char* noPassword(const char*, http_t*, const char*, const char*, void*) { 
 QByteArray queueUri(const QString& queue)
 {
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
-                     "/printers/%s", queue.toUtf8().constData());
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+                     queue.toUtf8().constData());
     return QByteArray(uri);
 }
 
 QueueInfo queueInfo(const QString& queue)
 {
     static const char* const wanted[] = {
-        "device-uri", "printer-state", "printer-state-reasons", "printer-is-accepting-jobs",
-        "queued-job-count", "copies-default", "orientation-requested-default", "sides-default",
-        "media-default", "copies-supported",
+        "device-uri",       "printer-state",    "printer-state-reasons",         "printer-is-accepting-jobs",
+        "queued-job-count", "copies-default",   "orientation-requested-default", "sides-default",
+        "media-default",    "copies-supported",
     };
     QueueInfo info;
     if (queue.isEmpty())
@@ -112,9 +111,8 @@ WriteResult writeDefaults(const QString& queue, const QList<DefaultValue>& value
     ipp_t* current = printerAttributes(queue, names.constData(), int(names.size()));
     const bool found = isQueue(current);
     // Every change rewrites the server's configuration: values it holds already are not sent again.
-    const bool unchanged = found && std::all_of(values.begin(), values.end(), [&](const DefaultValue& v) {
-        return holds(current, v);
-    });
+    const bool unchanged =
+        found && std::all_of(values.begin(), values.end(), [&](const DefaultValue& v) { return holds(current, v); });
     ippDelete(current);
     if (!found)
         return WriteResult::Refused;
@@ -126,12 +124,8 @@ WriteResult writeDefaults(const QString& queue, const QList<DefaultValue>& value
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
     for (const DefaultValue& v : values) {
         switch (v.type) {
-        case DefaultValue::Integer:
-            ippAddInteger(request, IPP_TAG_PRINTER, IPP_TAG_INTEGER, v.name, v.number);
-            break;
-        case DefaultValue::Enum:
-            ippAddInteger(request, IPP_TAG_PRINTER, IPP_TAG_ENUM, v.name, v.number);
-            break;
+        case DefaultValue::Integer: ippAddInteger(request, IPP_TAG_PRINTER, IPP_TAG_INTEGER, v.name, v.number); break;
+        case DefaultValue::Enum: ippAddInteger(request, IPP_TAG_PRINTER, IPP_TAG_ENUM, v.name, v.number); break;
         case DefaultValue::Keyword:
             ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_KEYWORD, v.name, nullptr, v.keyword.toUtf8().constData());
             break;
@@ -141,15 +135,12 @@ WriteResult writeDefaults(const QString& queue, const QList<DefaultValue>& value
     switch (cupsLastError()) {
     case IPP_STATUS_OK:
     case IPP_STATUS_OK_IGNORED_OR_SUBSTITUTED:
-    case IPP_STATUS_OK_CONFLICTING:
-        return WriteResult::Written;
+    case IPP_STATUS_OK_CONFLICTING: return WriteResult::Written;
     case IPP_STATUS_ERROR_FORBIDDEN:
     case IPP_STATUS_ERROR_NOT_AUTHORIZED:
     case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
-    case IPP_STATUS_ERROR_NOT_FOUND:
-        return WriteResult::Refused;
-    default:
-        return WriteResult::Failed;
+    case IPP_STATUS_ERROR_NOT_FOUND: return WriteResult::Refused;
+    default: return WriteResult::Failed;
     }
 }
 

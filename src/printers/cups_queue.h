@@ -9,13 +9,13 @@ namespace bexil::printers::cups {
 // The state and the job defaults of a queue as the server reports them.
 struct QueueInfo {
     bool found = false;
-    bool reachable = false;   // the server answered (found or not)
-    QString reason;           // the server's words when the queue was not found
+    bool reachable = false;  // the server answered (found or not)
+    QString reason;          // the server's words when the queue was not found
     QString deviceUri;
-    int state = 0;            // printer-state: 3 idle, 4 processing, 5 stopped
-    bool accepting = false;   // printer-is-accepting-jobs
-    QStringList stateReasons; // printer-state-reasons without "none"
-    int queuedJobs = 0;       // queued-job-count: pending, held and processing jobs
+    int state = 0;             // printer-state: 3 idle, 4 processing, 5 stopped
+    bool accepting = false;    // printer-is-accepting-jobs
+    QStringList stateReasons;  // printer-state-reasons without "none"
+    int queuedJobs = 0;        // queued-job-count: pending, held and processing jobs
     int copiesDefault = 1;
     int orientationDefault = 3;  // orientation-requested-default: 3 portrait, 4 landscape
     QString sidesDefault;        // sides-default

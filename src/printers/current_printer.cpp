@@ -43,15 +43,9 @@ QList<PrinterEntry> installedPrinters()
     return list;
 }
 
-int CurrentPrinter::pageWidthTwips() const
-{
-    return tenthsMmToTwips(orientation == 2 ? paper.length : paper.width);
-}
+int CurrentPrinter::pageWidthTwips() const { return tenthsMmToTwips(orientation == 2 ? paper.length : paper.width); }
 
-int CurrentPrinter::pageHeightTwips() const
-{
-    return tenthsMmToTwips(orientation == 2 ? paper.width : paper.length);
-}
+int CurrentPrinter::pageHeightTwips() const { return tenthsMmToTwips(orientation == 2 ? paper.width : paper.length); }
 
 std::optional<CurrentPrinter> installedPrinter(const QString& name)
 {

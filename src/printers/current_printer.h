@@ -24,8 +24,8 @@ struct CurrentPrinter {
     QString port;
     int orientation = 1;  // 1 portrait, 2 landscape
     int copies = 1;
-    int duplex = 1;       // 1 one-sided, 2 long edge, 3 short edge
-    Paper paper;          // what the program prints on next; invalid = the queue's default
+    int duplex = 1;  // 1 one-sided, 2 long edge, 3 short edge
+    Paper paper;     // what the program prints on next; invalid = the queue's default
 
     // The page of the paper in the current orientation, in twips (1440 per inch).
     int pageWidthTwips() const;

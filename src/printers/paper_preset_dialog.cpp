@@ -9,10 +9,7 @@
 namespace bexil::printers {
 
 PaperPresetDialog::PaperPresetDialog(QWidget* parent)
-    : QDialog(parent)
-    , name_(new QLineEdit(this))
-    , width_(new QLineEdit(this))
-    , length_(new QLineEdit(this))
+    : QDialog(parent), name_(new QLineEdit(this)), width_(new QLineEdit(this)), length_(new QLineEdit(this))
 {
     setObjectName("PaperPresetDialog");
     setWindowTitle("添加纸张");

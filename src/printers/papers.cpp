@@ -11,9 +11,9 @@
 namespace bexil::printers {
 namespace {
 
-constexpr int kFirstCustomCode = 257;   // after DMPAPER_USER, as drivers number their own papers
-constexpr int kNoSuchForm = 1902;       // ERROR_INVALID_FORM_NAME
-constexpr int kInvalidParameter = 87;   // ERROR_INVALID_PARAMETER
+constexpr int kFirstCustomCode = 257;  // after DMPAPER_USER, as drivers number their own papers
+constexpr int kNoSuchForm = 1902;      // ERROR_INVALID_FORM_NAME
+constexpr int kInvalidParameter = 87;  // ERROR_INVALID_PARAMETER
 
 int tenths(int hundredths) { return (hundredths + 5) / 10; }
 
@@ -149,8 +149,8 @@ int addPaperPreset(const QString& printer, const QString& name, double widthMm, 
     if (cupsGetDest(base.constData(), nullptr, count, dests)) {
         count = cupsAddDest(base.constData(), instance.constData(), count, &dests);
         cups_dest_t* dest = cupsGetDest(base.constData(), instance.constData(), count, dests);
-        const QByteArray media = "Custom." + data::formatNumber(widthMm).toUtf8() + "x"
-            + data::formatNumber(lengthMm).toUtf8() + "mm";
+        const QByteArray media =
+            "Custom." + data::formatNumber(widthMm).toUtf8() + "x" + data::formatNumber(lengthMm).toUtf8() + "mm";
         dest->num_options = cupsAddOption("media", media.constData(), dest->num_options, &dest->options);
         result = cupsSetDests2(CUPS_HTTP_DEFAULT, count, dests) == 0 ? 0 : std::max(1, int(cupsLastError()));
     }
@@ -175,7 +175,8 @@ int deletePaperPreset(const QString& printer, const QString& name)
 
 QString paperListText(const Paper& paper)
 {
-    return paper.name + " -  " + basicNumber(paper.width / 10.0) + "毫米 X " + basicNumber(paper.length / 10.0) + "毫米";
+    return paper.name + " -  " + basicNumber(paper.width / 10.0) + "毫米 X " + basicNumber(paper.length / 10.0)
+        + "毫米";
 }
 
 }  // namespace bexil::printers

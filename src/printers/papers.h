@@ -8,11 +8,11 @@ namespace bexil::printers {
 
 // One paper a printer can print on: its own media or a named preset (form).
 struct Paper {
-    QString name;    // shown and selected by this name ("A4", "62x29mm", a preset's name)
-    QString media;   // what a job asks for: a media keyword or "Custom.WxHmm"
-    int code = 0;    // paper code: the familiar code of a standard size (A4 = 9), 257 and on for others
-    int width = 0;   // tenths of a millimetre, portrait
-    int length = 0;  // tenths of a millimetre, portrait
+    QString name;         // shown and selected by this name ("A4", "62x29mm", a preset's name)
+    QString media;        // what a job asks for: a media keyword or "Custom.WxHmm"
+    int code = 0;         // paper code: the familiar code of a standard size (A4 = 9), 257 and on for others
+    int width = 0;        // tenths of a millimetre, portrait
+    int length = 0;       // tenths of a millimetre, portrait
     bool preset = false;  // a named preset the user added; only these can be deleted
 
     bool isValid() const { return width > 0 && length > 0; }

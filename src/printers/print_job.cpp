@@ -32,15 +32,11 @@ QString spoolerRefusal(ipp_status_t status, const PrintJobRequest& request)
 {
     const QString& queue = request.printer;
     switch (status) {
-    case IPP_STATUS_ERROR_NOT_FOUND:
-        return withReason(queueGone(queue), lastReason());
+    case IPP_STATUS_ERROR_NOT_FOUND: return withReason(queueGone(queue), lastReason());
     case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
-    case IPP_STATUS_ERROR_PRINTER_IS_DEACTIVATED:
-        return withReason(queueRejecting(queue), lastReason());
-    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
-        return withReason(serverUnreachable(queue), lastReason());
-    default:
-        return withReason(jobNotAccepted(queue), lastReason());
+    case IPP_STATUS_ERROR_PRINTER_IS_DEACTIVATED: return withReason(queueRejecting(queue), lastReason());
+    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE: return withReason(serverUnreachable(queue), lastReason());
+    default: return withReason(jobNotAccepted(queue), lastReason());
     }
 }
 
@@ -74,7 +70,8 @@ struct HttpDeleter {
 PrintJobResult submit(const PrintJobRequest& request, const QByteArray& pdf)
 {
     const QByteArray name = request.printer.toUtf8();
-    const std::unique_ptr<cups_dest_t, DestDeleter> dest(cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr));
+    const std::unique_ptr<cups_dest_t, DestDeleter> dest(
+        cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr));
     if (!dest)
         return refused(withReason(queueGone(request.printer), lastReason()));
     // The queues are the configured server's (CUPS_SERVER or client.conf), as for every other request.
@@ -94,9 +91,9 @@ PrintJobResult submit(const PrintJobRequest& request, const QByteArray& pdf)
     cups_option_t* options = nullptr;
     int count = 0;
     count = cupsAddIntegerOption("copies", request.copies, count, &options);
-    count = cupsAddIntegerOption("orientation-requested",
-                                 request.orientation == QPageLayout::Landscape ? IPP_ORIENT_LANDSCAPE : IPP_ORIENT_PORTRAIT,
-                                 count, &options);
+    count = cupsAddIntegerOption(
+        "orientation-requested",
+        request.orientation == QPageLayout::Landscape ? IPP_ORIENT_LANDSCAPE : IPP_ORIENT_PORTRAIT, count, &options);
     count = cupsAddOption("media", media.constData(), count, &options);
     count = cupsAddOption("sides", sidesOption(request.duplex).toUtf8().constData(), count, &options);
     int jobId = 0;
@@ -108,8 +105,8 @@ PrintJobResult submit(const PrintJobRequest& request, const QByteArray& pdf)
         return refused(spoolerRefusal(created, request));
 
     ipp_status_t finished = IPP_STATUS_ERROR_INTERNAL;
-    if (cupsStartDestDocument(http.get(), dest.get(), info.get(), jobId, title.constData(), CUPS_FORMAT_PDF, 0,
-                              nullptr, 1)
+    if (cupsStartDestDocument(http.get(), dest.get(), info.get(), jobId, title.constData(), CUPS_FORMAT_PDF, 0, nullptr,
+                              1)
             == HTTP_STATUS_CONTINUE
         && cupsWriteRequestData(http.get(), pdf.constData(), size_t(pdf.size())) == HTTP_STATUS_CONTINUE)
         finished = cupsFinishDestDocument(http.get(), dest.get(), info.get());
@@ -134,9 +131,9 @@ QByteArray jobDocument(const PrintJobRequest& request, const PagePainter& paint)
     writer.setTitle(request.title);
     writer.setCreator(QStringLiteral("bexil"));
     writer.setResolution(1200);
-    writer.setPageLayout(QPageLayout(QPageSize(request.paper.sizeMillimetres(), QPageSize::Millimeter,
-                                               request.paper.name, QPageSize::ExactMatch),
-                                     request.orientation, QMarginsF()));
+    writer.setPageLayout(QPageLayout(
+        QPageSize(request.paper.sizeMillimetres(), QPageSize::Millimeter, request.paper.name, QPageSize::ExactMatch),
+        request.orientation, QMarginsF()));
     QPainter painter(&writer);
     paint(painter, writer);
     painter.end();
@@ -151,8 +148,9 @@ PrintJobRequest currentPrinterJob(const QString& title)
     request.title = title;
     request.copies = p.copies;
     request.orientation = p.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
-    request.duplex = p.duplex == 2 ? QPrinter::DuplexLongSide : p.duplex == 3 ? QPrinter::DuplexShortSide
-                                                                              : QPrinter::DuplexNone;
+    request.duplex = p.duplex == 2 ? QPrinter::DuplexLongSide
+        : p.duplex == 3            ? QPrinter::DuplexShortSide
+                                   : QPrinter::DuplexNone;
     request.paper = p.paper;
     return request;
 }

@@ -16,12 +16,12 @@ namespace bexil::printers {
 // orientation, paper and sides, so whatever a queue's defaults say (landscape, 5 copies)
 // never changes what the program prints.
 struct PrintJobRequest {
-    QString printer;        // CUPS queue name
-    QString title;          // job name
+    QString printer;  // CUPS queue name
+    QString title;    // job name
     int copies = 1;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
-    Paper paper;            // the page of every sheet of the job
+    Paper paper;  // the page of every sheet of the job
 };
 
 // A request with the current printer's name, orientation, copies, duplex and paper.
@@ -29,8 +29,8 @@ PrintJobRequest currentPrinterJob(const QString& title);
 
 // What the spooler answered to one job.
 struct PrintJobResult {
-    int jobId = 0;   // the spooler's id of the job; 0 when it was not accepted
-    QString error;   // why not, in the user's words: names the queue, the spooler's reason in brackets
+    int jobId = 0;  // the spooler's id of the job; 0 when it was not accepted
+    QString error;  // why not, in the user's words: names the queue, the spooler's reason in brackets
     bool accepted() const { return jobId > 0; }
 };
 

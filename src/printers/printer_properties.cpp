@@ -42,9 +42,9 @@ void loadCurrentPrinter(QPrinter& printer)
                                       QPageSize::FuzzyMatch));
     printer.setPageOrientation(current.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setCopyCount(current.copies);
-    printer.setDuplex(current.duplex == 2   ? QPrinter::DuplexLongSide
-                      : current.duplex == 3 ? QPrinter::DuplexShortSide
-                                            : QPrinter::DuplexNone);
+    printer.setDuplex(current.duplex == 2       ? QPrinter::DuplexLongSide
+                          : current.duplex == 3 ? QPrinter::DuplexShortSide
+                                                : QPrinter::DuplexNone);
 }
 
 PropertiesResult applyPrinterChoices(const QPrinter& printer)
@@ -68,7 +68,7 @@ PropertiesResult applyPrinterChoices(const QPrinter& printer)
         values.append({cups::DefaultValue::Keyword, "media-default", 0, paper.media});
     }
     return cups::writeDefaults(name, values) == cups::WriteResult::Written ? PropertiesResult::Applied
-                                                                            : PropertiesResult::NotKept;
+                                                                           : PropertiesResult::NotKept;
 }
 
 PropertiesResult editPrinterProperties(QWidget* parent)

@@ -2,8 +2,8 @@
 
 #include <cups/cups.h>
 
-#include "printers/cups_queue.h"
 #include "data/numbers.h"
+#include "printers/cups_queue.h"
 #include "printers/current_printer.h"
 #include "ui/prompts.h"
 
@@ -19,10 +19,11 @@ void ApplyOrientation(int duplex, int orientation)
     CurrentPrinter& current = currentPrinter();
     if (current.deviceName.isEmpty())
         return;
-    cups::writeDefaults(current.deviceName, {
-        {DefaultValue::Enum, "orientation-requested-default", orientationToIpp(orientation), {}},
-        {DefaultValue::Keyword, "sides-default", 0, duplexToSides(duplex)},
-    });
+    cups::writeDefaults(current.deviceName,
+                        {
+                            {DefaultValue::Enum, "orientation-requested-default", orientationToIpp(orientation), {}},
+                            {DefaultValue::Keyword, "sides-default", 0, duplexToSides(duplex)},
+                        });
     current.orientation = orientation;
     current.duplex = duplex;
 }
@@ -67,10 +68,7 @@ qint32 statusWord(const cups::QueueInfo& info)
     return status;
 }
 
-qint32 GetPrinterJobCount()
-{
-    return cups::queueInfo(currentPrinter().deviceName).queuedJobs;
-}
+qint32 GetPrinterJobCount() { return cups::queueInfo(currentPrinter().deviceName).queuedJobs; }
 
 qint16 SelectForm(const QString& formName, QWidget*)
 {

@@ -28,10 +28,10 @@ bool SetDefaultCopies(qint16 copies);
 
 // Status bits of GetPrinterStatus: 0 when the queue is idle, accepting and without errors.
 enum PrinterStatusBits : qint32 {
-    StatusPaused = 0x1,         // stopped (disabled)
-    StatusError = 0x2,          // a state reason that is not a report or warning
-    StatusPrinting = 0x400,     // processing a job
-    StatusNotAvailable = 0x1000 // not accepting jobs
+    StatusPaused = 0x1,          // stopped (disabled)
+    StatusError = 0x2,           // a state reason that is not a report or warning
+    StatusPrinting = 0x400,      // processing a job
+    StatusNotAvailable = 0x1000  // not accepting jobs
 };
 // 0 also when the queue cannot be read (no current printer, unknown queue).
 qint32 GetPrinterStatus();

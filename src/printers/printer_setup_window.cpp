@@ -31,8 +31,7 @@ QRect twips(int left, int top, int width, int height)
     return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
 
-template <class W>
-W* place(W* w, const char* name, const QRect& geometry)
+template <class W> W* place(W* w, const char* name, const QRect& geometry)
 {
     w->setObjectName(QString::fromLatin1(name));
     w->setGeometry(geometry);
@@ -59,8 +58,7 @@ constexpr int kPictureAreaRight = 240 + 1455;
 }  // namespace
 
 PrinterSetupWindow::PrinterSetupWindow(const QString& applicationTitle, QWidget* parent)
-    : ui::SkinnedWindow(parent)
-    , applicationTitle_(applicationTitle)
+    : ui::SkinnedWindow(parent), applicationTitle_(applicationTitle)
 {
     setObjectName("frmPrn");
     setCaption("打印机设置");
@@ -80,7 +78,8 @@ PrinterSetupWindow::PrinterSetupWindow(const QString& applicationTitle, QWidget*
     const char* optionNames[2] = {"Option1_0", "Option1_1"};
     const QString optionTexts[2] = {"纵向", "横向"};
     for (int i = 0; i < 2; ++i) {
-        option1_[i] = place(new QRadioButton(optionTexts[i], this), optionNames[i], twips(2160 + i * 1320, 840, 1335, 255));
+        option1_[i] =
+            place(new QRadioButton(optionTexts[i], this), optionNames[i], twips(2160 + i * 1320, 840, 1335, 255));
         option1_[i]->setAccessibleName(optionTexts[i]);
         option1_[i]->setAutoFillBackground(true);
         QPalette pal = option1_[i]->palette();
@@ -100,7 +99,8 @@ PrinterSetupWindow::PrinterSetupWindow(const QString& applicationTitle, QWidget*
         w->setAccessibleName("打印机");
     for (QWidget* w : std::initializer_list<QWidget*>{frame1_, list2_})
         w->setAccessibleName("纸张");
-    list2_->setStyleSheet(QString("QListWidget { padding-left: %1px; }").arg(twipsToPixels(kPictureAreaRight - 240) + 4));
+    list2_->setStyleSheet(
+        QString("QListWidget { padding-left: %1px; }").arg(twipsToPixels(kPictureAreaRight - 240) + 4));
     list1_->viewport()->installEventFilter(this);
     list2_->viewport()->installEventFilter(this);
 
@@ -280,8 +280,8 @@ void PrinterSetupWindow::deleteFormClicked()
         return;
     const QString form = selectedForm();
     if (form.isEmpty()) {
-        ui::prompts().message("Select a printer from the ListBox before using this option.",
-                              MessageIcon::Exclamation, applicationTitle_);
+        ui::prompts().message("Select a printer from the ListBox before using this option.", MessageIcon::Exclamation,
+                              applicationTitle_);
         prninit();
         return;
     }
@@ -303,8 +303,8 @@ void PrinterSetupWindow::selectFormClicked()
 {
     const QString form = selectedForm();
     if (form.isEmpty()) {
-        ui::prompts().message("Select a printer from the ListBox before using this option.",
-                              MessageIcon::Exclamation, applicationTitle_);
+        ui::prompts().message("Select a printer from the ListBox before using this option.", MessageIcon::Exclamation,
+                              applicationTitle_);
         return;
     }
     ChooseForm(form);

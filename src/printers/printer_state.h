@@ -10,7 +10,7 @@ namespace bexil::printers {
 
 // The defaults of the printer the setup window shows, read once for each printer (LoadDevMode).
 struct DevModeCache {
-    QString printer;      // whose defaults `mode` holds; "" = none
+    QString printer;  // whose defaults `mode` holds; "" = none
     DevMode mode;
     bool usable = false;  // the last LoadDevMode found its printer
 

@@ -10,9 +10,9 @@ namespace bexil::printers {
 struct DevMode {
     int orientation = 1;  // 1 portrait, 2 landscape
     int copies = 1;
-    int duplex = 1;       // 1 one-sided, 2 two-sided long edge, 3 two-sided short edge
-    QString media;        // media-default
-    Paper paper;          // the paper of that media among the printer's papers (code, size)
+    int duplex = 1;  // 1 one-sided, 2 two-sided long edge, 3 two-sided short edge
+    QString media;   // media-default
+    Paper paper;     // the paper of that media among the printer's papers (code, size)
     int paperCode() const { return paper.code; }
 };
 

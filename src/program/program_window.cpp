@@ -1,8 +1,8 @@
 #include "program/program_window.h"
 
 #include "admin/admin_commands.h"
-#include "core/app_context.h"
 #include "app/login_window.h"
+#include "core/app_context.h"
 #include "imports/import_commands.h"
 #include "labels/cups_label_printer.h"
 #include "labels/label_commands.h"

@@ -19,9 +19,9 @@ void drawString(QPainter& painter, const BarcodeString& line)
     // A long text keeps to the width libzint gives it, narrower rather than running out.
     const double squeeze = line.width > 0 && natural > line.width ? line.width / natural : 1;
     const double width = natural * squeeze;
-    const double left = line.align == Qt::AlignLeft    ? line.baseline.x()
-                        : line.align == Qt::AlignRight ? line.baseline.x() - width
-                                                       : line.baseline.x() - width / 2;
+    const double left = line.align == Qt::AlignLeft ? line.baseline.x()
+        : line.align == Qt::AlignRight              ? line.baseline.x() - width
+                                                    : line.baseline.x() - width / 2;
     painter.save();
     painter.translate(left, line.baseline.y());
     painter.scale(squeeze, 1);

@@ -22,12 +22,9 @@ using Symbol = std::unique_ptr<zint_symbol, SymbolDeleter>;
 int zintSymbology(Symbology s)
 {
     switch (s) {
-    case Symbology::Ean13:
-        return BARCODE_EANX;
-    case Symbology::Qr:
-        return BARCODE_QRCODE;
-    case Symbology::Code128:
-        break;
+    case Symbology::Ean13: return BARCODE_EANX;
+    case Symbology::Qr: return BARCODE_QRCODE;
+    case Symbology::Code128: break;
     }
     return BARCODE_CODE128;
 }
@@ -128,12 +125,9 @@ EncodedBarcode encodeBarcode(Symbology symbology, const QString& text, bool huma
 QString symbologyName(Symbology symbology)
 {
     switch (symbology) {
-    case Symbology::Ean13:
-        return QStringLiteral("EAN-13");
-    case Symbology::Qr:
-        return QStringLiteral("QR");
-    case Symbology::Code128:
-        break;
+    case Symbology::Ean13: return QStringLiteral("EAN-13");
+    case Symbology::Qr: return QStringLiteral("QR");
+    case Symbology::Code128: break;
     }
     return QStringLiteral("Code 128");
 }

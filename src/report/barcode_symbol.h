@@ -18,7 +18,7 @@ struct BarcodeString {
     QString text;
     QPointF baseline;  // where the text's baseline meets its anchor
     double fontSize = 0;
-    double width = 0;  // the width the text should not pass; 0: any
+    double width = 0;                            // the width the text should not pass; 0: any
     Qt::AlignmentFlag align = Qt::AlignHCenter;  // the anchor is the text's centre, left or right end
 };
 

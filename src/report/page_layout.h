@@ -32,8 +32,8 @@ struct Layout {
 // top and the page footer at its bottom margin; per group its header, one detail per
 // row, its footer; the report footer last. A section that does not fit in what is
 // left of the page starts a new page; one that does not fit on a page that holds no
-// section with a height yet prints there anyway, cut off by the paper. pageBreakBefore / pageBreakAfter force new pages.
-// There is always at least one page.
+// section with a height yet prints there anyway, cut off by the paper. pageBreakBefore / pageBreakAfter force new
+// pages. There is always at least one page.
 Layout layoutReport(const Report& report, const ReportData& data, QSize pageTwips,
                     const QDateTime& printedAt = QDateTime::currentDateTime());
 

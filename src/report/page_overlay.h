@@ -21,8 +21,7 @@ using PageDrawer = std::function<void(QPainter& painter, int pageIndex)>;
 class PageOverlay : public QWidget {
 public:
     // nullptr when the preview has no view to lie over.
-    static PageOverlay* attach(QPrintPreviewWidget& preview, const QPrinter& printer, QSize pageTwips,
-                               PageDrawer draw);
+    static PageOverlay* attach(QPrintPreviewWidget& preview, const QPrinter& printer, QSize pageTwips, PageDrawer draw);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

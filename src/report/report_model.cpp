@@ -5,18 +5,14 @@ namespace bexil::report {
 Alignment alignmentFromCode(qint64 code)
 {
     switch (code) {
-    case 1:
-        return Alignment::Right;
-    case 2:
-        return Alignment::Center;
-    default:
-        return Alignment::Left;
+    case 1: return Alignment::Right;
+    case 2: return Alignment::Center;
+    default: return Alignment::Left;
     }
 }
 
 namespace {
-template <typename S, typename C>
-C* findControl(S& section, const QString& name)
+template <typename S, typename C> C* findControl(S& section, const QString& name)
 {
     for (auto& c : section.controls)
         if (c.name.compare(name, Qt::CaseInsensitive) == 0)

@@ -24,7 +24,7 @@ namespace bexil::report {
 struct FontSpec {
     QString family = QStringLiteral("宋体");
     double pointSize = 9;
-    int weight = 400;  // 400 normal, 700 bold
+    int weight = 400;   // 400 normal, 700 bold
     int charset = 134;  // GB2312; kept for the design, the renderer needs no charset
     bool italic = false;
     bool underline = false;

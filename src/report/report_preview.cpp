@@ -48,8 +48,8 @@ void tidySeparators(const QToolBar& bar)
 // set-up go, since the program sets the paper the report is drawn for.
 void compactToolbar(QToolBar& bar)
 {
-    for (const char* text : {"Portrait", "Landscape", "Show single page", "Show facing pages",
-                             "Show overview of all pages", "Page setup"})
+    for (const char* text :
+         {"Portrait", "Landscape", "Show single page", "Show facing pages", "Show overview of all pages", "Page setup"})
         if (QAction* action = previewAction(bar, text))
             action->setVisible(false);
     if (QAction* print = previewAction(bar, "Print")) {

@@ -16,10 +16,10 @@ namespace bexil::report {
 class PageOverlay;
 
 struct PreviewSettings {
-    QString caption;          // window title
-    QString printerName;      // the printer the preview prints to; empty: Qt's default
-    QSize pageTwips;          // the paper, in its current orientation
-    QSize clientTwips;        // window size; empty: Qt's default size
+    QString caption;      // window title
+    QString printerName;  // the printer the preview prints to; empty: Qt's default
+    QSize pageTwips;      // the paper, in its current orientation
+    QSize clientTwips;    // window size; empty: Qt's default size
     bool modal = false;
     bool fitPageWidth = false;  // opens at the page's width instead of the whole page
 };

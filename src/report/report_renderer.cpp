@@ -99,8 +99,8 @@ struct ShapeKey {
 size_t qHash(const ShapeKey& k, size_t seed = 0)
 {
     return qHashMulti(seed, k.text, k.font.family, k.font.pointSize, k.font.weight, k.font.italic, k.font.underline,
-                      k.font.strikeOut, k.box.width(), k.box.height(), int(k.alignment), k.shrinkToFit,
-                      k.dpi.width(), k.dpi.height());
+                      k.font.strikeOut, k.box.width(), k.box.height(), int(k.alignment), k.shrinkToFit, k.dpi.width(),
+                      k.dpi.height());
 }
 
 constexpr int kShapedTextsKept = 4000;
@@ -165,21 +165,15 @@ void drawControl(QPainter& painter, const Report& report, const Control& c, QPoi
     painter.setPen(QPen(Qt::black, kPenTwips));
     painter.setBrush(Qt::NoBrush);
     switch (c.kind) {
-    case ControlKind::Line:
-        painter.drawLine(box.topLeft(), QPoint(box.left() + c.width, box.top() + c.height));
-        return;
-    case ControlKind::Rectangle:
-        painter.drawRect(box);
-        return;
+    case ControlKind::Line: painter.drawLine(box.topLeft(), QPoint(box.left() + c.width, box.top() + c.height)); return;
+    case ControlKind::Rectangle: painter.drawRect(box); return;
     case ControlKind::Label:
     case ControlKind::TextBox:
         drawText(painter, report, c, box, text);
         if (c.border)
             painter.drawRect(box);
         return;
-    case ControlKind::Barcode:
-        drawBarcode(painter, c, box, text);
-        return;
+    case ControlKind::Barcode: drawBarcode(painter, c, box, text); return;
     }
 }
 
@@ -242,7 +236,8 @@ int renderAllPages(QPainter& painter, QPagedPaintDevice& device, const Report& r
 
 QImage renderPageImage(const Report& report, const ReportData& data, QSize pageTwips, int pageIndex, int dpi)
 {
-    const QSize px(qMax(1, qRound(pageTwips.width() * dpi / 1440.0)), qMax(1, qRound(pageTwips.height() * dpi / 1440.0)));
+    const QSize px(qMax(1, qRound(pageTwips.width() * dpi / 1440.0)),
+                   qMax(1, qRound(pageTwips.height() * dpi / 1440.0)));
     QImage image(px, QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(dpi / 0.0254));
     image.setDotsPerMeterY(qRound(dpi / 0.0254));

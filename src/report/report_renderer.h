@@ -25,8 +25,7 @@ namespace bexil::report {
 void useTwips(QPainter& painter);
 
 // Draws page pageIndex (from 0) of the layout.
-void renderPage(QPainter& painter, const Report& report, const ReportData& data, const Layout& layout,
-                int pageIndex);
+void renderPage(QPainter& painter, const Report& report, const ReportData& data, const Layout& layout, int pageIndex);
 
 // Draws every page onto a printer or PDF writer whose painter is already active
 // (device->newPage() between pages), from the paper's top-left corner whatever
@@ -35,8 +34,7 @@ int renderAllPages(QPainter& painter, QPagedPaintDevice& device, const Report& r
                    QSize pageTwips);
 
 // One page as a white image at the given resolution (for tests and thumbnails).
-QImage renderPageImage(const Report& report, const ReportData& data, QSize pageTwips, int pageIndex = 0,
-                       int dpi = 96);
+QImage renderPageImage(const Report& report, const ReportData& data, QSize pageTwips, int pageIndex = 0, int dpi = 96);
 
 // The text a control shows on a page: a label's caption with "%D" "%T" "%p" "%P"
 // expanded (long date, time hh:mm:ss, page number, page count), a text box's field value.

@@ -8,7 +8,10 @@
 namespace bexil::sheets {
 
 BiffRecords::BiffRecords(const QByteArray& stream, qsizetype from, QString path)
-    : data_(reinterpret_cast<const uchar*>(stream.constData())), size_(stream.size()), pos_(from), path_(std::move(path))
+    : data_(reinterpret_cast<const uchar*>(stream.constData())),
+      size_(stream.size()),
+      pos_(from),
+      path_(std::move(path))
 {
     if (from < 0 || from > size_)
         fail(QStringLiteral("文件已损坏 (工作表位置无效)"));

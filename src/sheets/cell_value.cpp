@@ -42,27 +42,21 @@ CellValue CellValue::fromVariant(const QVariant& value)
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Float:
-    case QMetaType::Double:
-        return CellValue(value.toDouble());
-    default:
-        return CellValue(value.toString());
+    case QMetaType::Double: return CellValue(value.toDouble());
+    default: return CellValue(value.toString());
     }
 }
 
 QString CellValue::text() const
 {
     switch (kind_) {
-    case Kind::Text:
-        return text_;
-    case Kind::Number:
-        return data::formatNumber(number_);
-    case Kind::Date:
-        return kSerialZero.addDays(qint64(number_)).toString(Qt::ISODate);
+    case Kind::Text: return text_;
+    case Kind::Number: return data::formatNumber(number_);
+    case Kind::Date: return kSerialZero.addDays(qint64(number_)).toString(Qt::ISODate);
     case Kind::Time:
         return QTime::fromMSecsSinceStartOfDay(int(qRound64(number_ * kSecondsPerDay * 1000)))
             .toString(QStringLiteral("HH:mm:ss"));
-    case Kind::Empty:
-        break;
+    case Kind::Empty: break;
     }
     return {};
 }

@@ -55,8 +55,7 @@ int textWidthUnits(const QString& text)
 int cellWidthUnits(const CellValue& value)
 {
     switch (value.kind()) {
-    case CellValue::Kind::Empty:
-        return 0;
+    case CellValue::Kind::Empty: return 0;
     case CellValue::Kind::Number:
         if (const int digits = integerDigits(value.number()); digits > 0)
             return digits;
@@ -69,8 +68,7 @@ int cellWidthUnits(const CellValue& value)
         if (value.number() >= 0 && value.number() < 1)
             return 8;  // HH:mm:ss
         break;
-    case CellValue::Kind::Text:
-        break;
+    case CellValue::Kind::Text: break;
     }
     return textWidthUnits(value.text());
 }

@@ -20,8 +20,7 @@ namespace {
 struct GObjectDeleter {
     void operator()(void* object) const { g_object_unref(object); }
 };
-template <class T>
-using GPtr = std::unique_ptr<T, GObjectDeleter>;
+template <class T> using GPtr = std::unique_ptr<T, GObjectDeleter>;
 
 // A workbook stream larger than this is not read (BIFF8 sheets of the full size stay far below).
 constexpr gsf_off_t kMaxStreamBytes = gsf_off_t(1) << 30;

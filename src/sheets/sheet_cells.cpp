@@ -17,7 +17,8 @@ void SheetCells::finish()
         == cells_.end())
         return;
     std::stable_sort(cells_.begin(), cells_.end(), [](const Cell& a, const Cell& b) { return a.key < b.key; });
-    const auto last = std::unique(cells_.rbegin(), cells_.rend(), [](const Cell& a, const Cell& b) { return a.key == b.key; });
+    const auto last =
+        std::unique(cells_.rbegin(), cells_.rend(), [](const Cell& a, const Cell& b) { return a.key == b.key; });
     cells_.erase(cells_.begin(), last.base());
 }
 
@@ -26,7 +27,8 @@ CellValue SheetCells::at(int row, int column) const
     if (row < 1 || column < 1 || column > 0xFFFF)
         return {};
     const quint64 k = key(row, column);
-    const auto it = std::lower_bound(cells_.begin(), cells_.end(), k, [](const Cell& c, quint64 v) { return c.key < v; });
+    const auto it =
+        std::lower_bound(cells_.begin(), cells_.end(), k, [](const Cell& c, quint64 v) { return c.key < v; });
     return it != cells_.end() && it->key == k ? it->value : CellValue();
 }
 

@@ -31,14 +31,15 @@ bool hasLongText(const QList<CellValue>& row)
 
 WorkbookError tooManyRows(const QString& path, const QString& name, qsizetype dataRows, const Limits& limits)
 {
-    return WorkbookError::format(path, QStringLiteral("工作表 %1 有 %2 行，超过此格式的上限 %3 行")
-                                           .arg(name).arg(dataRows + 1).arg(limits.rows));
+    return WorkbookError::format(
+        path,
+        QStringLiteral("工作表 %1 有 %2 行，超过此格式的上限 %3 行").arg(name).arg(dataRows + 1).arg(limits.rows));
 }
 
 WorkbookError tooManyColumns(const QString& path, const QString& name, qsizetype columns, const Limits& limits)
 {
-    return WorkbookError::format(path, QStringLiteral("工作表 %1 有 %2 列，超过此格式的上限 %3 列")
-                                           .arg(name).arg(columns).arg(limits.columns));
+    return WorkbookError::format(
+        path, QStringLiteral("工作表 %1 有 %2 列，超过此格式的上限 %3 列").arg(name).arg(columns).arg(limits.columns));
 }
 
 WorkbookError textTooLong(const QString& path, const QString& name)

@@ -44,7 +44,9 @@ bool parseReference(QByteArrayView ref, int& row, int& column)
 
 class SheetHandler : public XmlHandler {
 public:
-    SheetHandler(const QString& path, const std::function<void(SheetXmlCell&)>& onCell) : path_(path), onCell_(onCell) {}
+    SheetHandler(const QString& path, const std::function<void(SheetXmlCell&)>& onCell) : path_(path), onCell_(onCell)
+    {
+    }
 
     int lastRow() const { return lastRow_; }
 

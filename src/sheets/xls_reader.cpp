@@ -124,10 +124,8 @@ private:
         BiffRecord r;
         while (records.next(r)) {
             switch (r.type) {
-            case kEof:
-                return;
-            case kFilePass:
-                fail(QStringLiteral("工作簿有密码保护"));
+            case kEof: return;
+            case kFilePass: fail(QStringLiteral("工作簿有密码保护"));
             case kCodepage:
                 if (r.size >= 2)
                     codepage_ = codepageDecoder(u16(r.body));
@@ -138,14 +136,9 @@ private:
                     active_ = u16(r.body + 10);
                 }
                 break;
-            case kBoundSheet:
-                readBoundSheet(r, records);
-                break;
-            case kSst:
-                readSst(r, records);
-                break;
-            default:
-                break;
+            case kBoundSheet: readBoundSheet(r, records); break;
+            case kSst: readSst(r, records); break;
+            default: break;
             }
         }
         fail(QStringLiteral("文件已损坏 (工作簿不完整)"));
@@ -232,9 +225,7 @@ private:
                 if (r.size >= 8)
                     add(u16(b), u16(b + 2), b[7] ? CellValue(errorText(b[6])) : booleanText(b[6]));
                 break;
-            case kBlank:
-                add(u16(b), u16(b + 2), CellValue());
-                break;
+            case kBlank: add(u16(b), u16(b + 2), CellValue()); break;
             case kMulBlank:
                 for (qsizetype at = 4, column = u16(b + 2); at + 2 <= r.size - 2; at += 2, ++column)
                     add(u16(b), quint16(column), CellValue());
@@ -254,8 +245,7 @@ private:
                     stringPending = false;
                 }
                 break;
-            default:
-                break;
+            default: break;
             }
         }
         fail(QStringLiteral("文件已损坏 (工作表不完整)"));
@@ -271,17 +261,10 @@ private:
             return false;
         }
         switch (result[0]) {
-        case 0:
-            return true;
-        case 1:
-            add(u16(b), u16(b + 2), booleanText(result[2]));
-            return false;
-        case 2:
-            add(u16(b), u16(b + 2), CellValue(errorText(result[2])));
-            return false;
-        default:
-            add(u16(b), u16(b + 2), CellValue(QString()));
-            return false;
+        case 0: return true;
+        case 1: add(u16(b), u16(b + 2), booleanText(result[2])); return false;
+        case 2: add(u16(b), u16(b + 2), CellValue(errorText(result[2]))); return false;
+        default: add(u16(b), u16(b + 2), CellValue(QString())); return false;
         }
     }
 

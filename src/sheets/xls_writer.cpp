@@ -19,13 +19,17 @@ constexpr quint16 kHeadingXf = 16;
 constexpr quint16 kDateXf = 17;
 constexpr quint16 kTimeXf = 18;
 constexpr quint16 kDateFormatIndex = 164;  // the first index of a workbook's own formats
-constexpr quint16 kBoldFont = 5;  // font index 4 does not exist in BIFF
-constexpr quint16 kSkyBlue = 40;  // palette entry of colour index 33 (RGB 00CCFF)
+constexpr quint16 kBoldFont = 5;           // font index 4 does not exist in BIFF
+constexpr quint16 kSkyBlue = 40;           // palette entry of colour index 33 (RGB 00CCFF)
 constexpr quint16 kBlack = 8;
 
 class Bytes {
 public:
-    Bytes& u8(quint8 v) { b.append(char(v)); return *this; }
+    Bytes& u8(quint8 v)
+    {
+        b.append(char(v));
+        return *this;
+    }
     Bytes& u16(quint16 v) { return u8(quint8(v)).u8(quint8(v >> 8)); }
     Bytes& u32(quint32 v) { return u16(quint16(v)).u16(quint16(v >> 16)); }
     Bytes& f64(double v)
@@ -64,15 +68,22 @@ public:
     Bytes out;
 };
 
-QByteArray bof(quint16 kind)
-{
-    return Bytes().u16(0x0600).u16(kind).u16(0x0DBB).u16(0x07CC).u32(0).u32(0x06).b;
-}
+QByteArray bof(quint16 kind) { return Bytes().u16(0x0600).u16(kind).u16(0x0DBB).u16(0x07CC).u32(0).u32(0x06).b; }
 
 QByteArray font(bool bold)
 {
-    return Bytes().u16(220).u16(0).u16(0x7FFF).u16(bold ? 700 : 400).u16(0).u8(0).u8(0).u8(134).u8(0)
-        .shortString(QStringLiteral("宋体")).b;
+    return Bytes()
+        .u16(220)
+        .u16(0)
+        .u16(0x7FFF)
+        .u16(bold ? 700 : 400)
+        .u16(0)
+        .u8(0)
+        .u8(0)
+        .u8(134)
+        .u8(0)
+        .shortString(QStringLiteral("宋体"))
+        .b;
 }
 
 QByteArray styleXf(quint8 usedAttributes)
@@ -97,12 +108,9 @@ QByteArray numberFormat(quint16 index, const char* code)
 quint16 xfOf(const CellValue& value)
 {
     switch (value.kind()) {
-    case CellValue::Kind::Date:
-        return kDateXf;
-    case CellValue::Kind::Time:
-        return kTimeXf;
-    default:
-        return kCellXf;
+    case CellValue::Kind::Date: return kDateXf;
+    case CellValue::Kind::Time: return kTimeXf;
+    default: return kCellXf;
     }
 }
 
@@ -114,7 +122,18 @@ QByteArray headingXf()
     const quint32 border2 = quint32(kBlack) | quint32(kBlack) << 7 | quint32(1) << 26;  // fill pattern 1: solid
     const quint16 fill = quint16(kSkyBlue | 65 << 7);
     const quint8 used = 0x08 | 0x20 | 0x40;  // font, border, pattern
-    return Bytes().u16(kBoldFont).u16(0).u16(0x0001).u8(0x20).u8(0).u8(0).u8(used).u32(border1).u32(border2).u16(fill).b;
+    return Bytes()
+        .u16(kBoldFont)
+        .u16(0)
+        .u16(0x0001)
+        .u8(0x20)
+        .u8(0)
+        .u8(0)
+        .u8(used)
+        .u32(border1)
+        .u32(border2)
+        .u16(fill)
+        .b;
 }
 
 // The shared string table: every distinct text once, split into CONTINUE records.

@@ -104,7 +104,9 @@ public:
         const int last = scanSheetXml(sheetSource(), path_, [&](SheetXmlCell& c) {
             if (c.row != row.number) {
                 if (c.row < row.number)
-                    fail(QStringLiteral("工作表 XML 无效: 行的顺序不对 (第 %1 行在第 %2 行之后)").arg(c.row).arg(row.number));
+                    fail(QStringLiteral("工作表 XML 无效: 行的顺序不对 (第 %1 行在第 %2 行之后)")
+                             .arg(c.row)
+                             .arg(row.number));
                 if (!row.cells.empty())
                     onRow(row);
                 row.cells.clear();

@@ -42,9 +42,9 @@ public:
         if (!ws)
             throw WorkbookError::format(shownPath_, QStringLiteral("工作表名称无效: %1").arg(sheet.name));
         for (int c = 0; c < sheet.headings.size(); ++c)
-            check(sheet.headings[c].isEmpty() ? worksheet_write_blank(ws, 0, lxw_col_t(c), heading_)
-                                              : worksheet_write_string(ws, 0, lxw_col_t(c),
-                                                                       sheet.headings[c].toUtf8().constData(), heading_));
+            check(sheet.headings[c].isEmpty()
+                      ? worksheet_write_blank(ws, 0, lxw_col_t(c), heading_)
+                      : worksheet_write_string(ws, 0, lxw_col_t(c), sheet.headings[c].toUtf8().constData(), heading_));
         // In constant-memory mode a row written goes to the file; the columns' widths are
         // kept apart and written with the sheet's close, so they are measured on the way.
         ColumnWidths widths(sheet.headings);
@@ -55,7 +55,8 @@ public:
                 if (value.isNumber() || value.isDateOrTime())
                     check(worksheet_write_number(ws, rowIndex, lxw_col_t(c), value.number(), numberFormat(value)));
                 else if (value.isText() && !value.text().isEmpty())
-                    check(worksheet_write_string(ws, rowIndex, lxw_col_t(c), value.text().toUtf8().constData(), nullptr));
+                    check(
+                        worksheet_write_string(ws, rowIndex, lxw_col_t(c), value.text().toUtf8().constData(), nullptr));
             }
             widths.add(row);
         });
@@ -98,10 +99,10 @@ private:
             if (errno != 0)
                 throw WorkbookError::system(errno, QStringLiteral("无法写入"), shownPath_);
             break;
-        default:
-            break;
+        default: break;
         }
-        throw WorkbookError(number, QStringLiteral("无法写入 ") + shownPath_ + ": " + QString::fromUtf8(lxw_strerror(error)));
+        throw WorkbookError(number,
+                            QStringLiteral("无法写入 ") + shownPath_ + ": " + QString::fromUtf8(lxw_strerror(error)));
     }
 
     QString shownPath_;

@@ -16,8 +16,7 @@ using XmlSource = std::function<qsizetype(char* buffer, qsizetype size)>;
 XmlSource xmlSourceOf(const QByteArray& bytes);
 
 // Whether a name is the given one; inline, as the scanners ask it for every tag.
-template <qsizetype N>
-bool nameIs(QByteArrayView name, const char (&literal)[N])
+template <qsizetype N> bool nameIs(QByteArrayView name, const char (&literal)[N])
 {
     return name.size() == N - 1 && std::memcmp(name.data(), literal, N - 1) == 0;
 }
@@ -26,8 +25,7 @@ bool nameIs(QByteArrayView name, const char (&literal)[N])
 // valid during the call.
 struct XmlAttributes {
     std::vector<std::pair<QByteArrayView, QByteArrayView>> items;
-    template <qsizetype N>
-    QByteArrayView value(const char (&localName)[N]) const
+    template <qsizetype N> QByteArrayView value(const char (&localName)[N]) const
     {
         for (const auto& [name, value] : items)
             if (nameIs(name, localName))

@@ -33,9 +33,9 @@ private:
     QString path_;
     void* zip_ = nullptr;
     qint64 budget_;
-    QString open_;          // the member being read
-    qint64 declared_ = 0;   // its size as the zip's directory gives it
-    qint64 inflated_ = 0;   // bytes of it read so far
+    QString open_;            // the member being read
+    qint64 declared_ = 0;     // its size as the zip's directory gives it
+    qint64 inflated_ = 0;     // bytes of it read so far
     quint64 generation_ = 0;  // counts the members opened
 };
 

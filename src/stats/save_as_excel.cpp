@@ -61,7 +61,7 @@ enum class LogColumn { Date, Time, Other };
 LogColumn logColumn(const QString& name)
 {
     return name == QStringLiteral("打印日期") ? LogColumn::Date
-         : name == QStringLiteral("打印时间") ? LogColumn::Time
+        : name == QStringLiteral("打印时间")  ? LogColumn::Time
                                               : LogColumn::Other;
 }
 
@@ -97,8 +97,8 @@ void feedSheet(sheets::SheetTable& sheet, const ExportRows& rows, const ExportPr
     QList<LogColumn> columns;
     for (const QString& name : rows.columns)
         columns.append(logColumn(name));
-    sheet.feed = [&rows, progress, columns, values = data::Values(), done = 0, lastShown = -1](
-                     QList<sheets::CellValue>& cells) mutable {
+    sheet.feed = [&rows, progress, columns, values = data::Values(), done = 0,
+                  lastShown = -1](QList<sheets::CellValue>& cells) mutable {
         if (!rows.next(values))
             return false;
         cells.resize(values.size());

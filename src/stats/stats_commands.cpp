@@ -16,8 +16,8 @@
 #include "printers/current_printer.h"
 #include "printers/print_job.h"
 #include "printers/printer_services.h"
-#include "report/report_renderer.h"
 #include "report/report_preview.h"
+#include "report/report_renderer.h"
 #include "stats/detail_tmp.h"
 #include "stats/export_queries.h"
 #include "stats/print_groups.h"
@@ -41,15 +41,13 @@ void execPreview(report::ReportPreview& preview) { preview.exec(); }
 
 // The preview's Print button: one job of every page on the current printer, named as
 // the preview's printer names its document.
-void printReport(report::ReportPreview& preview, const report::ReportData& data, QSize pageTwips,
-                 const QString& title)
+void printReport(report::ReportPreview& preview, const report::ReportData& data, QSize pageTwips, const QString& title)
 {
     const report::Report& report = preview.report();
-    const printers::PrintJobResult job =
-        printers::printPages(printers::currentPrinterJob(preview.printer()->docName()),
-                             [&](QPainter& painter, QPagedPaintDevice& device) {
-                                 report::renderAllPages(painter, device, report, data, pageTwips);
-                             });
+    const printers::PrintJobResult job = printers::printPages(
+        printers::currentPrinterJob(preview.printer()->docName()), [&](QPainter& painter, QPagedPaintDevice& device) {
+            report::renderAllPages(painter, device, report, data, pageTwips);
+        });
     if (!job.accepted())
         ui::prompts().message(job.error, ui::MessageIcon::Critical, title);
 }
@@ -166,9 +164,7 @@ void StatsCommands::showReport()
     const report::ReportData data = rpt1Data(groups);
     report::ReportPreview preview(rpt1_, data, settings, &window_);
     preview.printer()->setDocName(QStringLiteral("rpt1"));
-    preview.routePrint([&] {
-        printReport(preview, data, printer.pageTwips, window_.context().applicationTitle);
-    });
+    preview.routePrint([&] { printReport(preview, data, printer.pageTwips, window_.context().applicationTitle); });
     runPreview(preview);
 }
 

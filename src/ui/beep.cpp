@@ -19,8 +19,8 @@ snd_pcm_t* openDevice()
     snd_pcm_t* pcm = nullptr;
     if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0)
         return nullptr;
-    if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kRate, 1, 50000) < 0 ||
-        snd_pcm_nonblock(pcm, 0) < 0) {
+    if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kRate, 1, 50000) < 0
+        || snd_pcm_nonblock(pcm, 0) < 0) {
         snd_pcm_close(pcm);
         return nullptr;
     }

@@ -22,8 +22,7 @@ QFont formFont(const QString& family, int points, bool bold)
     return font;
 }
 
-QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
-                 int height)
+QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width, int height)
 {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
@@ -31,8 +30,8 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, i
     return label;
 }
 
-QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& accessibleName, int left, int top,
-                      int width, int height)
+QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& accessibleName, int left, int top, int width,
+                      int height)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
@@ -67,9 +66,6 @@ public:
 
 }  // namespace
 
-void selectAllOnFocusAndClick(QLineEdit* box)
-{
-    box->installEventFilter(new SelectAllFilter(box));
-}
+void selectAllOnFocusAndClick(QLineEdit* box) { box->installEventFilter(new SelectAllFilter(box)); }
 
 }  // namespace bexil::ui

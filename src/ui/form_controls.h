@@ -19,8 +19,8 @@ QFont formFont(const QString& family, int points, bool bold = false);
 // A label speaks its text to assistive technology; a box speaks its accessible name.
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                  int height);
-QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& accessibleName, int left, int top,
-                      int width, int height);
+QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& accessibleName, int left, int top, int width,
+                      int height);
 
 // Makes the box a password box that shows "*" for each character, as the forms' do.
 void makePasswordBox(QLineEdit* box);

@@ -37,8 +37,8 @@ QList<QColor> interpolate(const QColor& a, const QColor& b, int n)
 
 }  // namespace
 
-void GradientTwoColour(QPainter& p, int direction, const QColor& start, const QColor& end, int left, int top,
-                       int right, int bottom)
+void GradientTwoColour(QPainter& p, int direction, const QColor& start, const QColor& end, int left, int top, int right,
+                       int bottom)
 {
     if (right <= left || bottom <= top)
         return;

@@ -15,8 +15,7 @@ namespace {
 const QColor kEffectGrey(128, 128, 128);
 
 // Reads an integer key; a value that is not a number leaves the property as it was.
-template <typename Set>
-void readInt(const PropertyBag& bag, const QString& key, int defaultValue, Set set)
+template <typename Set> void readInt(const PropertyBag& bag, const QString& key, int defaultValue, Set set)
 {
     bool ok = false;
     const int v = bag.read(key, defaultValue).toInt(&ok);
@@ -24,8 +23,7 @@ void readInt(const PropertyBag& bag, const QString& key, int defaultValue, Set s
         set(v);
 }
 
-template <typename Set>
-void readColour(const PropertyBag& bag, const QString& key, const QColor& defaultValue, Set set)
+template <typename Set> void readColour(const PropertyBag& bag, const QString& key, const QColor& defaultValue, Set set)
 {
     const QVariant v = bag.read(key, defaultValue);
     if (v.canConvert<QColor>() && v.value<QColor>().isValid())
@@ -40,10 +38,7 @@ ProgressBar::ProgressBar(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ProgressBar::redraw()
-{
-    update();
-}
+void ProgressBar::redraw() { update(); }
 
 void ProgressBar::setMax(int max)
 {
@@ -150,15 +145,9 @@ void ProgressBar::setPBSCustomeColor2(const QColor& colour)
     redraw();
 }
 
-QString ProgressBar::shownText() const
-{
-    return progressText(textStyle_, value_, percentage(), text_);
-}
+QString ProgressBar::shownText() const { return progressText(textStyle_, value_, percentage(), text_); }
 
-QFont ProgressBar::inheritedFont() const
-{
-    return parentWidget() ? parentWidget()->font() : QApplication::font();
-}
+QFont ProgressBar::inheritedFont() const { return parentWidget() ? parentWidget()->font() : QApplication::font(); }
 
 void ProgressBar::readProperties(const PropertyBag& bag)
 {
@@ -173,15 +162,18 @@ void ProgressBar::readProperties(const PropertyBag& bag)
     readInt(bag, QStringLiteral("TextStyle"), 1, [this](int v) { setTextStyle(v); });
     readInt(bag, QStringLiteral("Orientations"), 1, [this](int v) { setOrientations(v); });
     setText(bag.read(QStringLiteral("Text"), objectName()).toString());
-    readColour(bag, QStringLiteral("TextEffectColor"), QColor(200, 200, 200), [this](const QColor& c) { setTextEffectColor(c); });
+    readColour(bag, QStringLiteral("TextEffectColor"), QColor(200, 200, 200),
+               [this](const QColor& c) { setTextEffectColor(c); });
     readInt(bag, QStringLiteral("TextEffect"), 1, [this](int v) { setTextEffect(v); });
     readInt(bag, QStringLiteral("TextAlignment"), 5, [this](int v) { setTextAlignment(v); });
     const QVariant textFont = bag.read(QStringLiteral("TextFont"), inheritedFont());
     if (textFont.canConvert<QFont>())
         setTextFont(textFont.value<QFont>());
     readColour(bag, QStringLiteral("TextForeColor"), QColor(0, 0, 0), [this](const QColor& c) { setTextForeColor(c); });
-    readColour(bag, QStringLiteral("PBSCustomeColor2"), QColor(0, 0, 0), [this](const QColor& c) { setPBSCustomeColor2(c); });
-    readColour(bag, QStringLiteral("PBSCustomeColor1"), QColor(0, 0, 0), [this](const QColor& c) { setPBSCustomeColor1(c); });
+    readColour(bag, QStringLiteral("PBSCustomeColor2"), QColor(0, 0, 0),
+               [this](const QColor& c) { setPBSCustomeColor2(c); });
+    readColour(bag, QStringLiteral("PBSCustomeColor1"), QColor(0, 0, 0),
+               [this](const QColor& c) { setPBSCustomeColor1(c); });
 }
 
 void ProgressBar::writeProperties(PropertyBag& bag) const
@@ -283,9 +275,20 @@ void ProgressBar::paintText(QPainter& p) const
         p.drawText(at.x() + dx, at.y() + dy + fm.ascent(), text);
     };
     switch (effect_) {
-    case 2: draw(-1, -1, effect); draw(1, 1, kEffectGrey); break;
-    case 3: draw(1, 1, effect); draw(-1, 0, kEffectGrey); break;
-    case 4: draw(1, 0, effect); draw(-1, 0, effect); draw(0, -1, effect); draw(0, 1, effect); break;
+    case 2:
+        draw(-1, -1, effect);
+        draw(1, 1, kEffectGrey);
+        break;
+    case 3:
+        draw(1, 1, effect);
+        draw(-1, 0, kEffectGrey);
+        break;
+    case 4:
+        draw(1, 0, effect);
+        draw(-1, 0, effect);
+        draw(0, -1, effect);
+        draw(0, 1, effect);
+        break;
     case 5: draw(1, 1, effect); break;
     default: break;
     }

@@ -43,8 +43,8 @@ std::optional<ThemeColours> themeColours(int theme, const QColor& c1, const QCol
     if (theme >= 1 && theme <= 9)
         return fixed[static_cast<size_t>(theme - 1)];
     if (theme == 10)
-        return ThemeColours{{shade(c2, 180), shade(c2, 50), c2, shade(c2, 80), shade(c1, 180), shade(c1, 50), c1,
-                             shade(c1, 80), c1}};
+        return ThemeColours{
+            {shade(c2, 180), shade(c2, 50), c2, shade(c2, 80), shade(c1, 180), shade(c1, 50), c1, shade(c1, 80), c1}};
     return std::nullopt;
 }
 

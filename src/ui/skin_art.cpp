@@ -108,7 +108,9 @@ QImage makeTitleButton(TitleButton button, TitleButtonLook look)
 
 QImage makeButtonSkin(int state)
 {
-    struct Look { QColor border, inner, faceTop, faceBottom; };
+    struct Look {
+        QColor border, inner, faceTop, faceBottom;
+    };
     static const std::array<Look, 4> looks{{
         {QColor(201, 199, 186), QColor(236, 234, 222), QColor(245, 244, 234), QColor(245, 244, 234)},
         {QColor(0, 60, 116), QColor(248, 250, 252), QColor(255, 255, 255), QColor(226, 230, 238)},
@@ -122,9 +124,10 @@ QImage makeButtonSkin(int state)
     // Face: a vertical gradient inside the border.
     for (int y = 3; y < 18; ++y) {
         const double t = (y - 3) / 14.0;
-        const QColor c = QColor::fromRgbF(look.faceTop.redF() + (look.faceBottom.redF() - look.faceTop.redF()) * t,
-                                          look.faceTop.greenF() + (look.faceBottom.greenF() - look.faceTop.greenF()) * t,
-                                          look.faceTop.blueF() + (look.faceBottom.blueF() - look.faceTop.blueF()) * t);
+        const QColor c =
+            QColor::fromRgbF(look.faceTop.redF() + (look.faceBottom.redF() - look.faceTop.redF()) * t,
+                             look.faceTop.greenF() + (look.faceBottom.greenF() - look.faceTop.greenF()) * t,
+                             look.faceTop.blueF() + (look.faceBottom.blueF() - look.faceTop.blueF()) * t);
         p.fillRect(3, y, 12, 1, c);
     }
     // Border: a dark outer line with rounded corners, two inner rows in the state's colour.
@@ -165,7 +168,8 @@ const QImage& titleButtonPicture(TitleButton button, TitleButtonLook look)
 
 const QImage& buttonSkin(int state)
 {
-    static const std::array<QImage, 4> skins{makeButtonSkin(0), makeButtonSkin(1), makeButtonSkin(2), makeButtonSkin(3)};
+    static const std::array<QImage, 4> skins{makeButtonSkin(0), makeButtonSkin(1), makeButtonSkin(2),
+                                             makeButtonSkin(3)};
     return skins[static_cast<size_t>(qBound(0, state, 3))];
 }
 

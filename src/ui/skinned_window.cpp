@@ -100,13 +100,13 @@ void SkinnedWindow::drawFrame()
     frame_.fill(palette().color(QPalette::Window));
     QPainter p(&frame_);
     const Piece pieces[] = {
-        {{28, 0, w, 40}, {28, 0, 8, 40}},           // top band
-        {{28, h - 40, w, 40}, {46, 91, 8, 40}},     // bottom band
-        {{0, 0, 45, h}, {0, 59, 45, 40}},           // left edge
-        {{w - 14, 0, 14, h}, {117, 59, 14, 40}},    // right edge
-        {{0, 0, 45, 40}, {0, 0, 45, 40}},           // top-left corner
-        {{0, h - 40, 45, 40}, {0, 91, 45, 40}},     // bottom-left corner
-        {{w - 80, 0, 80, 29}, {51, 0, 80, 29}},     // top-right corner
+        {{28, 0, w, 40}, {28, 0, 8, 40}},              // top band
+        {{28, h - 40, w, 40}, {46, 91, 8, 40}},        // bottom band
+        {{0, 0, 45, h}, {0, 59, 45, 40}},              // left edge
+        {{w - 14, 0, 14, h}, {117, 59, 14, 40}},       // right edge
+        {{0, 0, 45, 40}, {0, 0, 45, 40}},              // top-left corner
+        {{0, h - 40, 45, 40}, {0, 91, 45, 40}},        // bottom-left corner
+        {{w - 80, 0, 80, 29}, {51, 0, 80, 29}},        // top-right corner
         {{w - 60, h - 35, 60, 35}, {71, 96, 60, 35}},  // bottom-right corner
     };
     for (const Piece& piece : pieces)
@@ -122,10 +122,7 @@ void SkinnedWindow::drawFrame()
     p.drawText(QRect(15, 11, w, h), flags, caption_);
 }
 
-void SkinnedWindow::RMe()
-{
-    setMask(skinnedWindowRegion(width(), height()));
-}
+void SkinnedWindow::RMe() { setMask(skinnedWindowRegion(width(), height())); }
 
 void SkinnedWindow::keyPressEvent(QKeyEvent* e)
 {

@@ -45,10 +45,7 @@ void TitleImage::mouseMoveEvent(QMouseEvent*)
     }
 }
 
-void TitleImage::mousePressEvent(QMouseEvent*)
-{
-    showPicture(Picture::Pressed);
-}
+void TitleImage::mousePressEvent(QMouseEvent*) { showPicture(Picture::Pressed); }
 
 void TitleImage::mouseReleaseEvent(QMouseEvent* e)
 {

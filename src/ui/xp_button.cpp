@@ -99,10 +99,7 @@ void XPButton::PrintB(int state)
     update();
 }
 
-QFont XPButton::inheritedFont() const
-{
-    return parentWidget() ? parentWidget()->font() : QApplication::font();
-}
+QFont XPButton::inheritedFont() const { return parentWidget() ? parentWidget()->font() : QApplication::font(); }
 
 void XPButton::readProperties(const PropertyBag& bag)
 {
@@ -111,7 +108,8 @@ void XPButton::readProperties(const PropertyBag& bag)
     caption_ = bag.read(QStringLiteral("Caption"), QStringLiteral("0")).toString();
     setAccessibleName(accessibleNameOf(caption_));
     setFont(bag.read(QStringLiteral("Font"), inheritedFont()).value<QFont>());
-    foreColor_ = bag.read(QStringLiteral("ForeColor"), QApplication::palette().color(QPalette::ButtonText)).value<QColor>();
+    foreColor_ =
+        bag.read(QStringLiteral("ForeColor"), QApplication::palette().color(QPalette::ButtonText)).value<QColor>();
     setMyToolTip(bag.read(QStringLiteral("MyToolTip"), QString()).toString());
     setEnabled(bag.read(QStringLiteral("Enabled"), false).toBool());
     PrintB(Normal);
@@ -150,15 +148,15 @@ void XPButton::drawSkin(QPainter& p) const
     const struct {
         QRect target, source;
     } pieces[] = {
-        {{0, 0, b, b}, {0, 0, b, b}},                                  // top left corner
-        {{w - b, 0, b, b}, {b + sw, 0, b, b}},                         // top right corner
-        {{w - b, h - b, b, b}, {b + sw, b + sh, b, b}},                // bottom right corner
-        {{0, h - b, b, b}, {0, b + sh, b, b}},                         // bottom left corner
-        {{b, 0, w - 2 * b, b}, {b, 0, sw, b}},                         // top edge
-        {{w - b, b, b, h - 2 * b}, {b + sw, b, b, sh}},                // right edge
-        {{0, b, b, h - 2 * b}, {0, b, b, sh}},                         // left edge
-        {{b, h - b, w - 2 * b, b}, {b, b + sh, sw, b}},                // bottom edge
-        {{b, b, w - 2 * b, h - 2 * b}, {b, b, sw, sh}},                // centre
+        {{0, 0, b, b}, {0, 0, b, b}},                    // top left corner
+        {{w - b, 0, b, b}, {b + sw, 0, b, b}},           // top right corner
+        {{w - b, h - b, b, b}, {b + sw, b + sh, b, b}},  // bottom right corner
+        {{0, h - b, b, b}, {0, b + sh, b, b}},           // bottom left corner
+        {{b, 0, w - 2 * b, b}, {b, 0, sw, b}},           // top edge
+        {{w - b, b, b, h - 2 * b}, {b + sw, b, b, sh}},  // right edge
+        {{0, b, b, h - 2 * b}, {0, b, b, sh}},           // left edge
+        {{b, h - b, w - 2 * b, b}, {b, b + sh, sw, b}},  // bottom edge
+        {{b, b, w - 2 * b, h - 2 * b}, {b, b, sw, sh}},  // centre
     };
     for (const auto& piece : pieces)
         if (piece.target.width() > 0 && piece.target.height() > 0)
@@ -245,10 +243,7 @@ void XPButton::mouseReleaseEvent(QMouseEvent* e)
 }
 
 // The second press of a double-click: its release is no click.
-void XPButton::mouseDoubleClickEvent(QMouseEvent*)
-{
-    leftPress_ = false;
-}
+void XPButton::mouseDoubleClickEvent(QMouseEvent*) { leftPress_ = false; }
 
 void XPButton::keyPressEvent(QKeyEvent* e)
 {

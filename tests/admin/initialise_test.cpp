@@ -25,7 +25,8 @@ protected:
         db.execute("insert into detail (识别代码, 标签格式, 打印日期, 打印时间, 打印数量) "
                    "values ('1001', '标签1-45*109', '2026-01-02', '10:00:00', 3)");
         db.execute("insert into 打印数据 (货号, 打印数量) values ('A1', 1), ('A2', 2)");
-        db.execute("insert into rptset (格式, 字段, 左, 上, 字号, 宽度) values ('标签1-45*109', '货号', 10, 20, 9, 800)");
+        db.execute(
+            "insert into rptset (格式, 字段, 左, 上, 字号, 宽度) values ('标签1-45*109', '货号', 10, 20, 9, 800)");
         db.execute("update 公司信息 set cuuser = '888888'");
         core::WriteIni(dep.paths().iniPath(), "系统", "版本", "1");
     }

@@ -52,9 +52,9 @@ TEST_F(Users, SaveExistingCodeChangesItsRowOnly)
         const char* password;
         const char* loginWith;
     } cases[] = {
-        {"1001", "", "old"},        // empty box keeps the password
-        {"1001", " new ", "new"},   // a typed password replaces it, trimmed
-        {" 1001 ", "", "old"},      // the code is looked up trimmed, as it is stored
+        {"1001", "", "old"},       // empty box keeps the password
+        {"1001", " new ", "new"},  // a typed password replaces it, trimmed
+        {" 1001 ", "", "old"},     // the code is looked up trimmed, as it is stored
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " / " + c.password);

@@ -77,8 +77,8 @@ TEST_F(LoginFixture, DecidesEachAttemptByTheUsersTable)
         SCOPED_TRACE(std::string(c.code) + " / " + c.password);
         dep.db().execute("update 公司信息 set cuuser = null");
         dep.context().loginResult = "0";
-        const LoginOutcome outcome = core::attemptLogin(dep.context(), QString::fromUtf8(c.code),
-                                                        QString::fromUtf8(c.password));
+        const LoginOutcome outcome =
+            core::attemptLogin(dep.context(), QString::fromUtf8(c.code), QString::fromUtf8(c.password));
         EXPECT_EQ(outcome.kind, c.expected);
         EXPECT_EQ(dep.context().loginResult, c.storedUser ? "1" : "0");
         EXPECT_EQ(cuuser(), c.storedUser ? QVariant(QString::fromUtf8(c.storedUser)) : QVariant());
@@ -134,9 +134,9 @@ protected:
             const Try& t = tries[i];
             SCOPED_TRACE("try " + std::to_string(i + 1) + ": " + t.code + " / " + t.password);
             QList<int> waits;
-            const LoginOutcome outcome = core::attemptLogin(dep.context(), QString::fromUtf8(t.code),
-                                                            QString::fromUtf8(t.password),
-                                                            [&](int seconds) { waits << seconds; });
+            const LoginOutcome outcome =
+                core::attemptLogin(dep.context(), QString::fromUtf8(t.code), QString::fromUtf8(t.password),
+                                   [&](int seconds) { waits << seconds; });
             EXPECT_EQ(outcome.kind, t.expected);
             EXPECT_EQ(waits, t.wait ? QList<int>{t.wait} : QList<int>{});
         }

@@ -191,7 +191,8 @@ TEST(ShowNoticeDocked, SitsUnderTheAnchorAndUpdatesInPlace)
     EXPECT_FALSE(notice->timer1Enabled());
     EXPECT_TRUE(timer(notice, "Timer2")->isActive());
 
-    prompts.showNoticeDocked(QStringLiteral("打印进行中..."), QStringLiteral("打印完毕"), QStringLiteral("打印提示"), true, 150);
+    prompts.showNoticeDocked(QStringLiteral("打印进行中..."), QStringLiteral("打印完毕"), QStringLiteral("打印提示"),
+                             true, 150);
     int docked = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
         docked += w->objectName() == "frmSplash1" && w->isVisible();
@@ -235,7 +236,8 @@ TEST(WindowPromptsMessages, MessageBoxesCarryTextIconAndTitle)
         EXPECT_EQ(box->icon(), QMessageBox::Warning);
         box->button(QMessageBox::No)->click();
     });
-    EXPECT_FALSE(prompts.askYesNo(QStringLiteral("确定要退出吗?"), ui::MessageIcon::Warning, QStringLiteral("商品吊牌")));
+    EXPECT_FALSE(
+        prompts.askYesNo(QStringLiteral("确定要退出吗?"), ui::MessageIcon::Warning, QStringLiteral("商品吊牌")));
     EXPECT_TRUE(question.seen);
 
     WhenModal yes([](QWidget* w) { qobject_cast<QMessageBox*>(w)->button(QMessageBox::Yes)->click(); });

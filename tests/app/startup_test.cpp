@@ -1,7 +1,7 @@
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QLockFile>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -117,11 +117,8 @@ TEST(ProgramFolder, AFolderHoldingADeploymentIsTheProgramFolderWritableOrNot)
         QString expected;
     };
     const Case cases[] = {
-        {dep.folder(), false, dep.folder()},
-        {dep.folder(), true, dep.folder()},
-        {empty.path(), true, empty.path()},
-        {empty.path(), false, user},
-        {"/usr/bin", true, user},
+        {dep.folder(), false, dep.folder()}, {dep.folder(), true, dep.folder()}, {empty.path(), true, empty.path()},
+        {empty.path(), false, user},         {"/usr/bin", true, user},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.exeDir.toStdString() + (c.writable ? " writable" : " read-only"));
@@ -161,7 +158,7 @@ TEST(Startup, ReportsADatabaseThatCannotBeOpened)
         EXPECT_EQ(app::Main(optionsFor(dep.folder(), mainCreated, "1")), 2);
         ASSERT_EQ(rec.recorded.size(), 1);
         const QString expected = QFile::exists(dep.paths().deploymentPath()) ? QString::fromUtf8("无法打开数据库")
-                                                                              : QString("bexil-setup init");
+                                                                             : QString("bexil-setup init");
         EXPECT_TRUE(rec.recorded[0].text.contains(expected)) << rec.recorded[0].text.toStdString();
         EXPECT_EQ(rec.recorded[0].icon, ui::MessageIcon::Critical);
         EXPECT_FALSE(mainCreated);

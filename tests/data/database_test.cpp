@@ -42,10 +42,12 @@ TEST(Database, FailuresReachTheUserInChineseWithTheEnginesReasonInBrackets)
     const Case cases[] = {
         {"no such table", [&] { dep.db().query("select * from nosuchtable"); },
          "数据库操作失败（no such table: nosuchtable）"},
-        {"read only", [&] {
+        {"read only",
+         [&] {
              dep.db().execute("pragma query_only = 1");
              dep.db().execute("delete from company");
-         }, "数据库是只读的，无法保存数据（attempt to write a readonly database）"},
+         },
+         "数据库是只读的，无法保存数据（attempt to write a readonly database）"},
         {"missing folder", [&] { Database::create(dir.filePath("no/such/folder.db"), "k"); },
          "无法打开数据库文件（unable to open database file）"},
     };
@@ -111,13 +113,15 @@ TEST(Schema, ColumnsStandInTheirPositions)
     test::TempDeployment dep;
     Database& db = dep.db();
     EXPECT_EQ(columnsOf(db, "company"), (QStringList{"id", "识别代码", "名称", "密码"}));
-    EXPECT_EQ(columnsOf(db, "打印数据"), (QStringList{"编号", "货号", "品名", "类", "种", "品", "产地", "规格", "单位",
-                                                 "材质", "零售价", "降价原因", "打印数量"}));
+    EXPECT_EQ(columnsOf(db, "打印数据"),
+              (QStringList{"编号", "货号", "品名", "类", "种", "品", "产地", "规格", "单位", "材质", "零售价",
+                           "降价原因", "打印数量"}));
     const QStringList log{"id", "识别代码", "标签格式", "打印日期", "打印时间", "打印数量", "作业号"};
     EXPECT_EQ(columnsOf(db, "detail"), log);
     EXPECT_EQ(columnsOf(db, "detailtmp"), log);
     EXPECT_EQ(columnsOf(db, "rptset"), (QStringList{"id", "格式", "字段", "左", "上", "字号", "宽度"}));
-    EXPECT_EQ(columnsOf(db, "ttprn1"), (QStringList{"识别代码", "名称", "打印日期", "打印时间", "标签格式", "打印数量"}));
+    EXPECT_EQ(columnsOf(db, "ttprn1"),
+              (QStringList{"识别代码", "名称", "打印日期", "打印时间", "标签格式", "打印数量"}));
     EXPECT_EQ(db.scalar("select count(*) from 公司信息").toInt(), 1);
 
     db.execute("insert into rptset (格式, 字段, 左) values (?, ?, ?)", {"f", "货号", 1});

@@ -12,8 +12,8 @@ TEST(RecordFields, BoxesMapOntoTheTableColumns)
 {
     test::TempDeployment dep;
     const QStringList columns = dep.db().query("select * from 打印数据 limit 0").columns;
-    const char* expected[kLabelFieldCount] = {"货号", "品名", "产地", "规格", "单位", "材质",
-                                              "零售价", "降价原因", "类", "种", "品"};
+    const char* expected[kLabelFieldCount] = {"货号",   "品名",     "产地", "规格", "单位", "材质",
+                                              "零售价", "降价原因", "类",   "种",   "品"};
     for (int box = 0; box < kLabelFieldCount; ++box) {
         const RecordField& f = fieldOfBox(box);
         EXPECT_EQ(f.name, QString::fromUtf8(expected[box])) << box;
@@ -46,7 +46,7 @@ TEST(LabelRecord, RowsReadAsTheBoxesShowThem)
     const Values values = columnValues(first);
     ASSERT_EQ(values.size(), qsizetype(kRecordFields.size()));
     EXPECT_EQ(values[0], "A1");
-    EXPECT_EQ(values[2], "01");   // 类, third column
+    EXPECT_EQ(values[2], "01");  // 类, third column
     EXPECT_EQ(values[9], "12.5");
     EXPECT_EQ(values[11], "2.5");
 }

@@ -10,8 +10,8 @@ TEST(Numbers, LeadingNumberOfText)
         const char* text;
         double value;
     } cases[] = {
-        {"12.50", 12.5}, {" 3件", 3}, {"7 pages", 7}, {"abc", 0}, {"", 0}, {"-2.5", -2.5}, {"+4", 4},
-        {".5", 0.5}, {"1e3", 1000}, {"1e", 1}, {"2.5.1", 2.5}, {"-", 0}, {"１２", 0},
+        {"12.50", 12.5}, {" 3件", 3},   {"7 pages", 7}, {"abc", 0},     {"", 0},  {"-2.5", -2.5}, {"+4", 4},
+        {".5", 0.5},     {"1e3", 1000}, {"1e", 1},      {"2.5.1", 2.5}, {"-", 0}, {"１２", 0},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf8(c.text)), c.value) << c.text;

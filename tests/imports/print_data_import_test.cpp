@@ -43,7 +43,7 @@ QStringList storedRows(data::Database& db)
 // The item sheet of items.xls / items.xlsx (the second of three sheets, the active one).
 const QStringList kItemRows = {
     "A001|羊毛衫|01|02|03|上海|XL|件|羊毛|12.50|换季|3",  // price text " 12.50 " trimmed, quantity 3
-    "A002|衬衫|01|02|04|杭州|L|件|棉|12.5||3",           // price number 12.5, quantity "3件"
+    "A002|衬衫|01|02|04|杭州|L|件|棉|12.5||3",            // price number 12.5, quantity "3件"
     "A004|围巾|02|01|01|苏州|均码|条|丝|88||0",           // quantity "abc"; the row above has no item number
     "1005|手套|02|01|02|北京|M|双|皮|12.5||0",            // number item code, price formula, empty quantity
     "A006|Cap-1|03|01|01|广州|S|顶|毛|20||2",             // formula text and formula quantity
@@ -92,7 +92,8 @@ TEST_P(PrintDataImport, HeadingOnlySheetStoresNothing)
 TEST_P(PrintDataImport, UnreadableWorkbookReportsTheFailureAndStoresNothing)
 {
     db().execute("insert into 打印数据 (货号, 零售价, 打印数量) values ('OLD', '', 1)");
-    for (const QString name : {"truncated." + QString(GetParam()), QString("not_a_workbook.xls"), QString("missing.xls")}) {
+    for (const QString name :
+         {"truncated." + QString(GetParam()), QString("not_a_workbook.xls"), QString("missing.xls")}) {
         SCOPED_TRACE(name.toStdString());
         rec.recorded.clear();
         const QString path = test::fixturePath(name);
@@ -133,9 +134,7 @@ TEST_P(PrintDataImport, RefusedRowAmongRowsWrittenTogetherKeepsTheRowsBefore)
 // always a number); a save of anything else, at a notice or after the import, has them.
 TEST_P(PrintDataImport, QuantityChecksRefuseTextAtNoticesAndAfterTheImport)
 {
-    const auto saveText = [&] {
-        db().execute("insert into 打印数据 (货号, 打印数量) values ('T1', 'abc')");
-    };
+    const auto saveText = [&] { db().execute("insert into 打印数据 (货号, 打印数量) values ('T1', 'abc')"); };
     int notices = 0;
     imports::ImportCallbacks callbacks;
     callbacks.notice = [&](const QString&, int) {
@@ -241,15 +240,15 @@ TEST_P(EmptyTextCells, EveryRowWithAnItemNumberIsStored)
 }
 
 // LibreOffice's .xls keeps the text formula's result as 0.
-INSTANTIATE_TEST_SUITE_P(
-    Writers, EmptyTextCells,
-    ::testing::Values(WriterBook{"empty_texts.xls", {"A001", "A003"}}, WriterBook{"empty_texts.xlsx", {"A001", "A003"}},
-                      WriterBook{"office_lo.xls", {"A001", "A002", "0", "A005", "A006"}},
-                      WriterBook{"office_lo.xlsx", {"A001", "A002", "B04", "A005", "A006"}},
-                      WriterBook{"office_gnumeric.xls", {"A001", "A002", "B04", "A005", "A006"}},
-                      WriterBook{"office_gnumeric.xlsx", {"A001", "A002", "B04", "A005", "A006"}}),
-    [](const ::testing::TestParamInfo<WriterBook>& info) {
-        return QString(info.param.file).replace('.', '_').toStdString();
-    });
+INSTANTIATE_TEST_SUITE_P(Writers, EmptyTextCells,
+                         ::testing::Values(WriterBook{"empty_texts.xls", {"A001", "A003"}},
+                                           WriterBook{"empty_texts.xlsx", {"A001", "A003"}},
+                                           WriterBook{"office_lo.xls", {"A001", "A002", "0", "A005", "A006"}},
+                                           WriterBook{"office_lo.xlsx", {"A001", "A002", "B04", "A005", "A006"}},
+                                           WriterBook{"office_gnumeric.xls", {"A001", "A002", "B04", "A005", "A006"}},
+                                           WriterBook{"office_gnumeric.xlsx", {"A001", "A002", "B04", "A005", "A006"}}),
+                         [](const ::testing::TestParamInfo<WriterBook>& info) {
+                             return QString(info.param.file).replace('.', '_').toStdString();
+                         });
 
 }  // namespace

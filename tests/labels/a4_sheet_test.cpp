@@ -59,9 +59,9 @@ TEST(A4Sheet, LabelsFillEachSheetInReadingOrder)
         int index, page;
         QPoint corner;
     };
-    for (const Case& c : {Case{0, 0, {100, 200}}, Case{1, 0, {1110, 200}}, Case{2, 0, {2120, 200}},
-                          Case{3, 0, {100, 720}}, Case{5, 0, {2120, 720}}, Case{6, 1, {100, 200}},
-                          Case{10, 1, {1110, 720}}}) {
+    for (const Case& c :
+         {Case{0, 0, {100, 200}}, Case{1, 0, {1110, 200}}, Case{2, 0, {2120, 200}}, Case{3, 0, {100, 720}},
+          Case{5, 0, {2120, 720}}, Case{6, 1, {100, 200}}, Case{10, 1, {1110, 720}}}) {
         const LabelPlace place = placeOf(sheet, label, c.index);
         EXPECT_EQ(place.page, c.page) << c.index;
         EXPECT_EQ(place.corner, c.corner) << c.index;

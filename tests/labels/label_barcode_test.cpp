@@ -27,7 +27,8 @@ protected:
     // Turns the format's barcode on where the panel first shows it: its designed place.
     void turnOn(int listIndex, const BarcodeChoices& choices)
     {
-        const PanelValues at = LoadFieldSetting(dep.db(), formatNames()[listIndex], kBarcodeField, templates, listIndex);
+        const PanelValues at =
+            LoadFieldSetting(dep.db(), formatNames()[listIndex], kBarcodeField, templates, listIndex);
         ASSERT_FALSE(saveBarcodeSetting(dep.db(), ini(), formatNames()[listIndex], true, *at.left, *at.top, *at.size,
                                         *at.width, choices));
     }
@@ -36,7 +37,8 @@ protected:
         report::Report& t = templates.forListIndex(listIndex);
         ApplyLayoutSettings(dep.db(), ini(), t, formatNames()[listIndex]);
         FillLabel(t, templateIndexFor(listIndex),
-                  {itemNumber, "纯棉针织衫", "广东广州", "XL", "件", "100%棉", "128.5", "换季", "01", "02", "03"}, ini());
+                  {itemNumber, "纯棉针织衫", "广东广州", "XL", "件", "100%棉", "128.5", "换季", "01", "02", "03"},
+                  ini());
         return t;
     }
     // At 300 dpi, a common label printer's resolution: a long Code 128 in format 4's
@@ -110,10 +112,12 @@ TEST_F(LabelBarcode, TheChoicesLiveInTheIniFileAndTheRowInRptset)
     const BarcodeChoices shipped = readBarcodeChoices(ini());
     EXPECT_FALSE(shipped.qr);
     EXPECT_TRUE(shipped.humanReadable);
-    ASSERT_FALSE(saveBarcodeSetting(dep.db(), ini(), formatNames()[0], true, "100", "200", "600", "2000", {true, false}));
+    ASSERT_FALSE(
+        saveBarcodeSetting(dep.db(), ini(), formatNames()[0], true, "100", "200", "600", "2000", {true, false}));
     EXPECT_EQ(core::ReadIni(ini(), "格式", "条码码制"), "1");
     EXPECT_EQ(core::ReadIni(ini(), "格式", "条码文字"), "0");
-    EXPECT_EQ(dep.db().query("select 左, 上, 字号, 宽度 from rptset where 格式 = ? and 字段 = '条码'", {formatNames()[0]})
+    EXPECT_EQ(dep.db()
+                  .query("select 左, 上, 字号, 宽度 from rptset where 格式 = ? and 字段 = '条码'", {formatNames()[0]})
                   .rows.value(0),
               data::Values({100, 200, 600, 2000}));
     const report::Control& c = *prepared(0, "A1").control(kBarcodeControl);

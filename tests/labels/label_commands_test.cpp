@@ -4,11 +4,11 @@
 #include <QTest>
 
 #include "core/ini_file.h"
-#include "support/fake_label_printer.h"
 #include "labels/label_commands.h"
 #include "labels/label_fields.h"
-#include "report/report_preview.h"
 #include "main/main_window_fixture.h"
+#include "report/report_preview.h"
+#include "support/fake_label_printer.h"
 
 using namespace bexil;
 using namespace bexil::labels;

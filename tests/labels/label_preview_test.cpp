@@ -5,17 +5,17 @@
 #include <QGraphicsView>
 #include <QPrintPreviewWidget>
 
-#include "support/fake_label_printer.h"
 #include "labels/label_fields.h"
 #include "labels/label_preview.h"
 #include "labels/label_templates.h"
 #include "labels/layout_settings.h"
 #include "labels/print_run.h"
 #include "report/report_preview.h"
+#include "support/fake_label_printer.h"
 #include "support/label_queue.h"
 #include "support/recording_prompts.h"
-#include "support/test_paths.h"
 #include "support/temp_deployment.h"
+#include "support/test_paths.h"
 
 using namespace bexil;
 using namespace bexil::labels;
@@ -29,8 +29,10 @@ protected:
     void SetUp() override { test::writeDesignedFieldWidths(dep.paths().iniPath()); }
     report::ReportPreview* preview(const QString& quantity)
     {
-        const LabelRequest r{2, kFormat3, kFormat3, {{"A1001", "品名", "", "", "", "", "9.9", "", "", "", ""}, quantity}};
-        return PreviewLabel(run, r, [&] { printer.calls << "setup"; }, nullptr);
+        const LabelRequest r{
+            2, kFormat3, kFormat3, {{"A1001", "品名", "", "", "", "", "9.9", "", "", "", ""}, quantity}};
+        return PreviewLabel(
+            run, r, [&] { printer.calls << "setup"; }, nullptr);
     }
     int logRows() { return dep.db().scalar("select count(*) from detail").toInt(); }
 
@@ -148,9 +150,8 @@ TEST_F(LabelPreview, ShowsTheFormatsNameAndNothingBeyondThePage)
     ASSERT_FALSE(saveFieldSetting(dep.db(), ini, kFormat3, "货号", "795", QString::number(printer.page.height() - 150),
                                   "24", "1875"));
     const auto previewOf = [&](const QString& itemNumber) {
-        report::ReportPreview* window =
-            PreviewLabel(run, {2, kFormat3, kFormat3, {{itemNumber, "", "", "", "", "", "", "", "", "", ""}, "1"}},
-                         [] {}, nullptr);
+        report::ReportPreview* window = PreviewLabel(
+            run, {2, kFormat3, kFormat3, {{itemNumber, "", "", "", "", "", "", "", "", "", ""}, "1"}}, [] {}, nullptr);
         EXPECT_TRUE(window);
         if (window)
             EXPECT_EQ(window->windowTitle(), kFormat3);

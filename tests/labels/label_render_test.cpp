@@ -38,7 +38,8 @@ TEST(LabelRender, EveryFormatDrawsItsFieldsWhereTheDesignPutsThem)
     ui::installFontSubstitutions();
     QTemporaryDir dir;
     const QString ini = dir.filePath("bexil.ini");
-    const QStringList texts = {"A1001", "纯棉针织衫", "广东广州", "XL", "件", "100%棉", "128.5", "换季", "01", "02", "03"};
+    const QStringList texts = {"A1001", "纯棉针织衫", "广东广州", "XL", "件", "100%棉",
+                               "128.5", "换季",       "01",       "02", "03"};
     for (int t = 0; t < 5; ++t) {
         SCOPED_TRACE(t);
         const report::Report design = designedTemplate(t);

@@ -10,9 +10,8 @@ using namespace bexil::labels;
 TEST(LabelText, AnsiWidthCountsDoubleByteCharactersTwice)
 {
     const QList<QPair<QString, int>> cases = {
-        {"", 0},         {"A1-", 3},        {"品名", 4},       {"七个中文字符啊", 14}, {"六个中文字符", 12},
-        {"纯棉T恤", 7},  {"，。", 4},       {"ａ", 2},         {"é", 2},
-        {"한", 1},  // not in GBK: one '?'
+        {"", 0},   {"A1-", 3}, {"品名", 4}, {"七个中文字符啊", 14}, {"六个中文字符", 12}, {"纯棉T恤", 7}, {"，。", 4},
+        {"ａ", 2}, {"é", 2},   {"한", 1},  // not in GBK: one '?'
     };
     for (const auto& [text, width] : cases)
         EXPECT_EQ(AnsiWidth(text), width) << text.toStdString();

@@ -121,11 +121,23 @@ TEST_F(LayoutSettings, ApplyLayoutSettingsCases)
     const QList<Case> cases = {
         {"no rows at all", {}, "", 0, 0, 960, 24, report::Alignment::Right},
         {"format row only", {{kFormatRow, "300", "150.6", ""}}, "", 300, 151, 960, 24, report::Alignment::Right},
-        {"field row, ALI absent: left", {{"零售价", "1000", "2000", "20"}}, "", 1440, 1440, 1000, 20,
+        {"field row, ALI absent: left",
+         {{"零售价", "1000", "2000", "20"}},
+         "",
+         1440,
+         1440,
+         1000,
+         20,
          report::Alignment::Left},
         {"ALI 2 centres", {{"零售价", "1000", "2000", "20"}}, "2", 1440, 1440, 1000, 20, report::Alignment::Center},
-        {"texts count by their leading number", {{kFormatRow, "-200mm", "x", ""}, {"零售价", "12.5abc", "", "9pt"}},
-         "1", -200, 0, 12, 9, report::Alignment::Right},
+        {"texts count by their leading number",
+         {{kFormatRow, "-200mm", "x", ""}, {"零售价", "12.5abc", "", "9pt"}},
+         "1",
+         -200,
+         0,
+         12,
+         9,
+         report::Alignment::Right},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

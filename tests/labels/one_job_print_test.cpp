@@ -36,8 +36,8 @@ protected:
 // each row confirmed with its id.
 TEST_F(OneJobPrint, RecordsAreCheckedAsInTheRunAndTheRestSentAsOneJob)
 {
-    const int job = PrintAllAsOneJob(run, {request("A1", "2"), request("B2", "0"), request("C3", "10000"),
-                                           request("D4", "1.5")});
+    const int job =
+        PrintAllAsOneJob(run, {request("A1", "2"), request("B2", "0"), request("C3", "10000"), request("D4", "1.5")});
     EXPECT_EQ(job, 1);
     EXPECT_EQ(printer.calls.filter("print"), QStringList{"print labels 2 pages 4"});
     EXPECT_EQ(printer.calls.first(), "portrait");

@@ -197,7 +197,10 @@ TEST_F(PrintAllToQueue, ALabelWithItsBarcodeOnPrintsIt)
 TEST_F(PrintAllToQueue, RejectingOrStoppedQueueGetsNoJobAndNoRow)
 {
     selectFormat(3);
-    struct Case { const char* command; QString message; };
+    struct Case {
+        const char* command;
+        QString message;
+    };
     for (const Case& c : {Case{"cupsreject", "打印机" + queue + "拒绝接受打印任务（"},
                           Case{"cupsdisable", "打印机" + queue + "已停止，请先启用该打印机"}}) {
         SCOPED_TRACE(c.command);
@@ -262,7 +265,11 @@ TEST_F(PrintAllToQueue, RecordsThePrinterCannotTakeAreRefusedAndTheRunGoesOn)
     EXPECT_EQ(rec.recorded.last().text, "打印完毕");
 
     // Every format taller than 100 x 50 mm, and every format on 62 x 29 mm.
-    struct Case { QString media; QList<int> formats; QString message; };
+    struct Case {
+        QString media;
+        QList<int> formats;
+        QString message;
+    };
     const QList<Case> cases = {
         {"100x50", {0, 1, 2, 4}, "纸张高度2835小于报表高度"},
         {"62x29", {0, 1, 2, 3, 4}, "纸张高度1644小于报表高度"},

@@ -3,10 +3,10 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
-#include "support/fake_label_printer.h"
 #include "labels/label_templates.h"
 #include "labels/print_log.h"
 #include "labels/print_run.h"
+#include "support/fake_label_printer.h"
 #include "support/recording_prompts.h"
 #include "support/temp_deployment.h"
 
@@ -28,8 +28,12 @@ protected:
     static printers::SpoolerJob job(int id, const PendingPrint& row, bool hasDocument, bool finished,
                                     qint64 secondsAfterRow = 0)
     {
-        return printers::SpoolerJob{"LabelQueue", id, pendingJobTitle("bq3 A1", row),
-                                    QDateTime::currentDateTime().addSecs(secondsAfterRow), hasDocument, finished};
+        return printers::SpoolerJob{"LabelQueue",
+                                    id,
+                                    pendingJobTitle("bq3 A1", row),
+                                    QDateTime::currentDateTime().addSecs(secondsAfterRow),
+                                    hasDocument,
+                                    finished};
     }
     // id, 打印数量, 作业号 of every row.
     QList<data::Values> rows() { return dep.db().query("select id, 打印数量, 作业号 from detail order by id").rows; }
@@ -68,9 +72,9 @@ TEST_F(PrintLog, PendingRowsAreSettledByTheSpoolersHistory)
     const PendingPrint halfSent = logPendingPrint(db, kUser, kFormat3, 3);
     const PendingPrint aborted = logPendingPrint(db, kUser, kFormat3, 4);
     const PendingPrint otherDay = logPendingPrint(db, kUser, kFormat3, 2.5);
-    printer.history = QList<printers::SpoolerJob>{
-        job(90, halfSent, false, false), job(91, printed, true, true), job(92, aborted, false, true),
-        job(93, otherDay, true, true, 2 * 86400)};
+    printer.history =
+        QList<printers::SpoolerJob>{job(90, halfSent, false, false), job(91, printed, true, true),
+                                    job(92, aborted, false, true), job(93, otherDay, true, true, 2 * 86400)};
 
     settlePrintLog(db, printer);
     EXPECT_EQ(rows(), (QList<data::Values>{{1, 5, QVariant()}, {2, 6, 7}, {printed.row, 1, 91}}));

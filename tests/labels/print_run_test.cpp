@@ -3,12 +3,12 @@
 #include <QDate>
 
 #include "core/ini_file.h"
-#include "support/fake_label_printer.h"
 #include "labels/label_barcode.h"
 #include "labels/label_fields.h"
 #include "labels/label_templates.h"
 #include "labels/layout_settings.h"
 #include "labels/print_run.h"
+#include "support/fake_label_printer.h"
 #include "support/recording_prompts.h"
 #include "support/temp_deployment.h"
 
@@ -31,7 +31,10 @@ protected:
     {
         return LabelRequest{2, kFormat3, kFormat3, {{item, "品名", "", "", "", "", price, "", "", "", ""}, quantity}};
     }
-    data::Rows log() { return dep.db().query("select 识别代码, 标签格式, 打印日期, 打印时间, 打印数量 from detail order by id"); }
+    data::Rows log()
+    {
+        return dep.db().query("select 识别代码, 标签格式, 打印日期, 打印时间, 打印数量 from detail order by id");
+    }
 
     test::TempDeployment dep;
     test::RecordingPrompts rec;
@@ -154,7 +157,10 @@ TEST_F(PrintRun, PrintAllWaitsForTheIdlePrinterAndReportsDocked)
 
 TEST_F(PrintRun, PrintAllOfAnEmptyListReportsTheEndModally)
 {
-    PrintAllLabels(run, 1, [&](int) -> LabelRequest { ADD_FAILURE(); return {}; });
+    PrintAllLabels(run, 1, [&](int) -> LabelRequest {
+        ADD_FAILURE();
+        return {};
+    });
     ASSERT_EQ(rec.recorded.size(), 1);
     EXPECT_EQ(rec.recorded[0].kind, test::Prompt::Notice);
     EXPECT_EQ(rec.recorded[0].text, "打印完毕");
@@ -185,7 +191,11 @@ TEST_F(PrintRun, ReturnsTheSpoolersJobId)
 // anything is logged or set, and the run goes on.
 TEST_F(PrintRun, CopiesAboveThePrintersLimitAreRefusedBeforeTheLog)
 {
-    struct Case { int maxCopies; QString quantity; QString message; };
+    struct Case {
+        int maxCopies;
+        QString quantity;
+        QString message;
+    };
     for (const Case& c : {Case{9999, "10000", "打印数量10000超过打印机FakeLabel允许的最多份数9999"},
                           Case{9999, "99999", "打印数量99999超过打印机FakeLabel允许的最多份数9999"},
                           Case{0, "40000", "打印数量40000超过打印机FakeLabel允许的最多份数32767"}}) {
@@ -272,7 +282,8 @@ TEST_F(PrintRun, AnItemNumberItsBarcodeCannotEncodeIsNotPrinted)
     EXPECT_TRUE(printer.printed.isEmpty());
     EXPECT_EQ(log().size(), 0);
     ASSERT_EQ(rec.recorded.size(), 1);
-    EXPECT_TRUE(rec.recorded[0].text.startsWith("货号\"衬衫1\"无法编成Code 128码,未打印(")) << rec.recorded[0].text.toStdString();
+    EXPECT_TRUE(rec.recorded[0].text.startsWith("货号\"衬衫1\"无法编成Code 128码,未打印("))
+        << rec.recorded[0].text.toStdString();
 
     rec.recorded.clear();
     EXPECT_EQ(PrintCurrentLabel(run, request("A1001", "2")).outcome, LabelOutcome::Printed);

@@ -17,10 +17,7 @@ using namespace bexil;
 
 namespace {
 
-void type(QWidget* window, const char* box, const QString& text)
-{
-    window->findChild<QLineEdit*>(box)->setText(text);
-}
+void type(QWidget* window, const char* box, const QString& text) { window->findChild<QLineEdit*>(box)->setText(text); }
 
 void click(QWidget* window, const char* button) { emit window->findChild<ui::XPButton*>(button)->Click(); }
 

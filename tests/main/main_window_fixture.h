@@ -23,8 +23,7 @@ protected:
         dep.db().execute("update 公司信息 set cuuser = ?", {user});
         window = std::make_unique<mainwin::MainWindow>(dep.context());
     }
-    template <class T = QWidget>
-    T* find(const QString& name) const
+    template <class T = QWidget> T* find(const QString& name) const
     {
         T* w = window->findChild<T*>(name);
         EXPECT_TRUE(w) << name.toStdString();

@@ -50,12 +50,12 @@ TEST_F(MainWindowFixture, LoadsWithItsControlsInPlace)
         QRect rect;
     };
     const Place places[] = {
-        {"Combo1", {112, 40, 145, 20}},       {"ProgressBar1", {264, 40, 225, 17}},
-        {"Text13", {624, 60, 89, 18}},        {"Text1_1", {88, 104, 313, 25}},
-        {"Text1_10", {320, 176, 81, 25}},     {"Text2", {88, 288, 65, 25}},
-        {"MSHFlexGrid2", {408, 80, 369, 273}}, {"XPButton14", {328, 288, 81, 65}},
-        {"Frame1", {24, 360, 753, 73}},       {"XPButton19", {656, 24, 81, 33}},
-        {"Frame4", {160, 80, 249, 273}},      {"Calendar2", {32, 72, 289, 185}},
+        {"Combo1", {112, 40, 145, 20}},          {"ProgressBar1", {264, 40, 225, 17}},
+        {"Text13", {624, 60, 89, 18}},           {"Text1_1", {88, 104, 313, 25}},
+        {"Text1_10", {320, 176, 81, 25}},        {"Text2", {88, 288, 65, 25}},
+        {"MSHFlexGrid2", {408, 80, 369, 273}},   {"XPButton14", {328, 288, 81, 65}},
+        {"Frame1", {24, 360, 753, 73}},          {"XPButton19", {656, 24, 81, 33}},
+        {"Frame4", {160, 80, 249, 273}},         {"Calendar2", {32, 72, 289, 185}},
         {"lblDescription", {536, 432, 241, 21}},
     };
     for (const Place& p : places)
@@ -71,19 +71,19 @@ TEST_F(MainWindowFixture, EveryCommandButtonCarriesItsCaption)
 {
     openWindowFor("888888");
     const std::pair<const char*, const char*> buttons[] = {
-        {"XPButton1", "打印全部"},   {"XPButton2", "预  览"},     {"XPButton3", "标签设置"},
-        {"XPButton4", "保存"},       {"XPButton5", "报   表"},    {"XPButton6", "打  印"},
-        {"XPButton7", "用户管理"},   {"XPButton8", "保存用户"},   {"XPButton9", "删除用户"},
-        {"XPButton10", "退    出"},  {"XPButton11", "XLS导入"},   {"XPButton12", "导出xls"},
-        {"XPButton13", "新    增"},  {"XPButton14", "导入打印数据"}, {"XPButton15", "删   除"},
-        {"XPButton16", "清空打印数据"}, {"XPButton17", "保    存"}, {"XPButton18", "系统初始化"},
-        {"XPButton19", "退  出"},    {"XPButton20", "密码修改"},  {"XPButton21", "退出"},
-        {"XPButton22", "修改"},      {"XPButton23", "打印当前"},  {"XPButton24", "选择 "},
+        {"XPButton1", "打印全部"},      {"XPButton2", "预  览"},        {"XPButton3", "标签设置"},
+        {"XPButton4", "保存"},          {"XPButton5", "报   表"},       {"XPButton6", "打  印"},
+        {"XPButton7", "用户管理"},      {"XPButton8", "保存用户"},      {"XPButton9", "删除用户"},
+        {"XPButton10", "退    出"},     {"XPButton11", "XLS导入"},      {"XPButton12", "导出xls"},
+        {"XPButton13", "新    增"},     {"XPButton14", "导入打印数据"}, {"XPButton15", "删   除"},
+        {"XPButton16", "清空打印数据"}, {"XPButton17", "保    存"},     {"XPButton18", "系统初始化"},
+        {"XPButton19", "退  出"},       {"XPButton20", "密码修改"},     {"XPButton21", "退出"},
+        {"XPButton22", "修改"},         {"XPButton23", "打印当前"},     {"XPButton24", "选择 "},
     };
     for (const auto& [name, caption] : buttons)
         EXPECT_EQ(find<ui::XPButton>(name)->caption(), QString::fromUtf8(caption)) << name;
-    for (const char* boxName : {"Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11",
-                                "Text12"})
+    for (const char* boxName :
+         {"Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text12"})
         find<QLineEdit>(boxName);
     EXPECT_EQ(find<QLineEdit>("Text10")->echoMode(), QLineEdit::Password);
     EXPECT_EQ(find<QLineEdit>("Text11")->echoMode(), QLineEdit::Password);
@@ -103,8 +103,10 @@ TEST_F(MainWindowFixture, EveryControlHasAnAccessibleName)
             EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
     }
     const std::pair<const char*, const char*> names[] = {
-        {"XPButton17", "保存"}, {"XPButton19", "退出"},   {"Text1_0", "货号"},   {"Text1_6", "零售价"},
-        {"Text2", "打印数量"},  {"Text12", "宽度"},       {"Text10", "密码"},    {"Combo1", "选择标签格式"},
+        {"XPButton17", "保存"}, {"XPButton19", "退出"},
+        {"Text1_0", "货号"},    {"Text1_6", "零售价"},
+        {"Text2", "打印数量"},  {"Text12", "宽度"},
+        {"Text10", "密码"},     {"Combo1", "选择标签格式"},
         {"Frame1", "功能"},     {"Calendar1", "开始日期日历"},
     };
     for (const auto& [name, accessible] : names)
@@ -119,8 +121,8 @@ TEST_F(MainWindowFixture, RoleRuleShowsAdministratorCommandsOnlyToTheAdministrat
         QVariant user;
         bool admin;
     };
-    const Case cases[] = {{QString("888888"), true}, {QString("100001"), false}, {QString(" 888888"), false},
-                          {QVariant(), false}};
+    const Case cases[] = {
+        {QString("888888"), true}, {QString("100001"), false}, {QString(" 888888"), false}, {QVariant(), false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.user.toString().toStdString());
         openWindowFor(c.user);

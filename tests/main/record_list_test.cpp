@@ -49,14 +49,15 @@ TEST_F(RecordListTest, NewSaveShowsTheListInEditMode)
     EXPECT_EQ(label("Label12"), "新增");
     const QString longName = QString(500, QChar(0x5B57));
     const QString texts[11] = {"A'1", longName, "上海", "XL", "件", "棉", "12.50", "'; drop table 打印数据; --",
-                               "1", "2", "3"};
+                               "1",   "2",      "3"};
     for (int i = 0; i < 11; ++i)
         box(i)->setText(texts[i]);
     find<QLineEdit>("Text2")->setText("5");
     click("XPButton17");
 
-    const auto rows = dep.db().query("select 货号, 品名, 产地, 规格, 单位, 材质, 零售价, 降价原因, 类, 种, 品, 打印数量 "
-                                     "from 打印数据");
+    const auto rows =
+        dep.db().query("select 货号, 品名, 产地, 规格, 单位, 材质, 零售价, 降价原因, 类, 种, 品, 打印数量 "
+                       "from 打印数据");
     ASSERT_EQ(rows.size(), 1);
     for (int i = 0; i < 11; ++i)
         EXPECT_EQ(rows.rows[0][i].toString(), texts[i]) << i;
@@ -78,8 +79,8 @@ TEST_F(RecordListTest, NewSaveShowsTheListInEditMode)
 
 TEST_F(RecordListTest, PriceShowsInItsNumberForm)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"12.50", "12.5"}, {"", "0"}, {"abc", "0"}, {"8", "8"}, {"3.5元", "3.5"}, {"-0.50", "-0.5"}};
+    const std::pair<const char*, const char*> cases[] = {{"12.50", "12.5"}, {"", "0"},        {"abc", "0"},
+                                                         {"8", "8"},        {"3.5元", "3.5"}, {"-0.50", "-0.5"}};
     for (const auto& [stored, shown] : cases) {
         dep.db().execute("delete from 打印数据");
         dep.db().execute("insert into 打印数据 (货号, 零售价, 打印数量) values ('p', ?, 1)", {QString(stored)});

@@ -7,7 +7,12 @@ using bexil::printers::paperListText;
 
 TEST(PaperListText, NumbersWrittenAsTheListShowsThem)
 {
-    struct Case { const char* name; int width; int length; const char* expected; };
+    struct Case {
+        const char* name;
+        int width;
+        int length;
+        const char* expected;
+    };
     const Case cases[] = {
         {"A4", 2100, 2970, "A4 -   210毫米 X  297毫米"},
         {"62x29mm", 620, 290, "62x29mm -   62毫米 X  29毫米"},

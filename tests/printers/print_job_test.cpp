@@ -54,7 +54,11 @@ TEST_F(PrintJob, JobCarriesItsOwnCopiesAndOrientation)
     ASSERT_FALSE(queue.isEmpty());
     ASSERT_TRUE(tp.run("lpadmin", {"-p", queue, "-o", "copies-default=5", "-o", "orientation-requested-default=4"}));
 
-    struct Case { int copies; QPageLayout::Orientation orientation; bool upright; };
+    struct Case {
+        int copies;
+        QPageLayout::Orientation orientation;
+        bool upright;
+    };
     for (const Case& c : {Case{3, QPageLayout::Portrait, true}, Case{1, QPageLayout::Portrait, true},
                           Case{2, QPageLayout::Landscape, false}}) {
         PrintJobRequest request = a4Job(queue, "copies");
@@ -95,7 +99,7 @@ TEST_F(PrintJob, RefusedJobsGiveTheReasonAndNoJob)
         const char* name;
         QStringList command;  // run on the fresh queue "%q" before the job
         int copies;
-        QString message;      // the start of the message; "%q" is the queue
+        QString message;  // the start of the message; "%q" is the queue
     };
     const QList<Case> cases = {
         {"rejecting", {"cupsreject", "%q"}, 1, "打印机%q拒绝接受打印任务（"},

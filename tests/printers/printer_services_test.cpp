@@ -20,10 +20,7 @@ namespace {
 
 class PrinterServices : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(tp.ok()) << tp.error().toStdString();
-    }
+    void SetUp() override { ASSERT_TRUE(tp.ok()) << tp.error().toStdString(); }
     // A queue of this test's own, made the current printer.
     QString ownQueue(const QString& like)
     {
@@ -171,7 +168,8 @@ TEST_F(PrinterServices, UserWithoutRightsChangesNothingButSeesTheQueueState)
 
     QProcess probe;
     probe.setProcessChannelMode(QProcess::MergedChannels);
-    probe.start("runuser", QStringList{"-u", "nobody", "--", "env"} + tp.environment() + QStringList{PRINTER_PROBE, queue});
+    probe.start("runuser",
+                QStringList{"-u", "nobody", "--", "env"} + tp.environment() + QStringList{PRINTER_PROBE, queue});
     ASSERT_TRUE(probe.waitForFinished(30000));
     const QString out = QString::fromUtf8(probe.readAll()).trimmed();
     ASSERT_EQ(probe.exitCode(), 0) << out.toStdString();

@@ -1,12 +1,12 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrintDialog>
-#include <QRadioButton>
-#include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -53,8 +53,7 @@ protected:
         EXPECT_TRUE(selectPrinter(queue));
         return queue;
     }
-    template <class W>
-    static W* child(QWidget& w, const char* name)
+    template <class W> static W* child(QWidget& w, const char* name)
     {
         W* found = w.findChild<W*>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
@@ -144,8 +143,8 @@ TEST_F(SetupWindow, FramesSwapAndADoubleClickedPrinterBecomesTheDefault)
 // First opening in a run: the orientation shown is not written; later openings write it back.
 TEST_F(SetupWindow, OrientationIsWrittenOnlyOnceThePrinterWasUsable)
 {
-    const QString queue = ownDefault(tp.officeQueue(), {"-o", "orientation-requested-default=4", "-o",
-                                                        "sides-default=two-sided-long-edge"});
+    const QString queue = ownDefault(
+        tp.officeQueue(), {"-o", "orientation-requested-default=4", "-o", "sides-default=two-sided-long-edge"});
     printerState().devMode.usable = false;
     {
         PrinterSetupWindow w(kTitle);
@@ -170,7 +169,10 @@ TEST_F(SetupWindow, CopiesAreTakenFromTheLeadingNumber)
     const QString queue = ownDefault(tp.officeQueue());
     PrinterSetupWindow w(kTitle);
     auto* text1 = child<QLineEdit>(w, "Text1");
-    struct Case { const char* text; int copies; };
+    struct Case {
+        const char* text;
+        int copies;
+    };
     for (const Case c : {Case{"3.5", 4}, Case{"2.5", 2}, Case{"7 pages", 7}, Case{"abc", 0}}) {
         RecordingPrompts rec;
         text1->setText(c.text);
@@ -374,7 +376,8 @@ TEST_F(SetupWindow, PrinterPropertiesKeepsTheChoices)
     EXPECT_EQ(currentPrinter().copies, 3);
     EXPECT_EQ(child<QLineEdit>(w, "Text1")->text(), "3");
     EXPECT_TRUE(child<QRadioButton>(w, "Option1_1")->isChecked());
-    EXPECT_TRUE(child<QLabel>(w, "Label3")->text().startsWith("默认纸张：Legal -")) << child<QLabel>(w, "Label3")->text().toStdString();
+    EXPECT_TRUE(child<QLabel>(w, "Label3")->text().startsWith("默认纸张：Legal -"))
+        << child<QLabel>(w, "Label3")->text().toStdString();
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ TEST(Barcode, WhatASymbologyCannotEncodeIsAnErrorAndDrawsNothing)
         Symbology symbology;
         QString text;
     } cases[] = {
-        {Symbology::Code128, "衬衫"}, {Symbology::Code128, ""},       {Symbology::Ean13, "6901234567890"},
+        {Symbology::Code128, "衬衫"}, {Symbology::Code128, ""},           {Symbology::Ean13, "6901234567890"},
         {Symbology::Ean13, "12345"},  {Symbology::Ean13, "A01234567890"}, {Symbology::Qr, ""},
     };
     for (const auto& c : cases) {

@@ -22,8 +22,8 @@ Report grouped()
     r.leftMargin = r.topMargin = r.rightMargin = r.bottomMargin = 1000;
     r.width = 6000;
     r.sections = {section("RH", SectionKind::ReportHeader, 1200), section("PH", SectionKind::PageHeader, 300),
-                  section("GH", SectionKind::GroupHeader, 400),  section("D", SectionKind::Detail, 1000),
-                  section("GF", SectionKind::GroupFooter, 100),  section("PF", SectionKind::PageFooter, 500),
+                  section("GH", SectionKind::GroupHeader, 400),   section("D", SectionKind::Detail, 1000),
+                  section("GF", SectionKind::GroupFooter, 100),   section("PF", SectionKind::PageFooter, 500),
                   section("RF", SectionKind::ReportFooter, 400)};
     return r;
 }
@@ -92,7 +92,7 @@ TEST(PageLayout, BreakAfterStartsTheNextSectionOnANewPageWithoutATrailingBlankPa
 {
     Report r = grouped();
     r.sections[4].pageBreakAfter = true;  // group footer
-    r.sections.removeLast();               // no report footer
+    r.sections.removeLast();              // no report footer
     const Layout l = layoutReport(r, groups({1, 1}), QSize(8000, 10000));
     EXPECT_EQ(l.pages.size(), 2);
 }

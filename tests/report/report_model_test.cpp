@@ -9,9 +9,13 @@ Report twoSections()
 {
     Report r;
     r.sections = {Section{"Section4", SectionKind::ReportHeader, 0, false, false, {}},
-                  Section{"Section1", SectionKind::Detail, 500, false, false,
-                          {Control{.name = "Label12"}, Control{.name = "Label7", .hasOwnFont = true,
-                                                               .font = FontSpec{"黑体", 24}}}}};
+                  Section{"Section1",
+                          SectionKind::Detail,
+                          500,
+                          false,
+                          false,
+                          {Control{.name = "Label12"},
+                           Control{.name = "Label7", .hasOwnFont = true, .font = FontSpec{"黑体", 24}}}}};
     return r;
 }
 }  // namespace

@@ -61,10 +61,10 @@ protected:
 
 TEST_F(ReportRenderer, DrawsCaptionsInsideTheirBoxInTheirAlignment)
 {
-    const QImage img = renderPageImage(
-        page({label("Left", QRect(0, 0, 3000, 600), "88"), label("Right", QRect(0, 1500, 3000, 600), "88", Alignment::Right),
-              label("Centre", QRect(0, 3000, 3000, 600), "88", Alignment::Center)}),
-        ReportData::singleRow(), QSize(6000, 6000));
+    const QImage img = renderPageImage(page({label("Left", QRect(0, 0, 3000, 600), "88"),
+                                             label("Right", QRect(0, 1500, 3000, 600), "88", Alignment::Right),
+                                             label("Centre", QRect(0, 3000, 3000, 600), "88", Alignment::Center)}),
+                                       ReportData::singleRow(), QSize(6000, 6000));
     img.save(bexil::test::outputPath("report_alignment.png"));
     // Left: ink in the first third, none in the last third; right the other way round.
     EXPECT_GT(darkPixels(img, QRect(0, 0, 1000, 600)), 20);
@@ -81,15 +81,15 @@ TEST_F(ReportRenderer, WrapsWithinTheWidthAndCutsAtTheHeight)
 {
     // Twelve characters in a box two characters wide: six lines of 24 pt (480 twips each).
     const QString text = QStringLiteral("商品吊牌商品吊牌商品吊牌");
-    const QImage cut = renderPageImage(page({label("L", QRect(0, 0, 1100, 1000), text)}), ReportData::singleRow(),
-                                       QSize(6000, 6000));
-    const QImage tall = renderPageImage(page({label("L", QRect(0, 0, 1100, 3000), text)}), ReportData::singleRow(),
-                                        QSize(6000, 6000));
-    EXPECT_GT(darkPixels(cut, QRect(0, 0, 1100, 450)), 20);        // first line
-    EXPECT_GT(darkPixels(cut, QRect(0, 500, 1100, 450)), 20);      // second line
-    EXPECT_EQ(darkPixels(cut, QRect(0, 1005, 6000, 4900)), 0);     // cut at the height
-    EXPECT_GT(darkPixels(tall, QRect(0, 1500, 1100, 900)), 20);    // further lines when tall enough
-    EXPECT_EQ(darkPixels(tall, QRect(1150, 0, 4800, 6000)), 0);    // never beyond the width
+    const QImage cut =
+        renderPageImage(page({label("L", QRect(0, 0, 1100, 1000), text)}), ReportData::singleRow(), QSize(6000, 6000));
+    const QImage tall =
+        renderPageImage(page({label("L", QRect(0, 0, 1100, 3000), text)}), ReportData::singleRow(), QSize(6000, 6000));
+    EXPECT_GT(darkPixels(cut, QRect(0, 0, 1100, 450)), 20);      // first line
+    EXPECT_GT(darkPixels(cut, QRect(0, 500, 1100, 450)), 20);    // second line
+    EXPECT_EQ(darkPixels(cut, QRect(0, 1005, 6000, 4900)), 0);   // cut at the height
+    EXPECT_GT(darkPixels(tall, QRect(0, 1500, 1100, 900)), 20);  // further lines when tall enough
+    EXPECT_EQ(darkPixels(tall, QRect(1150, 0, 4800, 6000)), 0);  // never beyond the width
 
     // A word wider than its box is neither broken nor cut at the sides: a right-aligned
     // price runs out to the left, every digit kept, still on one line.
@@ -109,9 +109,9 @@ TEST_F(ReportRenderer, WrapsWithinTheWidthAndCutsAtTheHeight)
     // No width, no height or no font size: nothing drawn.
     Control sizeless = label("S", QRect(0, 0, 3000, 600), "88");
     sizeless.font.pointSize = 0;
-    const QImage none = renderPageImage(
-        page({label("W", QRect(0, 0, 0, 600), "88"), label("H", QRect(0, 0, 600, 0), "88"), sizeless}),
-        ReportData::singleRow(), QSize(6000, 6000));
+    const QImage none =
+        renderPageImage(page({label("W", QRect(0, 0, 0, 600), "88"), label("H", QRect(0, 0, 600, 0), "88"), sizeless}),
+                        ReportData::singleRow(), QSize(6000, 6000));
     EXPECT_EQ(darkPixels(none, QRect(0, 0, 6000, 6000)), 0);
 }
 

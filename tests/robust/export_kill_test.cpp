@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, ExportKill,
                          ::testing::Values(KilledExport{"统计.xlsx", 200000}, KilledExport{"统计.xls", 65000}),
                          [](const ::testing::TestParamInfo<KilledExport>& info) {
                              return QString::fromUtf8(info.param.name).endsWith("x") ? std::string("xlsx")
-                                                                                      : std::string("xls");
+                                                                                     : std::string("xls");
                          });
 
 }  // namespace

@@ -61,8 +61,8 @@ protected:
 // The export's failure message: "未知错误！ " CR LF CR LF number ":" description " ".
 QString exportFailure(int number, const QString& path)
 {
-    return QString("未知错误！ \r\n\r\n%1:").arg(number) + sheets::WorkbookError::system(number, "无法写入", path).description()
-        + ' ';
+    return QString("未知错误！ \r\n\r\n%1:").arg(number)
+        + sheets::WorkbookError::system(number, "无法写入", path).description() + ' ';
 }
 
 TEST_F(Faults, ExportToAReadOnlyFolderShowsTheFailureAndLeavesNoFile)
@@ -130,9 +130,10 @@ TEST_F(Faults, AReadOnlyDatabaseFileIsReportedAtStartUp)
     const ChildResult r = runChild({"start", dep.folder()});
     EXPECT_EQ(r.exitCode, 2);
     ASSERT_EQ(r.lines.size(), 1);
-    EXPECT_TRUE(r.lines[0].startsWith("prompt " + QString(app::databaseErrorText(8, {})).section("错误", 0, 0)
-                                                      .replace('\n', "\\n")));
-    EXPECT_TRUE(r.lines[0].contains(QStringLiteral("数据库文件是只读的，无法保存数据: %1。").arg(dep.paths().databasePath())))
+    EXPECT_TRUE(r.lines[0].startsWith(
+        "prompt " + QString(app::databaseErrorText(8, {})).section("错误", 0, 0).replace('\n', "\\n")));
+    EXPECT_TRUE(
+        r.lines[0].contains(QStringLiteral("数据库文件是只读的，无法保存数据: %1。").arg(dep.paths().databasePath())))
         << r.lines[0].toStdString();
 }
 

@@ -83,7 +83,8 @@ TEST_F(ImportKill, AKilledImportKeepsEveryCommittedRowAndNoHalfRow)
         data::Database& db = dep.db();
         EXPECT_EQ(db.scalar("pragma integrity_check").toString(), "ok");
         const auto rows = db.query("select 货号, 品名, 类, 种, 品, 产地, 规格, 单位, 材质, 零售价, 降价原因, 打印数量 "
-                                   "from 打印数据 order by 编号").rows;
+                                   "from 打印数据 order by 编号")
+                              .rows;
         ASSERT_GE(rows.size(), reported) << "killed after " << atLeast;
         ASSERT_LT(rows.size(), kRows - 1);
         for (int i = 0; i < rows.size(); ++i) {

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "core/ini_file.h"
-#include "support/fake_label_printer.h"
 #include "labels/label_templates.h"
 #include "labels/print_log.h"
 #include "labels/print_run.h"
+#include "support/fake_label_printer.h"
 #include "support/label_queue.h"
 #include "support/recording_prompts.h"
 #include "support/temp_deployment.h"
@@ -46,7 +46,8 @@ TEST(PrintLog, IsStoredBeforeTheJobAndTakenBackWhenTheJobIsRefused)
     LogWatchingPrinter printer(dep.db());
     labels::LabelTemplates templates;
     labels::LabelRun run{dep.db(), dep.db(), dep.paths().iniPath(), templates, printer};
-    const labels::LabelRequest request{3, kFormat4, kFormat4, {{"A1", "品名", "", "", "", "", "1", "", "", "", ""}, "2"}};
+    const labels::LabelRequest request{
+        3, kFormat4, kFormat4, {{"A1", "品名", "", "", "", "", "1", "", "", "", ""}, "2"}};
     labels::PrintCurrentLabel(run, request);
     EXPECT_EQ(printer.rowsAtJob, QList<int>({1}));
     printer.refusal = "打印机FakeLabel拒绝接受打印任务";
@@ -136,10 +137,10 @@ protected:
 
 struct KillPoint {
     const char* command;
-    const char* exitAt;   // BEXIL_TEST_EXIT_AT
-    int records;          // listed
-    QList<int> logged;    // records logged after the next start: those the device received
-    int removedLabels;    // what the notice says was taken out (one row), 0 for no notice
+    const char* exitAt;  // BEXIL_TEST_EXIT_AT
+    int records;         // listed
+    QList<int> logged;   // records logged after the next start: those the device received
+    int removedLabels;   // what the notice says was taken out (one row), 0 for no notice
 };
 
 void PrintTo(const KillPoint& k, std::ostream* os) { *os << k.command << " exit at " << k.exitAt; }
@@ -231,8 +232,7 @@ TEST_F(PrintKill, OneJobRunLeavesEveryRowOrNone)
 
         EXPECT_EQ(nextStart(), c.received ? QString() : "prompt " + labels::removedPrintsText({3, 6}) + "\n");
         waitForEmptyQueue();
-        EXPECT_EQ(tp.waitForJob(queue, "bq4 " + items[0] + " 等3条", c.received ? 5000 : 300).has_value(),
-                  c.received);
+        EXPECT_EQ(tp.waitForJob(queue, "bq4 " + items[0] + " 等3条", c.received ? 5000 : 300).has_value(), c.received);
         EXPECT_EQ(loggedRecords(&pending), (c.received ? QList<int>{1, 2, 3} : QList<int>{}));
         EXPECT_EQ(pending, 0);
         dep.reopen();

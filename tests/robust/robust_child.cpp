@@ -3,7 +3,8 @@
 //   robust_child start PROGRAMFOLDER             runs the program's start-up (login abandoned); prints each prompt
 //                                                (CR and LF as \r, \n), exits with its code
 //   robust_child save PATH ROWS [PROGRAMFOLDER]  exports two sheets of ROWS rows (temporary files recorded as the
-//                                                program in PROGRAMFOLDER records them); prints the message when it fails
+//                                                program in PROGRAMFOLDER records them); prints the message when it
+//                                                fails
 //   robust_child print-all PROGRAMFOLDER QUEUE ITEM...   lists the items (item i with quantity i) in the
 //                                                main window and prints them all in format 4 on QUEUE
 //   robust_child print-current PROGRAMFOLDER QUEUE ITEM...   the same, printing the first item only

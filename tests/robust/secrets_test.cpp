@@ -130,7 +130,8 @@ TEST_F(Secrets, NoPasswordHashOrKeyLeavesItsPlace)
         // The statistics export of a period in which both users printed.
         for (const char* user : {"888888", "1001"})
             ctx.database().execute("insert into detailtmp (识别代码, 标签格式, 打印日期, 打印时间, 打印数量) "
-                                   "values (?, '标签3-79*59', '2026-12-01', '10:00:00', 2)", {user});
+                                   "values (?, '标签3-79*59', '2026-12-01', '10:00:00', 2)",
+                                   {user});
         for (const char* name : {"/统计.xls", "/统计.xlsx"})
             EXPECT_TRUE(stats::SaveAsExcel(stats::readExportDetail(ctx.database()),
                                            stats::readExportSummary(ctx.database()), dep.folder() + name,
@@ -174,7 +175,8 @@ TEST_F(Secrets, InjectionTextsInTypedFieldsAreKeptAsTyped)
     addRecord(kDropInjection, kQuoteInjection);
     EXPECT_EQ(storedItemNumbers(), QStringList({kQuoteInjection, kDropInjection}));
     EXPECT_EQ(gridItemNumbers(), QStringList({kQuoteInjection, kDropInjection}));
-    EXPECT_EQ(dep.db().scalar("select 品名 from 打印数据 where 货号 = ?", {kQuoteInjection}).toString(), kDropInjection);
+    EXPECT_EQ(dep.db().scalar("select 品名 from 打印数据 where 货号 = ?", {kQuoteInjection}).toString(),
+              kDropInjection);
 
     admin::SaveUser(dep.db(), kQuoteInjection, kDropInjection, kQuoteInjection);
     EXPECT_EQ(users(), usersBefore + 1);
@@ -210,17 +212,28 @@ TEST_F(Secrets, InjectionTextsInWorkbookCellsAreKeptAsTheCellsHoldThem)
         }
         itemBook.save(items);
         userBook.save(users);
-        const int usersBefore = dep.db().scalar("select count(*) from company where 识别代码 not in (?, ?)",
-                                                {kQuoteInjection, kDropInjection}).toInt();
+        const int usersBefore =
+            dep.db()
+                .scalar("select count(*) from company where 识别代码 not in (?, ?)", {kQuoteInjection, kDropInjection})
+                .toInt();
         EXPECT_FALSE(imports::ImportWorkbookFile(items, imports::ImportPrintData, dep.db(), {}).failed()) << ext;
-        EXPECT_FALSE(imports::ImportWorkbookFile(users, imports::usersImporter("888888"), dep.db(), {}).failed()) << ext;
+        EXPECT_FALSE(imports::ImportWorkbookFile(users, imports::usersImporter("888888"), dep.db(), {}).failed())
+            << ext;
 
         EXPECT_EQ(storedItemNumbers(), injections) << ext;
         EXPECT_EQ(dep.db().scalar("select count(*) from 打印数据 where 品名 = 货号 and 降价原因 = 货号").toInt(), 2);
-        EXPECT_EQ(dep.db().scalar("select count(*) from company where 识别代码 = 名称 and 识别代码 in (?, ?)",
-                                  {kQuoteInjection, kDropInjection}).toInt(), 2) << ext;
-        EXPECT_EQ(dep.db().scalar("select count(*) from company where 识别代码 not in (?, ?)",
-                                  {kQuoteInjection, kDropInjection}).toInt(), usersBefore) << ext;
+        EXPECT_EQ(dep.db()
+                      .scalar("select count(*) from company where 识别代码 = 名称 and 识别代码 in (?, ?)",
+                              {kQuoteInjection, kDropInjection})
+                      .toInt(),
+                  2)
+            << ext;
+        EXPECT_EQ(
+            dep.db()
+                .scalar("select count(*) from company where 识别代码 not in (?, ?)", {kQuoteInjection, kDropInjection})
+                .toInt(),
+            usersBefore)
+            << ext;
     }
 }
 

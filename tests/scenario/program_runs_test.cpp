@@ -1,10 +1,10 @@
 // Several starts of the program on its own windows, from a deployment made by bexil-setup
 // to the system initialisation: an import, a print run on the label queue, the
 // statistics and their export, the users and their passwords.
+#include <QAction>
 #include <QComboBox>
 #include <QDate>
 #include <QGroupBox>
-#include <QAction>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -29,9 +29,9 @@
 #include "support/window_driver.h"
 
 using namespace bexil;
-using test::TestPrinter;
 using test::click;
 using test::control;
+using test::TestPrinter;
 using test::type;
 
 namespace {
@@ -131,14 +131,14 @@ QList<Item> writeItemList(const QString& path)
 {
     QList<Item> items;
     sheets::WorkbookWriter book;
-    sheets::SheetTable& sheet = book.addSheet("Sheet1", {"货号", "品名", "类", "种", "品", "产地", "规格", "单位",
-                                                         "材质", "零售价", "降价原因", "数量"});
+    sheets::SheetTable& sheet = book.addSheet(
+        "Sheet1", {"货号", "品名", "类", "种", "品", "产地", "规格", "单位", "材质", "零售价", "降价原因", "数量"});
     for (int i = 0; i < 20; ++i) {
         Item item{i == 4 ? QString() : TestPrinter::uniqueTitle(QStringLiteral("D%1").arg(i)),
                   i == 11 ? QStringLiteral("12.5") : QString::number(20 + i), i == 8 ? 0 : 1 + i % 3};
         items << item;
-        sheet.rows << QList<sheets::CellValue>{item.number, "纯棉衬衫", "A", "B", "C", "上海", "XL", "件",
-                                               "棉", item.price, "", item.quantity};
+        sheet.rows << QList<sheets::CellValue>{item.number, "纯棉衬衫", "A",  "B",        "C", "上海",
+                                               "XL",        "件",       "棉", item.price, "",  item.quantity};
     }
     book.save(path);
     return items;
@@ -206,8 +206,8 @@ TEST(ProgramRuns, QueueLogReportExportAndUsersAgreeFromSetUpToInitialisation)
         type(&w, "Text12", "1800");
         click(&w, "XPButton4");
         click(&w, "XPButton3");
-        const data::Rows price = w.context().database().query(
-            "select 左, 宽度 from rptset where 格式 = ? and 字段 = ?", {kFormat2, "零售价"});
+        const data::Rows price = w.context().database().query("select 左, 宽度 from rptset where 格式 = ? and 字段 = ?",
+                                                              {kFormat2, "零售价"});
         ASSERT_EQ(price.size(), 1);
         EXPECT_EQ(price.rows[0][0].toInt(), 300);
         EXPECT_EQ(price.rows[0][1].toInt(), 1800);

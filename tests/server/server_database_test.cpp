@@ -57,8 +57,9 @@ bool othersGone(Database& admin)
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < 10000) {
-        if (admin.scalar("select count(*) from pg_stat_activity where datname = current_database() "
-                         "and pid <> pg_backend_pid()")
+        if (admin
+                .scalar("select count(*) from pg_stat_activity where datname = current_database() "
+                        "and pid <> pg_backend_pid()")
                 .toInt()
             == 0)
             return true;
@@ -140,7 +141,8 @@ TEST(ServerDatabase, ValuesAreBoundAndARefusedStatementTakesBackOnlyItself)
 
     data::Transaction t(db);
     db.execute("insert into company (识别代码, 名称) values ('100001', '张三')");
-    for (const QVariant& bad : {QVariant("五"), QVariant(QStringLiteral("NaN")), QVariant(QStringLiteral("Infinity"))}) {
+    for (const QVariant& bad :
+         {QVariant("五"), QVariant(QStringLiteral("NaN")), QVariant(QStringLiteral("Infinity"))}) {
         SCOPED_TRACE(bad.toString().toStdString());
         EXPECT_THROW(db.execute("insert into detail (识别代码, 打印数量) values ('100001', ?)", {bad}), DatabaseError);
     }
@@ -210,8 +212,7 @@ TEST(ServerDatabase, ConnectionsThatCannotBeMadeNameTheServerAndTheCause)
         const char* cause;
     } cases[] = {
         {"wrong password", {good.url, {}, server.passFileWith("wrong"), "PC1"}, "用户名或密码不对"},
-        {"no password", {good.url, {}, "/nonexistent/bexil.pgpass", "PC1"},
-         "服务器要求密码"},
+        {"no password", {good.url, {}, "/nonexistent/bexil.pgpass", "PC1"}, "服务器要求密码"},
         {"no TLS over the network", {server.tcpUrl("postgres"), {}, good.passFile, "PC1"}, "不接受加密连接"},
         {"password in the URL", {"postgresql://bexil:secret@127.0.0.1/bexil", {}, {}, "PC1"}, "不能写密码"},
     };

@@ -59,14 +59,14 @@ void printLabel(core::AppContext& ctx, const QString& user, const QString& item,
     test::FakeLabelPrinter printer;
     labels::LabelTemplates templates;
     labels::LabelRun run{ctx.shared(), ctx.database(), ctx.iniPath(), templates, printer};
-    labels::PrintCurrentLabel(run,
-                              {2, kFormat3, kFormat3, {{item, "品名", "", "", "", "", "9.9", "", "", "", ""}, quantity}});
+    labels::PrintCurrentLabel(
+        run, {2, kFormat3, kFormat3, {{item, "品名", "", "", "", "", "9.9", "", "", "", ""}, quantity}});
 }
 
 bool privateToOwner(const QString& path)
 {
-    return QFile::permissions(path) == (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
-                                        | QFileDevice::WriteUser);
+    return QFile::permissions(path)
+        == (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
 }
 
 }  // namespace
@@ -79,9 +79,8 @@ TEST(SharedDeployments, TwoWorkstationsOnOneServerSeeEachOthersUsersAndPrintLog)
     QTemporaryDir a, b;
     // The server's password comes on standard input after the bootstrap password.
     const QByteArray input = "1234\n" + server.password().toUtf8() + "\n";
-    const SetupRun first = setup({"init", "--admin-code", "888888", "--folder", a.path(), "--server", url, "--workstation",
-                             "门店A"},
-                            input);
+    const SetupRun first = setup(
+        {"init", "--admin-code", "888888", "--folder", a.path(), "--server", url, "--workstation", "门店A"}, input);
     ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
     EXPECT_TRUE(first.out.contains("新建了本系统的表")) << first.out.toStdString();
     const SetupRun second = setup({"init", "--admin-code", "888888", "--folder", b.path(), "--server", url}, input);
@@ -175,13 +174,13 @@ TEST(SharedDeployments, MoveToServerCopiesUsersLogAndLayoutsOnceAndSaysHowMany)
     // A pgpass file others can read is refused before anything moves.
     const QString exposed = server.passFileWith(server.password());
     QFile::setPermissions(exposed, QFile::permissions(exposed) | QFileDevice::ReadOther);
-    const SetupRun refused = setup({"move-to-server", "--folder", store.path(), "--server", target.url, "--password-file",
-                               exposed});
+    const SetupRun refused =
+        setup({"move-to-server", "--folder", store.path(), "--server", target.url, "--password-file", exposed});
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_TRUE(refused.err.contains("chmod 600")) << refused.err.toStdString();
 
     const SetupRun moved = setup({"move-to-server", "--folder", store.path(), "--server", target.url, "--password-file",
-                             target.passFile, "--workstation", "总店"});
+                                  target.passFile, "--workstation", "总店"});
     ASSERT_EQ(moved.exitCode, 0) << moved.err.toStdString();
     const QString counts = QString("已把 %1 行").arg(3 + 6 + layouts);
     EXPECT_TRUE(moved.out.contains(counts)) << moved.out.toStdString();
@@ -195,13 +194,13 @@ TEST(SharedDeployments, MoveToServerCopiesUsersLogAndLayoutsOnceAndSaysHowMany)
     EXPECT_EQ(core::attemptLogin(ctx, "O'Brien", "pw").kind, core::LoginOutcome::Accepted);
     EXPECT_EQ(db.scalar("select 左 from rptset where 格式 = ? and 字段 = '货号'", {kFormat3}).toInt(), 777);
     EXPECT_EQ(db.scalar("select count(*) from detail where 工作站 = '总店'").toInt(), 6);
-    EXPECT_EQ(db.scalar("select sum(打印数量) from detail where 打印日期 between '2014-06-01' and '2014-06-30'").toInt(),
-              17);
+    EXPECT_EQ(
+        db.scalar("select sum(打印数量) from detail where 打印日期 between '2014-06-01' and '2014-06-30'").toInt(), 17);
     EXPECT_EQ(db.scalar("select 打印时间 from detail order by id limit 1").toString(), "23:59:59");
 
     // Moving twice would count the log twice: refused.
-    const SetupRun again = setup({"move-to-server", "--folder", store.path(), "--server", target.url, "--password-file",
-                             target.passFile});
+    const SetupRun again =
+        setup({"move-to-server", "--folder", store.path(), "--server", target.url, "--password-file", target.passFile});
     EXPECT_EQ(again.exitCode, 1);
     EXPECT_TRUE(again.err.contains("已经使用数据库服务器")) << again.err.toStdString();
     EXPECT_EQ(db.scalar("select count(*) from detail").toInt(), 6);

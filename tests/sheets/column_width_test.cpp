@@ -32,15 +32,30 @@ TEST(ColumnWidth, CountsWideCharactersTwiceAndTheBoldHeadingTimesOnePointOne)
 TEST(ColumnWidth, ValueWidthIsTheWidthOfItsText)
 {
     const QList<CellValue> values = {
-        CellValue(), CellValue(0), CellValue(7), CellValue(-7), CellValue(10), CellValue(99999), CellValue(-100000),
-        CellValue(12.5), CellValue(1e15), CellValue(123456789012345.0), CellValue(-1e20), CellValue(1e-7),
-        CellValue::date(QDate(2014, 6, 1)), CellValue::date(QDate(999, 1, 1)), CellValue::date(QDate(9999, 12, 31)),
-        CellValue::time(QTime(0, 0)), CellValue::time(QTime(23, 59, 59)), CellValue("羊毛衫 XL"),
+        CellValue(),
+        CellValue(0),
+        CellValue(7),
+        CellValue(-7),
+        CellValue(10),
+        CellValue(99999),
+        CellValue(-100000),
+        CellValue(12.5),
+        CellValue(1e15),
+        CellValue(123456789012345.0),
+        CellValue(-1e20),
+        CellValue(1e-7),
+        CellValue::date(QDate(2014, 6, 1)),
+        CellValue::date(QDate(999, 1, 1)),
+        CellValue::date(QDate(9999, 12, 31)),
+        CellValue::time(QTime(0, 0)),
+        CellValue::time(QTime(23, 59, 59)),
+        CellValue("羊毛衫 XL"),
         CellValue(QString::fromUcs4(U"\U00020000a")),
     };
     for (const CellValue& v : values)
         EXPECT_EQ(cellWidthUnits(v), textWidthUnits(v.text())) << v.text().toStdString();
-    EXPECT_EQ(textWidthUnits(QString::fromUcs4(U"\U00020000a")), 3);  // a wide character beyond 16 bits counts once, 2 units
+    EXPECT_EQ(textWidthUnits(QString::fromUcs4(U"\U00020000a")),
+              3);  // a wide character beyond 16 bits counts once, 2 units
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Our readers against readers that are not ours, on workbooks from several writers.
-#include "support/independent_readers.h"
 #include "sheets/workbook_reader.h"
+#include "support/independent_readers.h"
 
 #include "support/test_paths.h"
 
@@ -38,8 +38,11 @@ TEST_P(IndependentReader, SeesTheSameActiveSheetCellByCell)
         const QJsonArray a = ours[i].toArray();
         const QJsonArray b = cells[i].toArray();
         const auto shown = [](const QJsonArray& cell) {
-            return QString("%1,%2 %3").arg(cell[0].toInt()).arg(cell[1].toInt())
-                .arg(cell[2].toVariant().toString().left(20)).toStdString();
+            return QString("%1,%2 %3")
+                .arg(cell[0].toInt())
+                .arg(cell[1].toInt())
+                .arg(cell[2].toVariant().toString().left(20))
+                .toStdString();
         };
         EXPECT_EQ(a, b) << "ours " << shown(a) << " / theirs " << shown(b);
     }

@@ -60,7 +60,8 @@ TEST_F(TemporaryFiles, LeftoversGoAndNothingElse)
     new (killed[1]) sheets::TemporaryFile(base.path(), "b.xlsx");
     // The record of a file of ours that was already renamed away.
     ASSERT_EQ(::symlink(QFile::encodeName(base.filePath(".bexil-tmp-gone.xls.1")).constData(),
-                        QFile::encodeName(records() + "/1").constData()), 0);
+                        QFile::encodeName(records() + "/1").constData()),
+              0);
     // A record that names a file not of ours.
     QFile(target()).open(QIODevice::WriteOnly);
     ASSERT_EQ(::symlink(QFile::encodeName(target()).constData(), QFile::encodeName(records() + "/2").constData()), 0);

@@ -1,7 +1,7 @@
 #include "sheets/sheet_xml.h"
 #include "sheets/workbook_reader.h"
-#include "sheets/xls_reader.h"
 #include "sheets/workbook_writer.h"
+#include "sheets/xls_reader.h"
 #include "sheets/xlsx_escapes.h"
 #include "sheets/xlsx_reader.h"
 
@@ -9,8 +9,8 @@
 
 #include <QDir>
 #include <QTemporaryDir>
-#include <sys/stat.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace bexil::sheets {
 namespace {
@@ -30,14 +30,13 @@ constexpr auto Empty = CellValue::Kind::Empty;
 
 // The item sheet of make_workbooks.pl, the same in both formats.
 const std::vector<Cell> kItemCells = {
-    {1, 1, Text, "货号"},        {1, 12, Text, "打印数量"},
-    {2, 1, Text, "A001"},        {2, 2, Text, "羊毛衫"},      {2, 10, Text, " 12.50 "},
-    {2, 12, Number, "3"},        {3, 10, Number, "12.5"},     {3, 12, Text, "3件"},
-    {3, 11, Empty, ""},          {4, 1, Empty, ""},           {4, 2, Text, "无货号"},
-    {5, 12, Text, "abc"},        {6, 1, Number, "1005"},      {6, 10, Number, "12.5"},  // =10+2.5
-    {6, 12, Empty, ""},          {7, 2, Text, "Cap-1"},  // ="Cap"&"-1"
-    {7, 12, Number, "2"},        // =1+1
-    {2, 13, Empty, ""},          {8, 1, Empty, ""},           {0, 0, Empty, ""},
+    {1, 1, Text, "货号"},     {1, 12, Text, "打印数量"}, {2, 1, Text, "A001"},    {2, 2, Text, "羊毛衫"},
+    {2, 10, Text, " 12.50 "}, {2, 12, Number, "3"},      {3, 10, Number, "12.5"}, {3, 12, Text, "3件"},
+    {3, 11, Empty, ""},       {4, 1, Empty, ""},         {4, 2, Text, "无货号"},  {5, 12, Text, "abc"},
+    {6, 1, Number, "1005"},   {6, 10, Number, "12.5"},  // =10+2.5
+    {6, 12, Empty, ""},       {7, 2, Text, "Cap-1"},    // ="Cap"&"-1"
+    {7, 12, Number, "2"},                               // =1+1
+    {2, 13, Empty, ""},       {8, 1, Empty, ""},         {0, 0, Empty, ""},
 };
 
 class ItemWorkbook : public testing::TestWithParam<const char*> {};
@@ -81,19 +80,26 @@ TEST_P(SmallWorkbook, ReadsItsCells)
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, SmallWorkbook,
-    testing::Values(SmallBook{"heading_only.xls", 1, {{1, 1, Text, "货号"}, {2, 1, Empty, ""}}},
-                    SmallBook{"heading_only.xlsx", 1, {{1, 1, Text, "货号"}, {2, 1, Empty, ""}}},
-                    SmallBook{"users.xls", 4, {{2, 1, Number, "888888"}, {2, 2, Text, "管理员甲"}, {3, 1, Text, "1001"}}},
-                    SmallBook{"users.xlsx", 4, {{2, 1, Number, "888888"}, {2, 2, Text, "管理员甲"}, {3, 1, Text, "1001"}}},
-                    // shared string of rich-text runs, a boolean
-                    SmallBook{"rich_text.xlsx", 2, {{2, 1, Text, "B007"}, {2, 2, Text, "TRUE"}}},
-                    // inline strings, rows and cells without numbers, error, exponent, formula text
-                    SmallBook{"cell_kinds.xlsx", 9,
-                              {{1, 1, Text, "货号"}, {2, 1, Text, " A 01"}, {2, 2, Text, "FALSE"},
-                               {2, 3, Text, "#DIV/0!"}, {2, 4, Number, "1500"}, {2, 5, Text, "x"}}},
-                    // prefixed names, entities, CDATA, phonetic hints left out, a repeated cell
-                    SmallBook{"xml_forms.xlsx", 3,
-                              {{1, 1, Text, "&<中国>"}, {3, 1, Text, "东京"}, {3, 3, Number, "7"}, {2, 1, Empty, ""}}}),
+    testing::Values(
+        SmallBook{"heading_only.xls", 1, {{1, 1, Text, "货号"}, {2, 1, Empty, ""}}},
+        SmallBook{"heading_only.xlsx", 1, {{1, 1, Text, "货号"}, {2, 1, Empty, ""}}},
+        SmallBook{"users.xls", 4, {{2, 1, Number, "888888"}, {2, 2, Text, "管理员甲"}, {3, 1, Text, "1001"}}},
+        SmallBook{"users.xlsx", 4, {{2, 1, Number, "888888"}, {2, 2, Text, "管理员甲"}, {3, 1, Text, "1001"}}},
+        // shared string of rich-text runs, a boolean
+        SmallBook{"rich_text.xlsx", 2, {{2, 1, Text, "B007"}, {2, 2, Text, "TRUE"}}},
+        // inline strings, rows and cells without numbers, error, exponent, formula text
+        SmallBook{"cell_kinds.xlsx",
+                  9,
+                  {{1, 1, Text, "货号"},
+                   {2, 1, Text, " A 01"},
+                   {2, 2, Text, "FALSE"},
+                   {2, 3, Text, "#DIV/0!"},
+                   {2, 4, Number, "1500"},
+                   {2, 5, Text, "x"}}},
+        // prefixed names, entities, CDATA, phonetic hints left out, a repeated cell
+        SmallBook{"xml_forms.xlsx",
+                  3,
+                  {{1, 1, Text, "&<中国>"}, {3, 1, Text, "东京"}, {3, 3, Number, "7"}, {2, 1, Empty, ""}}}),
     [](const testing::TestParamInfo<SmallBook>& info) {
         return QString(info.param.file).replace('.', '_').toStdString();
     });
@@ -113,8 +119,8 @@ TEST_P(BadWorkbook, IsRefusedWithAnError)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, BadWorkbook,
-                         testing::Values("not_a_workbook.xls", "truncated.xls", "truncated.xlsx",
-                                         "absurd_rows.xlsx", "missing.xls", "encrypted.xls",
+                         testing::Values("not_a_workbook.xls", "truncated.xls", "truncated.xlsx", "absurd_rows.xlsx",
+                                         "missing.xls", "encrypted.xls",
                                          // 300 MiB of shared strings: refused before inflating
                                          "bomb_shared_strings.xlsx"));
 

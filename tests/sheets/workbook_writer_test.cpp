@@ -1,8 +1,8 @@
 #include "sheets/workbook_writer.h"
 
-#include "support/independent_readers.h"
-#include "sheets/workbook_reader.h"
 #include "sheets/column_width.h"
+#include "sheets/workbook_reader.h"
+#include "support/independent_readers.h"
 #include "support/test_paths.h"
 
 #include <QDir>
@@ -54,7 +54,8 @@ TEST(XlsWriter, SheetsHeadingsAndValuesReadBackWithFreexl)
     EXPECT_EQ(sheets[0].second[0], quotedSummary);
     EXPECT_EQ(sheets[0].second[1], QStringList({"'888888", "'管理员", "", "", "", "5"}));
     EXPECT_EQ(sheets[0].second[2], QStringList({"'1001", "'张三", "", "", "", "12.5"}));
-    EXPECT_EQ(sheets[1].second[1], QStringList({"'888888", "'管理员", "'2014-06-01", "'09:00:00", "'服装吊牌（大）", "3"}));
+    EXPECT_EQ(sheets[1].second[1],
+              QStringList({"'888888", "'管理员", "'2014-06-01", "'09:00:00", "'服装吊牌（大）", "3"}));
     EXPECT_EQ(sheets[1].second[3][5], "12.5");
 }
 
@@ -185,11 +186,13 @@ TEST(WorkbookWriter, RefusalsLeaveNoFileAndAnExistingOneUnchanged)
     QTemporaryDir dir;
     const std::vector<Refusal> cases = {
         {"65,537 rows in .xls", "rows.xls", sheetOfRows(65536), WorkbookError::kFormatError},
-        {"257 columns in .xls", "columns.xls", [] {
+        {"257 columns in .xls", "columns.xls",
+         [] {
              WorkbookWriter b;
              b.addSheet("宽", QStringList(257, "h"));
              return b;
-         }(), WorkbookError::kFormatError},
+         }(),
+         WorkbookError::kFormatError},
         {"repeated sheet name", "names.xlsx", namedSheets({"合计", "合计"}), WorkbookError::kFormatError},
         {"invalid sheet name", "slash.xls", namedSheets({"a/b"}), WorkbookError::kFormatError},
         {"no sheet", "none.xls", WorkbookWriter(), WorkbookError::kFormatError},

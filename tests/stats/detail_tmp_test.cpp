@@ -64,7 +64,8 @@ TEST(FillDetailTmp, CopiesConfirmedRowsOnly)
 {
     test::TempDeployment dep;
     data::Database& db = dep.db();
-    const QString insert = "insert into detail (识别代码, 打印日期, 打印数量, 作业号) values ('100001', '2014-06-02', ?, ?)";
+    const QString insert =
+        "insert into detail (识别代码, 打印日期, 打印数量, 作业号) values ('100001', '2014-06-02', ?, ?)";
     db.execute(insert, {1, QVariant()});
     db.execute(insert, {2, 17});
     db.execute(insert, {4, -123456});

@@ -57,8 +57,7 @@ TEST(ExportQueries, SummaryPerUserAndDetailWithNames)
     stats::FillDetailTmp(db, QDate(2014, 6, 1), QDate(2014, 6, 30));
 
     const data::Rows summary = stats::readExportSummary(db);
-    EXPECT_EQ(summary.columns,
-              QStringList({"识别代码", "名称", "打印日期", "打印时间", "标签格式", "打印数量合计"}));
+    EXPECT_EQ(summary.columns, QStringList({"识别代码", "名称", "打印日期", "打印时间", "标签格式", "打印数量合计"}));
     ASSERT_EQ(summary.size(), 3);
     EXPECT_EQ(summary.value(0, "识别代码").toString(), "100001");
     EXPECT_EQ(summary.value(0, "名称").toString(), "张三");

@@ -1,7 +1,7 @@
 // Two users print labels on the test label queue; the administrator then previews
 // the period's report, prints it on the office queue and exports it.
-#include <QComboBox>
 #include <QAction>
+#include <QComboBox>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -90,7 +90,8 @@ TEST(Rpt1, LongPeriodRunsOverPagesAndCountsThemOnTheFirst)
         groups << g;
     }
     int pages = 0;
-    const QString text = renderedText(boundRpt1("2014-6-1", "2014-6-30"), stats::rpt1Data(groups), "rpt1_long.pdf", &pages);
+    const QString text =
+        renderedText(boundRpt1("2014-6-1", "2014-6-30"), stats::rpt1Data(groups), "rpt1_long.pdf", &pages);
     ASSERT_GT(pages, 1);
     EXPECT_TRUE(text.simplified().contains(QRegularExpression(QString("\\b1 of %1\\b").arg(pages))))
         << text.toStdString();

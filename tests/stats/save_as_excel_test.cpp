@@ -70,7 +70,8 @@ TEST_F(SaveAsExcelTest, XlsHasSummaryFirstThenDetailReadBackByIndependentReaders
     const auto& det = x[1].second;
     ASSERT_EQ(det.size(), 5);
     EXPECT_EQ(det[0], quoted(kDetailHeads));
-    EXPECT_TRUE(det.contains(QStringList({"'100001", "'张三", "date 2014-06-15", "time 10:00:00", "'标签2-47*110", "3"})));
+    EXPECT_TRUE(
+        det.contains(QStringList({"'100001", "'张三", "date 2014-06-15", "time 10:00:00", "'标签2-47*110", "3"})));
 
     // Headings: bold, filled sky blue (colour index 33), thin border on all four sides.
     const QStringList formats = test::readback::runReader("read_xls_format.pl", path).split('\n', Qt::SkipEmptyParts);
@@ -123,7 +124,8 @@ TEST_F(SaveAsExcelTest, PrintDateAndTimeAreDateAndTimeCellsInBothFormats)
         EXPECT_FALSE(cells.contains(QRegularExpression("标签打印合计\\|\\d\\|date"))) << cells.toStdString();
     }
     const QString parsed = test::readback::runReader("read_xls_dates.pl", out.filePath("统计.xls"));
-    EXPECT_TRUE(parsed.contains("标签打印明细|4|Date|2014-06-15\n标签打印明细|4|Date|10:00:00\n")) << parsed.toStdString();
+    EXPECT_TRUE(parsed.contains("标签打印明细|4|Date|2014-06-15\n标签打印明细|4|Date|10:00:00\n"))
+        << parsed.toStdString();
 }
 
 TEST_F(SaveAsExcelTest, ProgressRisesPerDetailRecordToHundred)
@@ -141,8 +143,8 @@ TEST_F(SaveAsExcelTest, ProgressRisesPerDetailRecordToHundred)
 TEST_F(SaveAsExcelTest, UnwritablePathShowsTheErrorAndLeavesNoFile)
 {
     QDir(out.path()).mkdir("existing.xls");
-    for (const QString& path : {out.filePath("missing/统计.xls"), out.filePath("missing/统计.xlsx"),
-                                out.filePath("existing.xls")}) {
+    for (const QString& path :
+         {out.filePath("missing/统计.xls"), out.filePath("missing/统计.xlsx"), out.filePath("existing.xls")}) {
         rec.recorded.clear();
         EXPECT_FALSE(save(path)) << path.toStdString();
         ASSERT_EQ(rec.recorded.size(), 1);

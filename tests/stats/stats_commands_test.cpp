@@ -44,8 +44,7 @@ protected:
             return chosenPath;
         };
     }
-    template <class T = QWidget>
-    T* find(const char* name) const
+    template <class T = QWidget> T* find(const char* name) const
     {
         T* w = window->findChild<T*>(name);
         EXPECT_TRUE(w) << name;
@@ -192,7 +191,8 @@ TEST_F(StatsCommandsTest, ExportWritesTheChosenWorkbookWithProgressAndNotice)
     setPeriod("2014/6/1", "2014/6/30");
     chosenPath = out.filePath("june.xlsx");
     click("XPButton12");
-    EXPECT_EQ(proposedPaths, QStringList({QDir(dep.context().paths.programFolder).filePath("打印区间统计(201461_2014630).xls")}));
+    EXPECT_EQ(proposedPaths,
+              QStringList({QDir(dep.context().paths.programFolder).filePath("打印区间统计(201461_2014630).xls")}));
     auto book = sheets::openWorkbook(chosenPath);
     EXPECT_EQ(book->sheetNames(), QStringList({"标签打印合计", "标签打印明细"}));
     EXPECT_EQ(book->lastRow(), 3);

@@ -2,8 +2,8 @@
 
 namespace bexil::test {
 
-void addLogRow(data::Database& db, const QString& user, const QString& format, const QString& date,
-               const QString& time, double quantity)
+void addLogRow(data::Database& db, const QString& user, const QString& format, const QString& date, const QString& time,
+               double quantity)
 {
     db.execute("insert into detail (识别代码, 标签格式, 打印日期, 打印时间, 打印数量) values (?, ?, ?, ?, ?)",
                {user, format, date, time, quantity});

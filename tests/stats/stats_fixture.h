@@ -7,8 +7,8 @@
 namespace bexil::test {
 
 // Adds one print-log row (date ISO yyyy-MM-dd).
-void addLogRow(data::Database& db, const QString& user, const QString& format, const QString& date,
-               const QString& time, double quantity);
+void addLogRow(data::Database& db, const QString& user, const QString& format, const QString& date, const QString& time,
+               double quantity);
 // Adds a user to company.
 void addUser(data::Database& db, const QString& code, const QString& name);
 

@@ -1,6 +1,6 @@
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QAction>
 #include <QPrinter>
 #include <QTimer>
 #include <gtest/gtest.h>

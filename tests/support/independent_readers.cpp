@@ -1,7 +1,7 @@
 #include "support/independent_readers.h"
 
-#include <QJsonDocument>
 #include <QFile>
+#include <QJsonDocument>
 #include <QProcess>
 #include <freexl.h>
 #include <gtest/gtest.h>

@@ -4,10 +4,7 @@ namespace bexil::test {
 
 RecordingPrompts::RecordingPrompts() : previous_(&ui::prompts()) { ui::setPrompts(this); }
 
-RecordingPrompts::~RecordingPrompts()
-{
-    ui::setPrompts(previous_ == this ? nullptr : previous_);
-}
+RecordingPrompts::~RecordingPrompts() { ui::setPrompts(previous_ == this ? nullptr : previous_); }
 
 void RecordingPrompts::showNotice(const QString& heading, const QString& message, bool autoClose, int intervalMs)
 {

@@ -27,8 +27,8 @@ public:
     ~RecordingPrompts() override;
 
     void showNotice(const QString& heading, const QString& message, bool autoClose, int intervalMs) override;
-    void showNoticeDocked(const QString& heading, const QString& message, const QString& caption,
-                          bool autoClose, int intervalMs) override;
+    void showNoticeDocked(const QString& heading, const QString& message, const QString& caption, bool autoClose,
+                          int intervalMs) override;
     bool isNoticeOpen() const override { return dockedOpen; }
     void message(const QString& text, ui::MessageIcon icon, const QString& title) override;
     bool askYesNo(const QString& text, ui::MessageIcon icon, const QString& title) override;

@@ -23,9 +23,6 @@ TempDeployment::TempDeployment(const data::ServerSettings& server, const QString
     reopen();
 }
 
-void TempDeployment::reopen()
-{
-    core::openDatabases(ctx_);
-}
+void TempDeployment::reopen() { core::openDatabases(ctx_); }
 
 }  // namespace bexil::test

@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "ui/prompts.h"
 #include "support/recording_prompts.h"
+#include "ui/prompts.h"
 
 int main(int argc, char** argv)
 {

@@ -26,10 +26,7 @@ QString runTool(const QString& program, const QStringList& args, bool* ok)
 }
 
 // "IPP_MEDIA_COL" -> "media-col"
-QString ippName(const QString& envName)
-{
-    return envName.mid(4).toLower().replace('_', '-');
-}
+QString ippName(const QString& envName) { return envName.mid(4).toLower().replace('_', '-'); }
 
 std::optional<ReceivedJob> readJob(const QString& attrsFile)
 {
@@ -176,10 +173,7 @@ bool TestPrinter::load(const QString& envFile)
     return true;
 }
 
-QString TestPrinter::stateDir() const
-{
-    return QFileInfo(server_).absolutePath();
-}
+QString TestPrinter::stateDir() const { return QFileInfo(server_).absolutePath(); }
 
 QString TestPrinter::spoolOf(const QString& queue) const
 {

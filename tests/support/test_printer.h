@@ -13,13 +13,13 @@ namespace bexil::test {
 
 // One job as the test printer's device received it.
 struct ReceivedJob {
-    QString document;                    // the kept document
-    QMap<QString, QString> attributes;   // job attributes by IPP name ("copies", "media-col", ...)
+    QString document;                   // the kept document
+    QMap<QString, QString> attributes;  // job attributes by IPP name ("copies", "media-col", ...)
     QString attribute(const QString& name) const { return attributes.value(name); }
     int copies() const { return attributes.value("copies", "1").toInt(); }
-    QString text() const;                // the document's text (pdftotext)
-    QString pageText(int page) const;    // the text of one page, from 1
-    QStringList pageSizes() const;       // "WxH" in points of every page, rotation applied (pdfinfo)
+    QString text() const;              // the document's text (pdftotext)
+    QString pageText(int page) const;  // the text of one page, from 1
+    QStringList pageSizes() const;     // "WxH" in points of every page, rotation applied (pdfinfo)
     // Where a word was drawn on the pages, in points (pdftotext -bbox): a word printed
     // upright is wider than tall, one printed landscape on portrait paper taller than wide.
     QList<QRectF> wordBoxes(const QString& word) const;
@@ -67,7 +67,7 @@ private:
 
     QString error_;
     QString server_, office_, label_, officeSpool_, labelSpool_;
-    QMap<QString, QString> queueBase_;   // added queue -> queue it copies
+    QMap<QString, QString> queueBase_;  // added queue -> queue it copies
     std::unique_ptr<QTemporaryDir> ownState_;
     QTemporaryDir clientRoot_;
 };

@@ -5,7 +5,6 @@
 #include <QRandomGenerator>
 #include <QUrl>
 
-
 namespace bexil::test {
 
 namespace {

@@ -55,11 +55,11 @@ private:
 };
 
 // Skips the test, saying why, when the tests have no database server.
-#define BEXIL_NEED_TEST_SERVER(server)                                                                           \
-    auto server##Holder = ::bexil::test::TestServer::fromEnvironment();                                         \
-    if (!server##Holder)                                                                                        \
-        GTEST_SKIP() << "BEXIL_TEST_SERVER_INFO is not set: start a server with "                               \
-                        "scripts/test-postgres start DIR and export BEXIL_TEST_SERVER_INFO=DIR/server.env";     \
+#define BEXIL_NEED_TEST_SERVER(server)                                                                                 \
+    auto server##Holder = ::bexil::test::TestServer::fromEnvironment();                                                \
+    if (!server##Holder)                                                                                               \
+        GTEST_SKIP() << "BEXIL_TEST_SERVER_INFO is not set: start a server with "                                      \
+                        "scripts/test-postgres start DIR and export BEXIL_TEST_SERVER_INFO=DIR/server.env";            \
     ::bexil::test::TestServer& server = *server##Holder
 
 }  // namespace bexil::test

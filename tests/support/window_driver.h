@@ -14,8 +14,7 @@ namespace bexil::test {
 // Drives a window through its controls, found by object name, the way a user does.
 
 // The control of that name; a test failure (and nullptr) when the window has none.
-template <class T = QWidget>
-T* control(QWidget* window, const QString& name)
+template <class T = QWidget> T* control(QWidget* window, const QString& name)
 {
     T* w = window->findChild<T*>(name);
     if (!w)

@@ -1,6 +1,6 @@
 #include <QTest>
-#include <gtest/gtest.h>
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 #include "ui/progress_bar.h"
 #include "ui/progress_text.h"
@@ -13,8 +13,9 @@ namespace {
 
 bool near(QRgb actual, const QColor& expected, int tolerance = 3)
 {
-    return std::abs(qRed(actual) - expected.red()) <= tolerance && std::abs(qGreen(actual) - expected.green()) <= tolerance &&
-           std::abs(qBlue(actual) - expected.blue()) <= tolerance;
+    return std::abs(qRed(actual) - expected.red()) <= tolerance
+        && std::abs(qGreen(actual) - expected.green()) <= tolerance
+        && std::abs(qBlue(actual) - expected.blue()) <= tolerance;
 }
 
 class ProgressBarTest : public ::testing::Test {
@@ -31,18 +32,16 @@ protected:
 
 TEST_F(ProgressBarTest, RangeRules)
 {
-    struct Case { int min, max; double value; int wantMin, wantMax, wantValue; };
+    struct Case {
+        int min, max;
+        double value;
+        int wantMin, wantMax, wantValue;
+    };
     // Each case applies Min, Max, value in this order to a new bar.
     const Case cases[] = {
-        {0, 100, 150, 0, 100, 100},
-        {0, 100, -5, 0, 100, 0},
-        {0, 0, 0, 0, 1, 0},
-        {0, -7, 1, 0, 1, 1},
-        {0, 100, 2.5, 0, 100, 2},
-        {0, 100, 3.5, 0, 100, 4},
-        {-3, 100, 50, 0, 100, 50},
-        {100, 100, 50, 99, 100, 99},
-        {20, 10, 50, 20, 21, 21},
+        {0, 100, 150, 0, 100, 100}, {0, 100, -5, 0, 100, 0},     {0, 0, 0, 0, 1, 0},
+        {0, -7, 1, 0, 1, 1},        {0, 100, 2.5, 0, 100, 2},    {0, 100, 3.5, 0, 100, 4},
+        {-3, 100, 50, 0, 100, 50},  {100, 100, 50, 99, 100, 99}, {20, 10, 50, 20, 21, 21},
     };
     for (const Case& c : cases) {
         ProgressBar b;
@@ -193,7 +192,10 @@ TEST_F(ProgressBarTest, TextStylesAndEffects)
     bar.setMax(3);
     bar.setValue(1);
     bar.setText(QStringLiteral("导入"));
-    const struct { int style; QString want; } cases[] = {
+    const struct {
+        int style;
+        QString want;
+    } cases[] = {
         {1, "1"}, {2, "33.3333333333333%"}, {3, QStringLiteral("导入")}, {0, ""}, {4, ""},
     };
     for (const auto& c : cases) {
@@ -219,11 +221,12 @@ TEST_F(ProgressBarTest, TextStylesAndEffects)
 TEST(ProgressTextPosition, NineAlignments)
 {
     const int w = 200, h = 40, tw = 30, th = 12;
-    const struct { int alignment; QPoint want; } cases[] = {
-        {1, {1, 0}}, {2, {1, 13}}, {3, {1, 27}},
-        {4, {84, 0}}, {5, {84, 13}}, {6, {84, 27}},
-        {7, {167, 0}}, {8, {167, 13}}, {9, {167, 27}},
-        {0, {0, 0}}, {10, {0, 0}},
+    const struct {
+        int alignment;
+        QPoint want;
+    } cases[] = {
+        {1, {1, 0}},   {2, {1, 13}},   {3, {1, 27}},   {4, {84, 0}}, {5, {84, 13}}, {6, {84, 27}},
+        {7, {167, 0}}, {8, {167, 13}}, {9, {167, 27}}, {0, {0, 0}},  {10, {0, 0}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(progressTextPosition(c.alignment, w, h, tw, th), c.want) << c.alignment;

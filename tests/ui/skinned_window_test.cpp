@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "support/recording_prompts.h"
+#include "ui/render.h"
 #include "ui/skin_art.h"
 #include "ui/skinned_window.h"
 #include "ui/title_image.h"
-#include "ui/render.h"
 
 namespace bexil::ui {
 namespace {

@@ -11,12 +11,12 @@ TEST(PlaceInside, MovesAWindowBackIntoTheAreaByTheLeastDistance)
         QRect frame;
         QPoint placed;
     } cases[] = {
-        {{100, 200, 387, 272}, {100, 200}},     // inside: stays
-        {{1053, 683, 387, 272}, {1053, 598}},   // below the bottom: moved up
-        {{1200, 100, 387, 272}, {1053, 100}},   // past the right edge: moved left
-        {{-50, -20, 387, 272}, {0, 0}},         // above and left of the area
-        {{1300, 800, 387, 272}, {1053, 598}},   // off the bottom-right corner
-        {{300, 300, 2000, 1000}, {0, 0}},       // larger than the area: its corner in the area
+        {{100, 200, 387, 272}, {100, 200}},    // inside: stays
+        {{1053, 683, 387, 272}, {1053, 598}},  // below the bottom: moved up
+        {{1200, 100, 387, 272}, {1053, 100}},  // past the right edge: moved left
+        {{-50, -20, 387, 272}, {0, 0}},        // above and left of the area
+        {{1300, 800, 387, 272}, {1053, 598}},  // off the bottom-right corner
+        {{300, 300, 2000, 1000}, {0, 0}},      // larger than the area: its corner in the area
     };
     for (const auto& c : cases)
         EXPECT_EQ(placeInside(c.frame, area), c.placed) << c.frame.x() << "," << c.frame.y();

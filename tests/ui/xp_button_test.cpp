@@ -1,8 +1,8 @@
 #include <QAccessible>
 #include <QHelpEvent>
 #include <QSignalSpy>
-#include <QToolTip>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include "ui/property_bag.h"
@@ -14,8 +14,7 @@ namespace bexil::ui {
 namespace {
 
 // The bounding box of the pixels that match.
-template <typename Match>
-QRect boxOf(const QImage& img, Match match)
+template <typename Match> QRect boxOf(const QImage& img, Match match)
 {
     QRect box;
     for (int y = 0; y < img.height(); ++y)
