@@ -21,26 +21,12 @@
 #include "ui/prompts.h"
 
 #include "bench_deployment.h"
+#include "silent_prompts.h"
 
 using namespace bexil;
+using bench::SilentPrompts;
 
 namespace {
-
-// Shows nothing; the docked notice counts as open until its auto-closing call.
-class SilentPrompts : public ui::Prompts {
-public:
-    void showNotice(const QString&, const QString&, bool, int) override {}
-    void showNoticeDocked(const QString&, const QString&, const QString&, bool autoClose, int) override
-    {
-        open_ = !autoClose;
-    }
-    bool isNoticeOpen() const override { return open_; }
-    void message(const QString&, ui::MessageIcon, const QString&) override {}
-    bool askYesNo(const QString&, ui::MessageIcon, const QString&) override { return true; }
-
-private:
-    bool open_ = false;
-};
 
 // The CUPS printer, timing each wait from its first poll to the poll that finds it idle.
 class TimedPrinter : public labels::CupsLabelPrinter {

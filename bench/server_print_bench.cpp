@@ -20,21 +20,15 @@
 #include "ui/fonts.h"
 #include "ui/prompts.h"
 
+#include "silent_prompts.h"
+
 using namespace bexil;
+using bench::SilentPrompts;
 
 namespace {
 
 const char* const kChild = "--print-child";
 const QString kFormat3 = QStringLiteral("标签3-79*59");
-
-class SilentPrompts : public ui::Prompts {
-public:
-    void showNotice(const QString&, const QString&, bool, int) override {}
-    void showNoticeDocked(const QString&, const QString&, const QString&, bool, int) override {}
-    bool isNoticeOpen() const override { return false; }
-    void message(const QString&, ui::MessageIcon, const QString&) override {}
-    bool askYesNo(const QString&, ui::MessageIcon, const QString&) override { return true; }
-};
 
 // One program process: prints `labels` records, item numbers "P<process>-<n>".
 int printChild(const QString& folder, int process, int labels)

@@ -10,6 +10,7 @@
 
 #include "bench_end.h"
 #include "main/main_window.h"
+#include "silent_prompts.h"
 #include "stats/stats_commands.h"
 #include "support/temp_deployment.h"
 #include "support/test_server.h"
@@ -17,16 +18,6 @@
 #include "ui/xp_button.h"
 
 namespace bexil::bench {
-
-// Shows nothing: a notice's fixed display time is no part of a command's speed.
-class SilentPrompts : public ui::Prompts {
-public:
-    void showNotice(const QString&, const QString&, bool, int) override {}
-    void showNoticeDocked(const QString&, const QString&, const QString&, bool, int) override {}
-    bool isNoticeOpen() const override { return false; }
-    void message(const QString&, ui::MessageIcon, const QString&) override {}
-    bool askYesNo(const QString&, ui::MessageIcon, const QString&) override { return true; }
-};
 
 // A deployment whose print log holds `rows` rows of 20 users over 2014, and the
 // administrator's main window with the statistics commands, on A4 paper.
