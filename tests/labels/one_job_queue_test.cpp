@@ -4,30 +4,18 @@
 #include <QTest>
 
 #include "core/ini_file.h"
-#include "labels/label_commands.h"
-#include "main/main_window_fixture.h"
-#include "printers/current_printer.h"
-#include "support/label_queue.h"
-#include "support/test_printer.h"
+#include "label_queue_window.h"
 
 using namespace bexil;
 
 namespace {
 
-class OneJobToQueue : public test::MainWindowFixture {
+class OneJobToQueue : public test::LabelQueueWindow {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(tp.ok()) << tp.error().toStdString();
-        queue = test::addLabelQueueOf100x50(tp);
-        ASSERT_FALSE(queue.isEmpty());
-        ASSERT_TRUE(printers::selectPrinter(queue));
-        test::writeDesignedFieldWidths(dep.paths().iniPath());
-        openWindowFor("888888");
-        labels::attachLabelCommands(*window);
-        auto* combo = find<QComboBox>("Combo1");
-        combo->setCurrentIndex(3);
-        emit combo->activated(3);
+        LabelQueueWindow::SetUp();
+        selectFormat(3);
         // The choice in the label-settings panel, as the administrator makes it.
         click("XPButton3");
         QTest::mouseClick(find<QCheckBox>("Check3"), Qt::LeftButton);
@@ -41,9 +29,6 @@ protected:
         records().RefreshPrintDataList();
     }
     data::Rows log() { return dep.db().query("select 打印数量, 作业号 from detail order by id"); }
-
-    test::TestPrinter& tp = test::TestPrinter::instance();
-    QString queue;
 };
 
 }  // namespace

@@ -8,15 +8,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include "label_queue_window.h"
 #include "labels/label_commands.h"
 #include "labels/label_fields.h"
 #include "labels/layout_settings.h"
-#include "main/main_window_fixture.h"
 #include "printers/current_printer.h"
 #include "printers/papers.h"
 #include "report/report_preview.h"
 #include "support/barcode_reader.h"
-#include "support/label_queue.h"
 #include "support/test_paths.h"
 #include "support/test_printer.h"
 
@@ -24,24 +23,8 @@ using namespace bexil;
 
 namespace {
 
-class PrintAllToQueue : public test::MainWindowFixture {
+class PrintAllToQueue : public test::LabelQueueWindow {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(tp.ok()) << tp.error().toStdString();
-        queue = test::addLabelQueueOf100x50(tp);
-        ASSERT_FALSE(queue.isEmpty());
-        ASSERT_TRUE(printers::selectPrinter(queue));
-        test::writeDesignedFieldWidths(dep.paths().iniPath());
-        openWindowFor("888888");
-        labels::attachLabelCommands(*window);
-    }
-    void selectFormat(int index)
-    {
-        auto* combo = find<QComboBox>("Combo1");
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    }
     void addItems(const QStringList& numbers, const QString& quantity = "1")
     {
         for (const QString& n : numbers)
@@ -69,9 +52,6 @@ protected:
             notices += rec.count("打印" + n + "完毕! 共1张");
         return notices;
     }
-
-    test::TestPrinter& tp = test::TestPrinter::instance();
-    QString queue;
 };
 
 }  // namespace
