@@ -36,7 +36,10 @@ QStringList readBarcodes(const QImage& image)
 QStringList readBarcodesInPdf(const QString& pdfPath)
 {
     QTemporaryDir dir;
-    if (QProcess::execute("pdftoppm", {"-r", "300", "-png", pdfPath, dir.filePath("page")}) != 0) {
+    // 600 dpi, as a scanner sees a printed label: at 300 dpi the narrow bars of a long
+    // item number in a small box (about 1.5 pixels a module) are smeared and zbar misses
+    // one label in twenty.
+    if (QProcess::execute("pdftoppm", {"-r", "600", "-png", pdfPath, dir.filePath("page")}) != 0) {
         ADD_FAILURE() << "pdftoppm failed on " << pdfPath.toStdString();
         return {};
     }
