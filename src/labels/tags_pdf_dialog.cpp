@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "ui/message_boxes.h"
+
 namespace bexil::labels {
 namespace {
 
@@ -36,6 +38,7 @@ TagsPdfDialog::TagsPdfDialog(const QString& format, QSizeF labelMm, const A4Shee
 {
     setObjectName("TagsPdfDialog");
     setWindowTitle(QStringLiteral("导出PDF - ") + format);
+    setMinimumWidth(ui::widthForTitle(windowTitle()));
     auto* form = new QFormLayout(this);
     labelPages_ = new QRadioButton(QStringLiteral("每张标签一页"), this);
     labelPages_->setObjectName("LabelPages");

@@ -20,23 +20,26 @@ QMessageBox::Icon toQt(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
-// Room beside the title in a window manager's title bar: the window's icon, its three
-// buttons and their margins.
-constexpr int kTitleBarRoom = 160;
-
 // Keeps the box wide enough for its whole title; Qt sizes it by its text alone, so a
 // short text ends with the title cut to its first character.
 void fitTitle(QMessageBox& box)
 {
-    QFont font = QApplication::font();
-    font.setBold(true);
-    const int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+    const int width = widthForTitle(box.windowTitle());
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                       grid->columnCount());
 }
 
 }  // namespace
+
+int widthForTitle(const QString& title)
+{
+    // Room beside the title: the window's icon, its three buttons and their margins.
+    constexpr int kTitleBarRoom = 160;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + kTitleBarRoom;
+}
 
 void showMessageBox(const QString& text, MessageIcon icon, const QString& title)
 {
