@@ -58,6 +58,10 @@ QString recordColumnsSql()
     return columns.join(", ");
 }
 
+// The pending rows of the print log, looked up before every print: a small index of them
+// alone, so that the lookup does not read the whole log.
+const char* const kPendingIndexSql = "create index if not exists detail_pending on detail (id) where 作业号 < 0";
+
 // Wrong passwords in a row per user code (trimmed), kept across runs.
 const char* const kLoginFailuresSql =
     "create table if not exists login_failures (code text primary key, failures integer not null)";
@@ -119,6 +123,7 @@ void upgradeSchema(Database& db)
     Transaction t(db);
     db.execute(kLoginFailuresSql);
     addJobColumn(db, QStringLiteral("detail"));
+    db.execute(kPendingIndexSql);
     if (db.scalar("select count(*) from sqlite_master where type = 'table' and name = 'detailtmp'").toInt() > 0)
         addJobColumn(db, QStringLiteral("detailtmp"));
     t.commit();
@@ -135,8 +140,11 @@ ServerSchema prepareServerSchema(Database& server)
     bool all = true;
     for (const QString& table : kServerTables)
         all = all && names.contains(table);
-    if (all)
+    if (all) {
+        server.execute(kPendingIndexSql);
+        t.commit();
         return ServerSchema::Joined;
+    }
     if (!names.isEmpty())
         throw DatabaseError(kSchemaMismatch,
                             QStringLiteral("服务器上的这个数据库不是空的，也不是本系统的数据库（已有的表: %1）。"
@@ -147,6 +155,7 @@ ServerSchema prepareServerSchema(Database& server)
     server.execute("create index company_code on company (识别代码)");
     server.execute(QStringLiteral("create table detail ") + logTableColumns(true));
     server.execute("create index detail_date on detail (打印日期)");
+    server.execute(kPendingIndexSql);
     // The panel stores its boxes as typed, which the file keeps as text when they hold no
     // plain number; every reader takes the leading number.
     server.execute("create table rptset (id bigserial primary key, 格式 text collate \"C\", 字段 text collate \"C\", "

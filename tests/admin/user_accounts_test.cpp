@@ -55,18 +55,7 @@ bool runProgram(test::TempDeployment& dep, const QString& code, const QString& p
     };
     // Logs in once; a refused login is left through "退出".
     bool tried = false;
-    test::ModalAnswerer answer([&](QWidget* modal) {
-        if (modal->objectName() != "frmlogin")
-            return;
-        if (tried) {
-            click(modal, "XPButton2");
-            return;
-        }
-        tried = true;
-        type(modal, "Text1", code);
-        type(modal, "Text2", password);
-        click(modal, "XPButton1");
-    });
+    test::ModalAnswerer answer([&](QWidget* modal) { test::answerLoginOnce(modal, code, password, tried); });
     EXPECT_EQ(app::Main(options), 0);
     return opened;
 }

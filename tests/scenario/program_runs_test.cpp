@@ -96,16 +96,9 @@ public:
 private:
     void answerModal(QWidget* modal)
     {
-        if (modal->objectName() == "frmlogin") {
-            if (loginTried_) {
-                click(modal, "XPButton2");
-                return;
-            }
-            loginTried_ = true;
-            type(modal, "Text1", code_);
-            type(modal, "Text2", password_);
-            click(modal, "XPButton1");
-        } else if (auto* preview = qobject_cast<report::ReportPreview*>(modal)) {
+        if (test::answerLoginOnce(modal, code_, password_, loginTried_))
+            return;
+        if (auto* preview = qobject_cast<report::ReportPreview*>(modal)) {
             preview->printer()->setDocName(reportTitle);
             preview->printAction()->trigger();  // the preview's Print button
             preview->reject();

@@ -21,6 +21,21 @@ void type(QWidget* window, const QString& box, const QString& text)
         edit->setText(text);
 }
 
+bool answerLoginOnce(QWidget* modal, const QString& code, const QString& password, bool& tried)
+{
+    if (modal->objectName() != "frmlogin")
+        return false;
+    if (tried) {
+        click(modal, "XPButton2");
+        return true;
+    }
+    tried = true;
+    type(modal, "Text1", code);
+    type(modal, "Text2", password);
+    click(modal, "XPButton1");
+    return true;
+}
+
 void doubleClick(QWidget* widget, QPoint at, Qt::MouseButton button)
 {
     QWidget* window = widget->window();

@@ -31,6 +31,11 @@ void type(QWidget* window, const QString& box, const QString& text);
 // release, double-click and release; the widget's window is shown first if need be.
 void doubleClick(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 
+// Answers the login window ("frmlogin") with the code and password the first time it
+// shows; a second showing (the login was refused) is left through "退出". Returns whether
+// `modal` was the login window.
+bool answerLoginOnce(QWidget* modal, const QString& code, const QString& password, bool& tried);
+
 // While it lives, hands every modal window that shows (checked every 20 ms) to
 // `answer`, which closes it or leaves it for the next check.
 class ModalAnswerer {
