@@ -75,7 +75,7 @@ void BM_PrepareAndJobDocument(benchmark::State& state)
     job.paper = printers::Paper{"80x110mm", "Custom.80x110mm", 257, 800, 1100};
     for (auto _ : state) {
         report::Report& label = labels::prepareLabel(run, requestFor(int(state.range(0))), page);
-        const QByteArray pdf = printers::jobDocument(job, [&](QPainter& painter, QPagedPaintDevice& device) {
+        const QByteArray pdf = printers::jobDocument(job, [&](QPainter& painter, const report::PageDevice& device) {
             report::renderAllPages(painter, device, label, report::ReportData::singleRow(), page);
         });
         benchmark::DoNotOptimize(pdf.size());

@@ -47,7 +47,7 @@ printers::PrintJobResult CupsLabelPrinter::print(const report::Report& report, c
                                                  int copies, const QString& title)
 {
     const QSize page = pageTwips();
-    return printers::printPages(labelJob(title, copies), [&](QPainter& painter, QPagedPaintDevice& device) {
+    return printers::printPages(labelJob(title, copies), [&](QPainter& painter, const report::PageDevice& device) {
         report::renderAllPages(painter, device, report, data, page);
     });
 }
@@ -55,7 +55,7 @@ printers::PrintJobResult CupsLabelPrinter::print(const report::Report& report, c
 printers::PrintJobResult CupsLabelPrinter::printLabels(const QList<LabelCopies>& labels, const QString& title)
 {
     const QSize page = pageTwips();
-    return printers::printPages(labelJob(title, 1), [&](QPainter& painter, QPagedPaintDevice& device) {
+    return printers::printPages(labelJob(title, 1), [&](QPainter& painter, const report::PageDevice& device) {
         LabelSheetPainter pages(painter, device, onePerPage(page), page);
         for (const LabelCopies& l : labels)
             pages.draw(l.label, l.copies);

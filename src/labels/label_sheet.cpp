@@ -1,6 +1,5 @@
 #include "labels/label_sheet.h"
 
-#include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
 
@@ -27,7 +26,7 @@ LabelPlace placeOf(const SheetLayout& sheet, QSize label, int index)
                    sheet.top + row * (label.height() + sheet.rowGap))};
 }
 
-LabelSheetPainter::LabelSheetPainter(QPainter& painter, QPagedPaintDevice& device, const SheetLayout& sheet,
+LabelSheetPainter::LabelSheetPainter(QPainter& painter, const report::PageDevice& device, const SheetLayout& sheet,
                                      QSize label)
     : painter_(painter), device_(device), sheet_(sheet), label_(label)
 {
@@ -40,13 +39,12 @@ void LabelSheetPainter::draw(const report::Report& label, int copies)
     const report::ReportData& data = report::ReportData::singleRow();
     const report::Layout layout =
         report::layoutReport(label, data, QSize(label_.width(), std::max(label_.height(), labelHeight(label))));
-    const QPoint paperCorner = device_.pageLayout().paintRectPixels(device_.logicalDpiX()).topLeft();
     for (int i = 0; i < copies; ++i, ++placed_) {
         const LabelPlace place = placeOf(sheet_, label_, placed_);
         if (placed_ > 0 && place.page != placeOf(sheet_, label_, placed_ - 1).page)
             device_.newPage();
         painter_.save();
-        painter_.translate(-paperCorner);
+        painter_.translate(-device_.printableCorner);
         report::useTwips(painter_);
         painter_.translate(place.corner);
         painter_.setClipRect(QRect(QPoint(0, 0), label_));

@@ -3,8 +3,9 @@
 #include <QPoint>
 #include <QSize>
 
+#include "report/page_device.h"
+
 class QPainter;
-class QPagedPaintDevice;
 
 namespace bexil::report {
 struct Report;
@@ -37,16 +38,16 @@ struct LabelPlace {
 LabelPlace placeOf(const SheetLayout& sheet, QSize label, int index);
 
 // Draws labels one after another into their places on a document whose painter is active
-// (device.newPage() when a page is full), each one page of the renderer cut at its label size.
+// (the device's next page when a page is full), each one page of the renderer cut at its label size.
 class LabelSheetPainter {
 public:
-    LabelSheetPainter(QPainter& painter, QPagedPaintDevice& device, const SheetLayout& sheet, QSize label);
+    LabelSheetPainter(QPainter& painter, const report::PageDevice& device, const SheetLayout& sheet, QSize label);
     void draw(const report::Report& label, int copies);
     int placed() const { return placed_; }
 
 private:
     QPainter& painter_;
-    QPagedPaintDevice& device_;
+    report::PageDevice device_;
     SheetLayout sheet_;
     QSize label_;
     int placed_ = 0;

@@ -73,7 +73,7 @@ int writeTagsPdf(LabelRun& run, const QList<LabelRequest>& records, const std::o
         QPainter painter;
         if (!painter.begin(&writer))
             throwWriteError(path);
-        LabelSheetPainter labels(painter, writer, sheet ? a4Layout(*sheet) : onePerPage(label), label);
+        LabelSheetPainter labels(painter, report::pagesOf(writer), sheet ? a4Layout(*sheet) : onePerPage(label), label);
         LabelPreparation prepared(run, records.first(), label);
         int shown = -1;
         for (const LabelRequest& r : records) {

@@ -1,14 +1,13 @@
 #include "printers/print_job.h"
 
-#include <QBuffer>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <cups/cups.h>
 #include <memory>
 
 #include "printers/cups_queue.h"
 #include "printers/current_printer.h"
+#include "printers/job_pdf.h"
 #include "printers/printer_messages.h"
 
 namespace bexil::printers {
@@ -124,20 +123,15 @@ PrintJobResult submit(const PrintJobRequest& request, const QByteArray& pdf)
 
 QByteArray jobDocument(const PrintJobRequest& request, const PagePainter& paint)
 {
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setTitle(request.title);
-    writer.setCreator(QStringLiteral("bexil"));
-    writer.setResolution(1200);
-    writer.setPageLayout(QPageLayout(
-        QPageSize(request.paper.sizeMillimetres(), QPageSize::Millimeter, request.paper.name, QPageSize::ExactMatch),
-        request.orientation, QMarginsF()));
-    QPainter painter(&writer);
-    paint(painter, writer);
-    painter.end();
-    return pdf;
+    JobPdf pdf(QPageLayout(QPageSize(request.paper.sizeMillimetres(), QPageSize::Millimeter, request.paper.name,
+                                     QPageSize::ExactMatch),
+                           request.orientation, QMarginsF()),
+               1200);
+    {
+        QPainter painter(&pdf);
+        paint(painter, report::PageDevice{[&pdf] { pdf.newPage(); }, QPoint()});
+    }
+    return pdf.finish(request.title);
 }
 
 PrintJobRequest currentPrinterJob(const QString& title)

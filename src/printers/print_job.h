@@ -6,9 +6,9 @@
 #include <functional>
 
 #include "printers/papers.h"
+#include "report/page_device.h"
 
 class QPainter;
-class QPagedPaintDevice;
 
 namespace bexil::printers {
 
@@ -35,8 +35,8 @@ struct PrintJobResult {
 };
 
 // Draws the pages of one job: paint gets a painter open on the job's PDF (the paper in
-// the request's orientation) and calls device.newPage() between pages.
-using PagePainter = std::function<void(QPainter& painter, QPagedPaintDevice& device)>;
+// the request's orientation, no margins) and calls device.newPage() between pages.
+using PagePainter = std::function<void(QPainter& painter, const report::PageDevice& device)>;
 
 // The PDF document printPages sends for the request (its paper and orientation, 1200 dpi).
 QByteArray jobDocument(const PrintJobRequest& request, const PagePainter& paint);

@@ -122,7 +122,7 @@ void ReportPreview::paint(QPrinter* printer)
             printer->newPage();
         return;
     }
-    renderAllPages(painter, *printer, report_, data_, settings_.pageTwips);
+    renderAllPages(painter, pagesOf(*printer), report_, data_, settings_.pageTwips);
 }
 
 ReportPreview* showPreview(const Report& report, const ReportData& data, const PreviewSettings& settings,

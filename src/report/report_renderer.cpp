@@ -3,7 +3,6 @@
 #include <QCache>
 #include <QFont>
 #include <QLocale>
-#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextLayout>
 #include <QTextOption>
@@ -215,13 +214,13 @@ void renderPage(QPainter& painter, const Report& report, const ReportData& data,
     }
 }
 
-int renderAllPages(QPainter& painter, QPagedPaintDevice& device, const Report& report, const ReportData& data,
+int renderAllPages(QPainter& painter, const PageDevice& device, const Report& report, const ReportData& data,
                    QSize pageTwips)
 {
     const Layout layout = layoutReport(report, data, pageTwips);
     painter.save();
     // The painter starts at the printable area; the report is laid out from the paper's corner.
-    painter.translate(-device.pageLayout().paintRectPixels(device.logicalDpiX()).topLeft());
+    painter.translate(-device.printableCorner);
     useTwips(painter);
     // Nothing past the page, whatever paper the device shows around it (a preview's).
     painter.setClipRect(QRect(QPoint(0, 0), pageTwips));

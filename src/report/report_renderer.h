@@ -3,10 +3,10 @@
 #include <QImage>
 #include <QSize>
 
+#include "report/page_device.h"
 #include "report/page_layout.h"
 
 class QPainter;
-class QPagedPaintDevice;
 
 namespace bexil::report {
 
@@ -27,10 +27,10 @@ void useTwips(QPainter& painter);
 // Draws page pageIndex (from 0) of the layout.
 void renderPage(QPainter& painter, const Report& report, const ReportData& data, const Layout& layout, int pageIndex);
 
-// Draws every page onto a printer or PDF writer whose painter is already active
-// (device->newPage() between pages), from the paper's top-left corner whatever
-// margins the device keeps, cut at the page of pageTwips. Returns the number of pages.
-int renderAllPages(QPainter& painter, QPagedPaintDevice& device, const Report& report, const ReportData& data,
+// Draws every page onto a printer or PDF whose painter is already active (its
+// newPage() between pages), from the paper's top-left corner whatever margins the
+// device keeps, cut at the page of pageTwips. Returns the number of pages.
+int renderAllPages(QPainter& painter, const PageDevice& device, const Report& report, const ReportData& data,
                    QSize pageTwips);
 
 // One page as a white image at the given resolution (for tests and thumbnails).

@@ -44,10 +44,11 @@ void execPreview(report::ReportPreview& preview) { preview.exec(); }
 void printReport(report::ReportPreview& preview, const report::ReportData& data, QSize pageTwips, const QString& title)
 {
     const report::Report& report = preview.report();
-    const printers::PrintJobResult job = printers::printPages(
-        printers::currentPrinterJob(preview.printer()->docName()), [&](QPainter& painter, QPagedPaintDevice& device) {
-            report::renderAllPages(painter, device, report, data, pageTwips);
-        });
+    const printers::PrintJobResult job =
+        printers::printPages(printers::currentPrinterJob(preview.printer()->docName()),
+                             [&](QPainter& painter, const report::PageDevice& device) {
+                                 report::renderAllPages(painter, device, report, data, pageTwips);
+                             });
     if (!job.accepted())
         ui::prompts().message(job.error, ui::MessageIcon::Critical, title);
 }

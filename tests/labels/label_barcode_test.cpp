@@ -7,9 +7,11 @@
 #include "labels/label_fields.h"
 #include "labels/label_templates.h"
 #include "labels/layout_settings.h"
+#include "printers/print_job.h"
 #include "report/report_renderer.h"
 #include "support/barcode_reader.h"
 #include "support/label_queue.h"
+#include "support/pdf_pages.h"
 #include "support/temp_deployment.h"
 #include "support/test_paths.h"
 #include "ui/fonts.h"
@@ -131,5 +133,38 @@ TEST_F(LabelBarcode, TheChoicesLiveInTheIniFileAndTheRowInRptset)
         EXPECT_EQ(saveBarcodeSetting(dep.db(), ini(), formatNames()[1], true, "0", "0", height, width, {}), refusal);
         EXPECT_FALSE(barcodeOn(dep.db(), formatNames()[1]));
         EXPECT_EQ(core::ReadIni(ini(), "格式", "条码码制"), "1");
+    }
+}
+
+// What a job sends the printer, as poppler draws and reads it, is the label the preview
+// draws, in every format: text, price parts and barcode.
+TEST_F(LabelBarcode, EveryFormatsJobDocumentShowsWhatTheRendererDraws)
+{
+    printers::PrintJobRequest job;
+    job.title = "label";
+    job.paper = printers::Paper{"127x127mm", "Custom.127x127mm", 257, 1270, 1270};
+    const QSize page(7200, 7200);  // the paper: 5 x 5 inches
+    constexpr int kDpi = 200;
+    for (int i = 0; i < formatNames().size(); ++i) {
+        SCOPED_TRACE(formatNames()[i].toStdString());
+        turnOn(i, {});
+        const report::Report& label = prepared(i, "A1001");
+        const QString path =
+            test::keptPdf(printers::jobDocument(job,
+                                                [&](QPainter& painter, const report::PageDevice& device) {
+                                                    report::renderAllPages(painter, device, label,
+                                                                           report::ReportData::singleRow(), page);
+                                                }),
+                          QString("label_job_bq%1").arg(i + 1));
+        const test::DarkPixels d =
+            test::compareDarkPixels(report::renderPageImage(label, report::ReportData::singleRow(), page, 0, kDpi),
+                                    test::popplerPage(path, kDpi));
+        EXPECT_GT(d.inFirst, 2000);
+        EXPECT_TRUE(d.agree()) << d.firstOnly << " of " << d.inFirst << " drawn, " << d.secondOnly << " of "
+                               << d.inSecond << " printed without a match";
+        const QString text = test::popplerText(path);
+        for (const QString part : {"A1001", "纯棉针织衫", "128", "50"})
+            EXPECT_TRUE(text.contains(part)) << part.toStdString() << " in " << text.toStdString();
+        EXPECT_EQ(test::readBarcodesInPdf(path), QStringList{"A1001"});
     }
 }

@@ -19,7 +19,7 @@ protected:
     // Prints `pages` pages, each with the title as text.
     static PrintJobResult send(const PrintJobRequest& request, int pages = 1)
     {
-        return printPages(request, [&](QPainter& painter, QPagedPaintDevice& device) {
+        return printPages(request, [&](QPainter& painter, const bexil::report::PageDevice& device) {
             painter.setFont(QFont("DejaVu Sans", 10));
             for (int i = 0; i < pages; ++i) {
                 if (i > 0)

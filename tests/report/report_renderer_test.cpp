@@ -167,7 +167,7 @@ TEST_F(ReportRenderer, PdfCarriesTextBoxValuesPlaceholdersAndCaptionsAsText)
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(20, 30, 20, 20), QPageLayout::Millimeter);  // the writer's own margins
         QPainter painter(&pdf);
-        EXPECT_EQ(renderAllPages(painter, pdf, r, data, QSize(11906, 16838)), 1);
+        EXPECT_EQ(renderAllPages(painter, pagesOf(pdf), r, data, QSize(11906, 16838)), 1);
     }
     QProcess p;
     p.start("pdftotext", {path, "-"});
@@ -201,8 +201,8 @@ TEST_F(ReportRenderer, NothingIsDrawnPastThePageOnALargerPaper)
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF());
         QPainter painter(&pdf);
-        renderAllPages(painter, pdf, page({label("L", QRect(300, 3100, 3000, 1200), "A1001")}), ReportData::singleRow(),
-                       labelPage);
+        renderAllPages(painter, pagesOf(pdf), page({label("L", QRect(300, 3100, 3000, 1200), "A1001")}),
+                       ReportData::singleRow(), labelPage);
     }
     QProcess p;
     p.start("pdftoppm", {"-r", "96", "-png", "-singlefile", path, path});

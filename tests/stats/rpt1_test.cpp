@@ -29,7 +29,7 @@ QString renderedText(const report::Report& r, const report::ReportData& data, co
         pdf.setPageSize(report::pageSizeFromTwips(kA4Twips));
         pdf.setPageMargins(QMarginsF());
         QPainter painter(&pdf);
-        *pages = report::renderAllPages(painter, pdf, r, data, kA4Twips);
+        *pages = report::renderAllPages(painter, report::pagesOf(pdf), r, data, kA4Twips);
     }
     QProcess p;
     p.start("pdftotext", {"-layout", path, "-"});

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QPageLayout>
+#include <QPaintDevice>
+#include <QString>
+#include <memory>
+
+#include "printers/pdf_file.h"
+#include "printers/pdf_glyph_fonts.h"
+
+namespace bexil::printers {
+
+namespace pdf {
+class JobPdfEngine;
+}
+
+// The PDF of one print job, made by the program itself. Qt's PDF writer embeds and
+// maps the fonts again for every document, several milliseconds a label; here text is
+// drawn in fonts made of glyph outlines that are converted once per run (see
+// DocumentFonts), and a job costs only its drawing.
+class JobPdf : public QPaintDevice {
+public:
+    // Pages of the layout's full size (its margins are not kept: the painter starts at
+    // the paper's corner), `resolution` pixels per inch.
+    JobPdf(const QPageLayout& layout, int resolution);
+    ~JobPdf() override;
+
+    QPaintEngine* paintEngine() const override;
+    void newPage();
+    // The document with the pages drawn so far; call after the painter has ended.
+    QByteArray finish(const QString& title);
+
+protected:
+    int metric(PaintDeviceMetric metric) const override;
+
+private:
+    void endPage();
+
+    QSizeF pagePoints_;
+    int resolution_;
+    pdf::PdfFile file_;
+    pdf::DocumentFonts fonts_;
+    std::unique_ptr<pdf::JobPdfEngine> engine_;
+    int pagesObject_ = 0;
+    int resourcesObject_ = 0;
+    QByteArray kids_;
+    int pageCount_ = 0;
+};
+
+}  // namespace bexil::printers

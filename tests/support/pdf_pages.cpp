@@ -1,0 +1,79 @@
+#include "support/pdf_pages.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "support/test_paths.h"
+
+namespace bexil::test {
+namespace {
+
+QImage grey(const QImage& image) { return image.convertToFormat(QImage::Format_Grayscale8); }
+
+bool darkNear(const QImage& image, int x, int y)
+{
+    for (int py = std::max(0, y - 1); py <= std::min(image.height() - 1, y + 1); ++py)
+        for (int px = std::max(0, x - 1); px <= std::min(image.width() - 1, x + 1); ++px)
+            if (image.constScanLine(py)[px] < 128)
+                return true;
+    return false;
+}
+
+// Dark pixels of `a`, and how many of them have no dark pixel of `b` near.
+std::pair<int, int> darkAndUnmatched(const QImage& a, const QImage& b)
+{
+    int dark = 0, unmatched = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.constScanLine(y)[x] < 128) {
+                ++dark;
+                unmatched += darkNear(b, x, y) ? 0 : 1;
+            }
+    return {dark, unmatched};
+}
+
+}  // namespace
+
+QImage popplerPage(const QString& pdfPath, int dpi, int page)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("page");
+    const QStringList args = {"-r",    QString::number(dpi),
+                              "-gray", "-singlefile",
+                              "-f",    QString::number(page),
+                              "-l",    QString::number(page),
+                              pdfPath, out};
+    EXPECT_EQ(QProcess::execute("pdftoppm", args), 0) << pdfPath.toStdString();
+    return grey(QImage(out + ".pgm"));
+}
+
+QString popplerText(const QString& pdfPath)
+{
+    QProcess p;
+    p.start("pdftotext", {pdfPath, "-"});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString keptPdf(const QByteArray& pdf, const QString& name)
+{
+    const QString path = outputPath(name + ".pdf");
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    f.write(pdf);
+    return path;
+}
+
+DarkPixels compareDarkPixels(const QImage& first, const QImage& second)
+{
+    const QImage a = grey(first), b = grey(second);
+    EXPECT_EQ(a.size(), b.size());
+    DarkPixels d;
+    std::tie(d.inFirst, d.firstOnly) = darkAndUnmatched(a, b);
+    std::tie(d.inSecond, d.secondOnly) = darkAndUnmatched(b, a);
+    return d;
+}
+
+}  // namespace bexil::test
