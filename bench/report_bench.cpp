@@ -1,4 +1,4 @@
-// "报   表" over a print log of 100,000 and 300,000 rows, end to end: the real main
+// "报   表" over a print log of 100,000, 300,000 and 1,000,000 rows, end to end: the real main
 // window's "打  印" pressed offscreen on a real deployment, timed until the preview
 // window has drawn its first page; the peak memory of the process during the runs
 // alongside (the deployment made before them not counted).
@@ -51,6 +51,7 @@ void BM_ReportClickToFirstPage(benchmark::State& state) { reportClick(state, ben
 BENCHMARK(BM_ReportClickToFirstPage)
     ->Arg(100'000)
     ->Arg(300'000)
+    ->Arg(1'000'000)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);

@@ -3,86 +3,16 @@
 namespace bexil::report {
 namespace {
 
-class Paginator {
-public:
-    Paginator(const Report& report, QSize pageTwips) : report_(report), page_(pageTwips)
-    {
-        for (int i = 0; i < report.sections.size(); ++i) {
-            if (report.sections[i].kind == SectionKind::PageHeader)
-                pageHeaders_.append(i);
-            if (report.sections[i].kind == SectionKind::PageFooter) {
-                pageFooters_.append(i);
-                footerHeight_ += report.sections[i].height;
-            }
-        }
-        layout_.pages.append(Page{});
-        y_ = report.topMargin;
-    }
+// Where the report's sequence of sections stands: the report header, the page headers
+// of the first page, per group its header, a detail per row and its footer, the report
+// footer. `index` counts the sections of that kind.
+enum class Part { ReportHeader, FirstPageHeaders, GroupHeader, Detail, GroupFooter, ReportFooter, End };
 
-    // The first page has the report header above its page header.
-    void startFirstPageBody() { placePageHeaders(); }
-
-    void place(int section, int group = -1, int row = -1)
-    {
-        const Section& s = report_.sections[section];
-        if (bodyPlaced_ && (breakPending_ || s.pageBreakBefore || y_ + s.height > bodyBottom()))
-            newPage();
-        breakPending_ = false;
-        add(section, group, row);
-        bodyPlaced_ = bodyPlaced_ || s.height > 0;
-        breakPending_ = s.pageBreakAfter;
-    }
-
-    Layout finish()
-    {
-        placePageFooters();
-        return std::move(layout_);
-    }
-
-    void setPrintedAt(const QDateTime& t) { layout_.printedAt = t; }
-
-private:
-    int bodyBottom() const { return page_.height() - report_.bottomMargin - footerHeight_; }
-
-    void add(int section, int group, int row)
-    {
-        layout_.pages.last().placements.append(Placement{section, y_, group, row});
-        y_ += report_.sections[section].height;
-    }
-
-    void placePageHeaders()
-    {
-        for (int i : pageHeaders_)
-            add(i, -1, -1);
-    }
-
-    void placePageFooters()
-    {
-        int y = bodyBottom();
-        for (int i : pageFooters_) {
-            layout_.pages.last().placements.append(Placement{i, y, -1, -1});
-            y += report_.sections[i].height;
-        }
-    }
-
-    void newPage()
-    {
-        placePageFooters();
-        layout_.pages.append(Page{});
-        y_ = report_.topMargin;
-        bodyPlaced_ = false;
-        placePageHeaders();
-    }
-
-    const Report& report_;
-    QSize page_;
-    QList<int> pageHeaders_;
-    QList<int> pageFooters_;
-    int footerHeight_ = 0;
-    Layout layout_;
-    int y_ = 0;
-    bool bodyPlaced_ = false;
-    bool breakPending_ = false;
+struct Step {
+    Part part = Part::ReportHeader;
+    int group = 0;
+    int row = 0;
+    int index = 0;
 };
 
 QList<int> sectionsOf(const Report& report, SectionKind kind)
@@ -96,31 +26,175 @@ QList<int> sectionsOf(const Report& report, SectionKind kind)
 
 }  // namespace
 
+// The sections of a report and how many rows each group has: enough to lay any page out
+// again from the step it starts with.
+class PageFlow {
+public:
+    PageFlow(const Report& report, const ReportData& data, QSize pageTwips)
+        : sections_(report.sections),
+          topMargin_(report.topMargin),
+          reportHeaders_(sectionsOf(report, SectionKind::ReportHeader)),
+          pageHeaders_(sectionsOf(report, SectionKind::PageHeader)),
+          groupHeaders_(sectionsOf(report, SectionKind::GroupHeader)),
+          details_(sectionsOf(report, SectionKind::Detail)),
+          groupFooters_(sectionsOf(report, SectionKind::GroupFooter)),
+          pageFooters_(sectionsOf(report, SectionKind::PageFooter)),
+          reportFooters_(sectionsOf(report, SectionKind::ReportFooter))
+    {
+        int footerHeight = 0;
+        for (int i : pageFooters_)
+            footerHeight += sections_[i].height;
+        bodyBottom_ = pageTwips.height() - report.bottomMargin - footerHeight;
+        rowCounts_.reserve(data.groups.size());
+        for (const Group& g : data.groups)
+            rowCounts_.append(g.rows.size());
+        Step start = settle(Step{});
+        do {
+            starts_.append(start);
+            start = fillPage(int(starts_.size()) - 1, nullptr);
+        } while (start.part != Part::End);
+    }
+
+    int pageCount() const { return int(starts_.size()); }
+
+    Page page(int pageIndex) const
+    {
+        Page p;
+        if (pageIndex >= 0 && pageIndex < starts_.size())
+            fillPage(pageIndex, &p.placements);
+        return p;
+    }
+
+private:
+    // Places the sections of a page from where it starts until one does not fit or a
+    // break is due; returns the step the next page starts with (Part::End after the last).
+    // Page 1 starts with the report header above its page header. A section that does not
+    // fit on a page that holds no section with a height yet prints there anyway.
+    Step fillPage(int pageIndex, QList<Placement>* out) const
+    {
+        int y = topMargin_;
+        if (pageIndex > 0)
+            placePageHeaders(y, out);
+        bool bodyPlaced = false;
+        bool breakPending = false;
+        Step s = starts_[pageIndex];
+        for (; s.part != Part::End; s = next(s)) {
+            if (s.part == Part::FirstPageHeaders) {
+                placePageHeaders(y, out);
+                continue;
+            }
+            const int section = sectionAt(s);
+            const Section& at = sections_[section];
+            if (bodyPlaced && (breakPending || at.pageBreakBefore || y + at.height > bodyBottom_))
+                break;
+            const bool inGroup = s.part == Part::GroupHeader || s.part == Part::Detail || s.part == Part::GroupFooter;
+            add(out, section, y, inGroup ? s.group : -1, s.part == Part::Detail ? s.row : -1);
+            bodyPlaced = bodyPlaced || at.height > 0;
+            breakPending = at.pageBreakAfter;
+        }
+        int footerY = bodyBottom_;
+        for (int i : pageFooters_)
+            add(out, i, footerY, -1, -1);
+        return s;
+    }
+
+    void add(QList<Placement>* out, int section, int& y, int group, int row) const
+    {
+        if (out)
+            out->append(Placement{section, y, group, row});
+        y += sections_[section].height;
+    }
+
+    void placePageHeaders(int& y, QList<Placement>* out) const
+    {
+        for (int i : pageHeaders_)
+            add(out, i, y, -1, -1);
+    }
+
+    int sectionAt(const Step& s) const
+    {
+        switch (s.part) {
+        case Part::ReportHeader: return reportHeaders_[s.index];
+        case Part::GroupHeader: return groupHeaders_[s.index];
+        case Part::Detail: return details_[s.index];
+        case Part::GroupFooter: return groupFooters_[s.index];
+        case Part::ReportFooter: return reportFooters_[s.index];
+        case Part::FirstPageHeaders:
+        case Part::End: break;
+        }
+        return -1;
+    }
+
+    Step next(Step s) const
+    {
+        ++s.index;
+        return settle(s);
+    }
+
+    // The step itself when it names a section (or the first page's headers), else the next one that does.
+    Step settle(Step s) const
+    {
+        for (;;) {
+            switch (s.part) {
+            case Part::ReportHeader:
+                if (s.index < reportHeaders_.size())
+                    return s;
+                return Step{Part::FirstPageHeaders};
+            case Part::FirstPageHeaders:
+                if (s.index == 0)
+                    return s;
+                s = Step{Part::GroupHeader};
+                break;
+            case Part::GroupHeader:
+                if (s.group >= rowCounts_.size()) {
+                    s = Step{Part::ReportFooter};
+                    break;
+                }
+                if (s.index < groupHeaders_.size())
+                    return s;
+                s = Step{Part::Detail, s.group};
+                break;
+            case Part::Detail:
+                if (s.index == details_.size()) {
+                    s.index = 0;
+                    ++s.row;
+                }
+                if (!details_.isEmpty() && s.row < rowCounts_[s.group])
+                    return s;
+                s = Step{Part::GroupFooter, s.group};
+                break;
+            case Part::GroupFooter:
+                if (s.index < groupFooters_.size())
+                    return s;
+                s = Step{Part::GroupHeader, s.group + 1};
+                break;
+            case Part::ReportFooter:
+                if (s.index < reportFooters_.size())
+                    return s;
+                return Step{Part::End};
+            case Part::End: return s;
+            }
+        }
+    }
+
+    QList<Section> sections_;
+    int topMargin_ = 0;
+    int bodyBottom_ = 0;
+    QList<int> reportHeaders_, pageHeaders_, groupHeaders_, details_, groupFooters_, pageFooters_, reportFooters_;
+    QList<qsizetype> rowCounts_;
+    QList<Step> starts_;  // the step each page starts with
+};
+
+int Layout::pageCount() const { return flow_ ? flow_->pageCount() : 0; }
+
+Page Layout::page(int pageIndex) const { return flow_ ? flow_->page(pageIndex) : Page{}; }
+
 Layout layoutReport(const Report& report, const ReportData& data, QSize pageTwips, const QDateTime& printedAt)
 {
-    Paginator p(report, pageTwips);
-    p.setPrintedAt(printedAt);
-    const QList<int> reportHeaders = sectionsOf(report, SectionKind::ReportHeader);
-    const QList<int> groupHeaders = sectionsOf(report, SectionKind::GroupHeader);
-    const QList<int> details = sectionsOf(report, SectionKind::Detail);
-    const QList<int> groupFooters = sectionsOf(report, SectionKind::GroupFooter);
-    const QList<int> reportFooters = sectionsOf(report, SectionKind::ReportFooter);
-
-    for (int i : reportHeaders)
-        p.place(i);
-    p.startFirstPageBody();
-    for (int g = 0; g < data.groups.size(); ++g) {
-        for (int i : groupHeaders)
-            p.place(i, g);
-        for (int r = 0; r < data.groups[g].rows.size(); ++r)
-            for (int i : details)
-                p.place(i, g, r);
-        for (int i : groupFooters)
-            p.place(i, g);
-    }
-    for (int i : reportFooters)
-        p.place(i);
-    return p.finish();
+    Layout layout;
+    layout.flow_ = std::make_shared<const PageFlow>(report, data, pageTwips);
+    layout.printedAt = printedAt;
+    return layout;
 }
 
 }  // namespace bexil::report

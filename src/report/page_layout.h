@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QSize>
+#include <memory>
 
 #include "report/report_data.h"
 #include "report/report_model.h"
@@ -21,10 +22,22 @@ struct Page {
     QList<Placement> placements;
 };
 
+class PageFlow;
+
 // Every page of one printing of a report, and the moment that "%D" and "%T" show.
-struct Layout {
-    QList<Page> pages;
+// It keeps where each page starts and lays a page out again when it is asked for, so
+// that a report of many rows holds a few numbers per page, not a placement per row.
+class Layout {
+public:
+    int pageCount() const;
+    // The sections of page pageIndex (from 0); none outside the pages.
+    Page page(int pageIndex) const;
+
     QDateTime printedAt;
+
+private:
+    friend Layout layoutReport(const Report&, const ReportData&, QSize, const QDateTime&);
+    std::shared_ptr<const PageFlow> flow_;
 };
 
 // Lays the sections out on pages of the given paper size (twips):

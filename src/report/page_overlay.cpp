@@ -17,6 +17,9 @@ PageOverlay* PageOverlay::attach(QPrintPreviewWidget& preview, const QPrinter& p
     auto* view = preview.findChild<QGraphicsView*>();
     if (!view || !view->scene())
         return nullptr;
+    // A page item per page and nothing else: without the scene's BSP tree, which costs
+    // kilobytes a page, finding the few pages in sight is a scan of the list.
+    view->scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
     auto* overlay = new PageOverlay(*view, printer, pageTwips, std::move(draw));
     connect(&preview, &QPrintPreviewWidget::previewChanged, overlay, &PageOverlay::collectPages);
     return overlay;

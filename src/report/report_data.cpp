@@ -20,6 +20,23 @@ QVariant Record::value(const QString& name) const
     return {};
 }
 
+DetailRows::DetailRows(std::initializer_list<Record> rows)
+{
+    for (const Record& row : rows)
+        append(row);
+}
+
+DetailRows::DetailRows(QList<Record> records, QList<quint32> order)
+    : records_(std::move(records)), order_(std::move(order))
+{
+}
+
+void DetailRows::append(const Record& row)
+{
+    order_.append(quint32(records_.size()));
+    records_.append(row);
+}
+
 ReportData ReportData::singleRow(const Record& row)
 {
     ReportData data;

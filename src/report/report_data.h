@@ -24,10 +24,30 @@ private:
     QList<std::pair<QString, QVariant>> values_;
 };
 
+// The detail rows of a group. A long report repeats a few distinct rows (a log of a few
+// formats and quantities): each record is kept once, and per row the index of its record.
+class DetailRows {
+public:
+    DetailRows() = default;
+    DetailRows(std::initializer_list<Record> rows);
+    // Row i shows records[order[i]]; every index is below records.size().
+    DetailRows(QList<Record> records, QList<quint32> order);
+
+    // Adds a row of its own record.
+    void append(const Record& row);
+    qsizetype size() const { return order_.size(); }
+    bool isEmpty() const { return order_.isEmpty(); }
+    const Record& operator[](qsizetype row) const { return records_[order_[row]]; }
+
+private:
+    QList<Record> records_;
+    QList<quint32> order_;
+};
+
 // A group: the values its group header and footer show, and its detail rows.
 struct Group {
     Record fields;
-    QList<Record> rows;
+    DetailRows rows;
 };
 
 // What a report prints: a detail section per row, a group header and footer per group.

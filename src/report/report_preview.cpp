@@ -118,7 +118,7 @@ void ReportPreview::paint(QPrinter* printer)
     QPainter painter(printer);
     // The preview records its pages as pictures: blank ones, for the overlay to draw into.
     if (overlay_ && painter.paintEngine()->type() == QPaintEngine::Picture) {
-        for (qsizetype i = 1; i < layout_.pages.size(); ++i)
+        for (int i = 1; i < layout_.pageCount(); ++i)
             printer->newPage();
         return;
     }

@@ -198,15 +198,13 @@ QString controlText(const Report& report, const Control& control, const ReportDa
     s.replace(QLatin1String("%D"), layout.printedAt.date().toString(QStringLiteral("yyyy年M月d日")));
     s.replace(QLatin1String("%T"), layout.printedAt.time().toString(QStringLiteral("H:mm:ss")));
     s.replace(QLatin1String("%p"), QString::number(pageIndex + 1));
-    s.replace(QLatin1String("%P"), QString::number(layout.pages.size()));
+    s.replace(QLatin1String("%P"), QString::number(layout.pageCount()));
     return s;
 }
 
 void renderPage(QPainter& painter, const Report& report, const ReportData& data, const Layout& layout, int pageIndex)
 {
-    if (pageIndex < 0 || pageIndex >= layout.pages.size())
-        return;
-    for (const Placement& at : layout.pages[pageIndex].placements) {
+    for (const Placement& at : layout.page(pageIndex).placements) {
         const Section& s = report.sections[at.section];
         const QPoint origin(report.leftMargin, at.top);
         for (const Control& c : s.controls)
@@ -224,13 +222,13 @@ int renderAllPages(QPainter& painter, const PageDevice& device, const Report& re
     useTwips(painter);
     // Nothing past the page, whatever paper the device shows around it (a preview's).
     painter.setClipRect(QRect(QPoint(0, 0), pageTwips));
-    for (int i = 0; i < layout.pages.size(); ++i) {
+    for (int i = 0; i < layout.pageCount(); ++i) {
         if (i > 0)
             device.newPage();
         renderPage(painter, report, data, layout, i);
     }
     painter.restore();
-    return int(layout.pages.size());
+    return layout.pageCount();
 }
 
 QImage renderPageImage(const Report& report, const ReportData& data, QSize pageTwips, int pageIndex, int dpi)

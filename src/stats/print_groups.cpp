@@ -1,7 +1,6 @@
 #include "stats/print_groups.h"
 
 #include <QHash>
-#include <QSet>
 #include <algorithm>
 
 namespace bexil::stats {
@@ -20,6 +19,31 @@ QVariant add(const QVariant& sum, const QVariant& value)
 
 }  // namespace
 
+bool PrintLine::operator==(const PrintLine& other) const
+{
+    return format == other.format && quantity.typeId() == other.quantity.typeId() && quantity == other.quantity;
+}
+
+size_t qHash(const PrintLine& line, size_t seed)
+{
+    const QVariant& q = line.quantity;
+    switch (q.typeId()) {
+    case QMetaType::LongLong: return qHashMulti(seed, line.format, q.toLongLong());
+    case QMetaType::Double: return qHashMulti(seed, line.format, q.toDouble());
+    default: return qHashMulti(seed, line.format, q.typeId(), q.toString());
+    }
+}
+
+void PrintLines::append(const PrintLine& line)
+{
+    auto it = indexOf_.constFind(line);
+    if (it == indexOf_.cend()) {
+        it = indexOf_.insert(line, quint32(distinct_.size()));
+        distinct_.append(line);
+    }
+    order_.append(*it);
+}
+
 QList<PrintGroup> groupPrintLog(data::QueryCursor& rows)
 {
     const QStringList& columns = rows.columns();
@@ -28,7 +52,6 @@ QList<PrintGroup> groupPrintLog(data::QueryCursor& rows)
     const int quantity = int(columns.indexOf(QStringLiteral("打印数量")));
     QList<PrintGroup> groups;
     QHash<QString, qsizetype> byCode;
-    QSet<QString> formats;  // a long log names a few formats: one string each
     data::Values row;
     while (rows.next(row)) {
         const QString key = row.value(code).toString();
@@ -39,7 +62,7 @@ QList<PrintGroup> groupPrintLog(data::QueryCursor& rows)
         }
         PrintGroup& g = groups[*it];
         const QVariant q = row.value(quantity);
-        g.lines.append(PrintLine{*formats.insert(row.value(format).toString()), q});
+        g.lines.append(PrintLine{row.value(format).toString(), q});
         g.qty = add(g.qty, q);
     }
     return groups;

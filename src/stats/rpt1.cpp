@@ -109,11 +109,14 @@ report::ReportData rpt1Data(const QList<PrintGroup>& groups)
         report::Group group;
         group.fields.insert(QStringLiteral("qty"), g.qty);
         group.fields.insert(QStringLiteral("识别代码"), g.code);
-        group.rows.reserve(g.lines.size());
-        for (const PrintLine& l : g.lines)
-            group.rows.append(report::Record{{QStringLiteral("识别代码"), g.code},
-                                             {QStringLiteral("标签格式"), l.format},
-                                             {QStringLiteral("打印数量"), l.quantity}});
+        // A record per distinct line; the rows share the group's order of lines.
+        QList<report::Record> records;
+        records.reserve(g.lines.distinct().size());
+        for (const PrintLine& l : g.lines.distinct())
+            records.append(report::Record{{QStringLiteral("识别代码"), g.code},
+                                          {QStringLiteral("标签格式"), l.format},
+                                          {QStringLiteral("打印数量"), l.quantity}});
+        group.rows = report::DetailRows(std::move(records), g.lines.order());
         data.groups.append(std::move(group));
     }
     return data;

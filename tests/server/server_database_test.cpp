@@ -25,8 +25,8 @@ QString reportText(Database& db)
     QString out;
     for (const stats::PrintGroup& g : stats::readPrintGroups(db)) {
         out += g.code + '=' + g.qty.toString() + ':';
-        for (const stats::PrintLine& l : g.lines)
-            out += l.format + 'x' + l.quantity.toString() + ' ';
+        for (qsizetype i = 0; i < g.lines.size(); ++i)
+            out += g.lines[i].format + 'x' + g.lines[i].quantity.toString() + ' ';
         out += '\n';
     }
     return out;

@@ -47,6 +47,26 @@ TEST(PrintGroups, GroupsInterleavedRowsAndSumsFractionsAndNulls)
     EXPECT_TRUE(stats::groupPrintLog(none).isEmpty());
 }
 
+TEST(PrintGroups, RepeatedLinesAreKeptOnceAndEveryRowReadsBackAsLogged)
+{
+    test::TempDeployment dep;
+    data::QueryCursor cursor = dep.db().openCursor(
+        "select 'a' as 识别代码, 'f1' as 标签格式, 1 as 打印数量 union all select 'a', 'f2', 1 "
+        "union all select 'a', 'f1', 1 union all select 'a', 'f1', 1.0 union all select 'a', 'f1', null "
+        "union all select 'a', 'f1', null union all select 'a', 'f1', 1.5");
+    const auto groups = stats::groupPrintLog(cursor);
+    ASSERT_EQ(groups.size(), 1);
+    const stats::PrintLines& lines = groups[0].lines;
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines.distinct().size(), 5);  // 1 and 1.0 differ in type, the two nulls are one
+    QStringList read;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        read << lines[i].format + ':' + lines[i].quantity.typeName() + ':' + lines[i].quantity.toString();
+    EXPECT_EQ(read,
+              QStringList({"f1:qlonglong:1", "f2:qlonglong:1", "f1:qlonglong:1", "f1:double:1",
+                           "f1::", "f1::", "f1:double:1.5"}));
+}
+
 TEST(ExportQueries, SummaryPerUserAndDetailWithNames)
 {
     test::TempDeployment dep;
