@@ -18,16 +18,21 @@ namespace {
 // Rows gather this much XML before it goes to be deflated.
 constexpr size_t kChunkBytes = 1 << 16;
 
-void appendNumber(std::string& out, double value)
+void appendInteger(std::string& out, qint64 value)
 {
-    char digits[32];
+    char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     out.append(digits, end);
 }
 
-void appendInteger(std::string& out, qint64 value)
+// Whole numbers as their digits, others in the shortest form that reads back exactly.
+void appendNumber(std::string& out, double value)
 {
-    char digits[24];
+    if (value == std::trunc(value) && std::abs(value) < 1e15) {
+        appendInteger(out, qint64(value));
+        return;
+    }
+    char digits[32];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     out.append(digits, end);
 }
