@@ -92,35 +92,36 @@ public:
     }
 
 private:
+    // The row's element is started with its first cell: a row without cells is left out.
     void startRow(qint64 row)
     {
-        rowStart_ = xml_.size();
         rowDigits_.clear();
         appendInteger(rowDigits_, row);
-        xml_ += "<row r=\"";
-        xml_ += rowDigits_;
-        xml_ += "\">";
         rowNumber_ = row;
-        rowHasCells_ = false;
+        rowOpen_ = false;
     }
 
     void endRow()
     {
-        if (!rowHasCells_) {
-            xml_.resize(rowStart_);
+        if (!rowOpen_)
             return;
-        }
         xml_ += "</row>";
         lastRow_ = rowNumber_;
-        if (xml_.size() >= kChunkBytes) {
-            spool_.write(xml_);
-            xml_.clear();
-        }
     }
 
     // <c r="B7" s="2" t="s"
     void openCell(int column, int style, const char* type)
     {
+        if (xml_.size() >= kChunkBytes) {
+            spool_.write(xml_);
+            xml_.clear();
+        }
+        if (!rowOpen_) {
+            xml_ += "<row r=\"";
+            xml_ += rowDigits_;
+            xml_ += "\">";
+            rowOpen_ = true;
+        }
         while (int(columnNames_.size()) < column)
             columnNames_.push_back(columnName(int(columnNames_.size()) + 1));
         xml_ += "<c r=\"";
@@ -137,7 +138,6 @@ private:
             xml_ += type;
             xml_ += '"';
         }
-        rowHasCells_ = true;
         lastColumn_ = std::max(lastColumn_, column);
     }
 
@@ -248,9 +248,8 @@ private:
     std::string xml_;
     std::vector<std::string> columnNames_;
     std::string rowDigits_;
-    size_t rowStart_ = 0;
     qint64 rowNumber_ = 0;
-    bool rowHasCells_ = false;
+    bool rowOpen_ = false;
     qint64 lastRow_ = 0;
     int lastColumn_ = 0;
 };
