@@ -37,12 +37,10 @@ qsizetype SharedStringTable::indexOf(const QString& text)
 
 void SharedStringTable::writeTo(ZipWriter& zip) const
 {
-    std::string part = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                       "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" count=\""
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                             "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" count=\""
         + std::to_string(uses_) + "\" uniqueCount=\"" + std::to_string(index_.size()) + "\">";
-    part += items_;
-    part += "</sst>";
-    zip.addEntry("xl/sharedStrings.xml", part);
+    zip.addEntry("xl/sharedStrings.xml", {head, items_, "</sst>"});
 }
 
 }  // namespace bexil::sheets

@@ -15,12 +15,12 @@ void writeXlsxFile(const QString& file, const QString& shownPath, const QList<Sh
     for (const SheetTable& sheet : sheets)
         names.append(sheet.name);
     ZipWriter zip(file, shownPath);
-    zip.addEntry("[Content_Types].xml", contentTypesPart(sheets.size()));
-    zip.addEntry("_rels/.rels", packageRelationshipsPart());
-    zip.addEntry("docProps/core.xml", corePropertiesPart());
-    zip.addEntry("xl/workbook.xml", workbookPart(names));
-    zip.addEntry("xl/_rels/workbook.xml.rels", workbookRelationshipsPart(sheets.size()));
-    zip.addEntry("xl/styles.xml", stylesPart());
+    zip.addEntry("[Content_Types].xml", {contentTypesPart(sheets.size())});
+    zip.addEntry("_rels/.rels", {packageRelationshipsPart()});
+    zip.addEntry("docProps/core.xml", {corePropertiesPart()});
+    zip.addEntry("xl/workbook.xml", {workbookPart(names)});
+    zip.addEntry("xl/_rels/workbook.xml.rels", {workbookRelationshipsPart(sheets.size())});
+    zip.addEntry("xl/styles.xml", {stylesPart()});
     SharedStringTable strings;
     const QString folder = QFileInfo(file).absolutePath();
     for (qsizetype s = 0; s < sheets.size(); ++s)

@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <cerrno>
-#include <string>
 #include <zip.h>
 
 namespace bexil::sheets {
@@ -75,15 +74,17 @@ void ZipWriter::closeEntry(quint64 inflatedSize, quint32 crc)
     check(zipCloseFileInZipRaw64(zip_, inflatedSize, crc));
 }
 
-void ZipWriter::addEntry(const char* name, std::string_view content)
+void ZipWriter::addEntry(const char* name, std::initializer_list<std::string_view> pieces)
 {
-    std::string deflated;
-    RawDeflate deflate([&](const char* data, qsizetype size) { deflated.append(data, size_t(size)); });
-    deflate.write(content);
+    quint64 size = 0;
+    for (std::string_view piece : pieces)
+        size += piece.size();
+    openEntry(name, size);
+    RawDeflate deflate([this](const char* data, qsizetype bytes) { writeDeflated(data, bytes); });
+    for (std::string_view piece : pieces)
+        deflate.write(piece);
     deflate.finish();
-    openEntry(name, content.size());
-    writeDeflated(deflated.data(), qsizetype(deflated.size()));
-    closeEntry(content.size(), deflate.crc());
+    closeEntry(size, deflate.crc());
 }
 
 void ZipWriter::close()

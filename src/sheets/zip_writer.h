@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <initializer_list>
 #include <string_view>
 
 namespace bexil::sheets {
@@ -20,8 +21,8 @@ public:
     void openEntry(const char* name, quint64 inflatedSize);
     void writeDeflated(const char* data, qsizetype size);
     void closeEntry(quint64 inflatedSize, quint32 crc);
-    // An entry of `content`, deflated here.
-    void addEntry(const char* name, std::string_view content);
+    // An entry of the pieces one after the other, deflated here.
+    void addEntry(const char* name, std::initializer_list<std::string_view> pieces);
     // Writes the central directory. Throws as above.
     void close();
 
