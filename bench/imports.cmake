@@ -1,3 +1,3 @@
 add_executable(bench_imports ${CMAKE_CURRENT_LIST_DIR}/imports_bench.cpp)
-target_link_libraries(bench_imports PRIVATE bexil_imports bexil_core benchmark::benchmark PkgConfig::XLSXWRITER)
+target_link_libraries(bench_imports PRIVATE bexil_imports bexil_core benchmark::benchmark)
 set_target_properties(bench_imports PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)

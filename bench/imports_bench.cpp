@@ -4,7 +4,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-#include <xlsxwriter.h>
 
 #include "bench_deployment.h"
 #include "imports/print_data_import.h"
@@ -32,25 +31,25 @@ QString writeItemSheet(const QString& path)
     return path;
 }
 
-// The full sheet written row by row (libxlsxwriter's constant-memory mode), so that
-// the peak memory measured is the import's.
+// The full sheet handed to the writer row by row (a feed), so that the peak memory
+// measured is the import's.
 QString writeFullSheet(const QString& path)
 {
-    lxw_workbook_options options{};
-    options.constant_memory = LXW_TRUE;
-    lxw_workbook* book = workbook_new_opt(path.toUtf8().constData(), &options);
-    lxw_worksheet* sheet = workbook_add_worksheet(book, "商品");
-    for (int c = 0; c < kHeading.size(); ++c)
-        worksheet_write_string(sheet, 0, lxw_col_t(c), kHeading[c].toUtf8().constData(), nullptr);
-    for (lxw_row_t r = 1; r < kFullSheetRows; ++r) {
-        worksheet_write_string(sheet, r, 0, QByteArray("A").append(QByteArray::number(r + 1)).constData(), nullptr);
-        const char* texts[] = {"羊毛衫", "01", "02", "03", "上海", "XL", "件", "羊毛", " 12.50 ", "换季"};
-        for (lxw_col_t c = 1; c <= 10; ++c)
-            worksheet_write_string(sheet, r, c, texts[c - 1], nullptr);
-        worksheet_write_number(sheet, r, 11, double(r % 7), nullptr);
-    }
-    if (workbook_close(book) != LXW_NO_ERROR)
+    sheets::WorkbookWriter writer;
+    auto& sheet = writer.addSheet("商品", kHeading);
+    sheet.feed = [r = 1](QList<sheets::CellValue>& row) mutable {
+        if (++r > kFullSheetRows)
+            return false;
+        row = {
+            QString("A%1").arg(r),           "羊毛衫", "01", "02", "03", "上海", "XL", "件", "羊毛", " 12.50 ", "换季",
+            sheets::CellValue(double(r % 7))};
+        return true;
+    };
+    try {
+        writer.save(path);
+    } catch (const sheets::WorkbookError&) {
         return {};
+    }
     return path;
 }
 

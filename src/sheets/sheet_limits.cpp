@@ -22,6 +22,12 @@ Limits limitsOf(WorkbookFormat format)
     return format == WorkbookFormat::Xls ? Limits{kMaxXlsRows, kMaxXlsColumns} : Limits{1048576, 16384};
 }
 
+// XML holds no control characters in an attribute such as an .xlsx sheet's name.
+bool hasControlCharacter(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20; });
+}
+
 bool tooLong(const QString& text) { return text.size() > kMaxCellText; }
 
 bool hasLongText(const QList<CellValue>& row)
@@ -57,7 +63,8 @@ void checkSheets(const QList<SheetTable>& sheets, WorkbookFormat format, const Q
     QSet<QString> names;
     for (const SheetTable& sheet : sheets) {
         const QString& name = sheet.name;
-        if (name.isEmpty() || name.size() > kMaxSheetName || name.contains(QRegularExpression(R"([\[\]:*?/\\])")))
+        if (name.isEmpty() || name.size() > kMaxSheetName || name.contains(QRegularExpression(R"([\[\]:*?/\\])"))
+            || (format == WorkbookFormat::Xlsx && hasControlCharacter(name)))
             throw WorkbookError::format(path, QStringLiteral("工作表名称无效: %1").arg(name));
         if (names.contains(name.toCaseFolded()))
             throw WorkbookError::format(path, QStringLiteral("工作表名称重复: %1").arg(name));

@@ -4,7 +4,8 @@
 
 namespace bexil::sheets {
 
-// Writes the sheets as an .xlsx workbook with libxlsxwriter at `file`; errors name `shownPath`.
+// Writes the sheets (checked with checkSheets before) as an .xlsx workbook at `file`,
+// its temporary parts in the same folder; errors name `shownPath`.
 void writeXlsxFile(const QString& file, const QString& shownPath, const QList<SheetTable>& sheets);
 
 }  // namespace bexil::sheets

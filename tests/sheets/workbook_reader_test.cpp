@@ -144,7 +144,7 @@ TEST(WorkbookInput, SharedPartsAreReadOnceAndEntitiesNotExpanded)
     EXPECT_EQ(laughs->cell(1, 2).text(), "&lol9;");
 }
 
-// _xHHHH_ stands for a UTF-16 code unit (libxlsxwriter writes a carriage return so);
+// _xHHHH_ stands for a UTF-16 code unit (the writer writes a carriage return so);
 // _x005F_ escapes a literal "_x".
 TEST(WorkbookInput, XlsxEscapesAreDecoded)
 {

@@ -1,6 +1,7 @@
 #include "sheets/workbook_writer.h"
 
 #include "sheets/column_width.h"
+#include "sheets/shared_string_table.h"
 #include "sheets/workbook_reader.h"
 #include "support/independent_readers.h"
 #include "support/test_paths.h"
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <limits>
+#include <optional>
 
 namespace bexil::sheets {
 namespace {
@@ -120,6 +123,84 @@ TEST(XlsxWriter, SheetsValuesAndHeadingFormatReadBackWithOpenpyxl)
     EXPECT_NEAR(sheets[1]["widths"].toArray()[4].toDouble(), textWidthUnits("服装吊牌（大）") + 2 + 5 / 7.0, 0.15);
 }
 
+// Each kind of value as openpyxl reads it back (value, data type, number format) and as our reader does.
+TEST(XlsxWriter, CellsReadBackWithTheirTypesAndNumberFormats)
+{
+    struct Case {
+        const char* what;
+        CellValue value;
+        QJsonValue theirs;
+        const char* type;
+        const char* format;
+        std::optional<CellValue> ours = {};  // the value itself unless given
+    };
+    const double infinity = std::numeric_limits<double>::infinity();
+    const std::vector<Case> cases = {
+        {"CJK text", "服装吊牌（大）", "服装吊牌（大）", "s", "General"},
+        {"empty text: no cell", "", QJsonValue(), "n", "General", CellValue()},
+        {"markup and outer spaces", " <a & \"b\"> ", " <a & \"b\"> ", "s", "General"},
+        {"beyond the BMP", "𠀀😀", "𠀀😀", "s", "General"},
+        // openpyxl leaves the escapes of shared strings as they are; our reader decodes them.
+        {"control characters",
+         "a\x01"
+         "b\x1f\r",
+         "a_x0001_b_x001F__x000D_", "s", "General"},
+        {"text that looks like an escape", "_x000D_", "_x000D_", "s", "General"},
+        {"whole number", 100000.0, 100000, "n", "General"},
+        {"shortest exact double", 0.1 + 0.2, 0.30000000000000004, "n", "General"},
+        {"large number", -1e20, -1e20, "n", "General"},
+        {"date", CellValue::date(QDate(2014, 6, 30)), "2014-06-30 00:00:00", "d", "yyyy-mm-dd", CellValue(41820.0)},
+        {"time", CellValue::time(QTime(18, 0)), "18:00:00", "d", "h:mm:ss", CellValue(0.75)},
+        {"infinity", infinity, "#NUM!", "e", "General", CellValue("#NUM!")},
+    };
+    WorkbookWriter book;
+    SheetTable& sheet = book.addSheet("值", {"值", ""});
+    for (const Case& c : cases)
+        sheet.rows.append({c.value});
+    const QString path = bexil::test::outputPath("values.xlsx");
+    book.save(path);
+
+    const QJsonObject seen = test::readback::readWithOpenpyxl(path)["sheets"][0].toObject();
+    ASSERT_EQ(seen["rows"].toArray().size(), qsizetype(cases.size()) + 1) << seen["error"].toString().toStdString();
+    const auto ours = openWorkbook(path);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        const int row = int(i) + 1;
+        EXPECT_EQ(seen["rows"][row][0], c.theirs)
+            << c.what << ": " << seen["rows"][row][0].toVariant().toString().toStdString();
+        EXPECT_EQ(seen["types"][row][0].toString(), c.type) << c.what;
+        EXPECT_EQ(seen["formats"][row][0].toString(), c.format) << c.what;
+        EXPECT_EQ(ours->cell(row + 1, 1), c.ours.value_or(c.value)) << c.what;
+    }
+    // The empty heading is a formatted blank cell.
+    EXPECT_EQ(seen["heading"][1]["fill"].toArray(), QJsonArray({"solid", "FF00CCFF"}));
+    EXPECT_EQ(seen["rows"][0][1], QJsonValue());
+}
+
+// Past the shared strings' limit new texts go inline; both read back in order.
+TEST(XlsxWriter, TextsPastTheSharedStringLimitGoInline)
+{
+    const int count = int(SharedStringTable::kMaxTexts) + 10;
+    WorkbookWriter book;
+    SheetTable& sheet = book.addSheet("货号", {"货号"});
+    sheet.feed = [i = 0, count](QList<CellValue>& row) mutable {
+        if (i == count)
+            return false;
+        row = {QString("货号%1").arg(i++)};
+        return true;
+    };
+    const QString path = bexil::test::outputPath("inline_texts.xlsx");
+    book.save(path);
+    const QJsonObject theirs = test::readback::readActiveSheetIndependently(path);
+    const QJsonArray cells = theirs["cells"].toArray();
+    ASSERT_EQ(cells.size(), count + 1) << theirs["error"].toString().toStdString();
+    for (int i = 0; i < count; ++i)
+        ASSERT_EQ(cells[i + 1], QJsonArray({i + 2, 1, QString("货号%1").arg(i)})) << i;
+    const auto ours = openWorkbook(path);
+    EXPECT_EQ(ours->cell(count + 1, 1).text(), QString("货号%1").arg(count - 1));
+    EXPECT_EQ(ours->lastRow(), count + 1);
+}
+
 // An exported workbook can be imported again: our readers see the first sheet active.
 TEST(WorkbookWriter, ReadBackByTheImportReaders)
 {
@@ -196,6 +277,31 @@ TEST(WorkbookWriter, RefusalsLeaveNoFileAndAnExistingOneUnchanged)
         {"repeated sheet name", "names.xlsx", namedSheets({"合计", "合计"}), WorkbookError::kFormatError},
         {"invalid sheet name", "slash.xls", namedSheets({"a/b"}), WorkbookError::kFormatError},
         {"no sheet", "none.xls", WorkbookWriter(), WorkbookError::kFormatError},
+        {"control character in an .xlsx sheet name", "tab.xlsx", namedSheets({"a\tb"}), WorkbookError::kFormatError},
+        {"16,385 columns in .xlsx", "columns.xlsx",
+         [] {
+             WorkbookWriter b;
+             b.addSheet("宽", QStringList(16385, "h"));
+             return b;
+         }(),
+         WorkbookError::kFormatError},
+        {"text over 32,767 characters in .xlsx", "text.xlsx",
+         [] {
+             WorkbookWriter b;
+             b.addSheet("长", {"a"}).rows = {{"短"}, {QString(32768, u'长')}};
+             return b;
+         }(),
+         WorkbookError::kFormatError},
+        {"1,048,577 rows in .xlsx, refused once written", "rows.xlsx",
+         [] {
+             WorkbookWriter b;
+             b.addSheet("明细", {"数量"}).feed = [n = 0](QList<CellValue>& row) mutable {
+                 row = {1.0};
+                 return n++ < 1048576;
+             };
+             return b;
+         }(),
+         WorkbookError::kFormatError},
         {"missing folder .xls", "no/such/folder.xls", namedSheets({"合计"}), ENOENT},
         {"missing folder .xlsx", "no/such/folder.xlsx", namedSheets({"合计"}), ENOENT},
     };

@@ -38,8 +38,11 @@ for ws in book.worksheets:
                 "border": [c.border.left.style, c.border.right.style, c.border.top.style, c.border.bottom.style]}
                for c in ws[1]]
     widths = [ws.column_dimensions[openpyxl.utils.get_column_letter(i + 1)].width for i in range(ws.max_column)]
-    sheets.append({"name": ws.title, "rows": rows, "heading": heading, "widths": widths})
-print(json.dumps({"sheets": sheets}))
+    types = [[c.data_type for c in row] for row in ws.iter_rows()]
+    formats = [[c.number_format for c in row] for row in ws.iter_rows()]
+    sheets.append({"name": ws.title, "rows": rows, "types": types, "formats": formats, "heading": heading,
+                   "widths": widths})
+print(json.dumps({"sheets": sheets}, default=str))
 )PY";
 
 const char* const kActiveSheet = R"PY(

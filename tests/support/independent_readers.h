@@ -13,8 +13,9 @@ namespace bexil::test::readback {
 // {"sheets": [{"name", "heading": [{"bold", "fill", "border"}], "widths": [...]}]} of an
 // .xls through Spreadsheet::ParseExcel.
 QJsonObject readWithParseExcel(const QString& path);
-// {"sheets": [{"name", "rows": [[...]], "heading": [{"bold", "fill", "border"}], "widths": [...]}]}
-// of an .xlsx through openpyxl.
+// {"sheets": [{"name", "rows": [[...]], "types": [[...]], "formats": [[...]], "heading": [{"bold",
+// "fill", "border"}], "widths": [...]}]} of an .xlsx through openpyxl: each cell's value (dates
+// and times as Python prints them), data type and number format.
 QJsonObject readWithOpenpyxl(const QString& path);
 // The active sheet as python3-xlrd (.xls) or openpyxl (.xlsx, cached formula results)
 // reads it: {"names": [...], "active": i, "lastRow": n, "cells": [[row, column, value], ...]}
