@@ -85,8 +85,6 @@ const ShapedItem& shaped(const QString& text, const QFont& font)
 int capOf(Qt::PenCapStyle cap) { return cap == Qt::FlatCap ? 0 : cap == Qt::RoundCap ? 1 : 2; }
 int joinOf(Qt::PenJoinStyle join) { return join == Qt::RoundJoin ? 1 : join == Qt::BevelJoin ? 2 : 0; }
 
-QByteArray hexByte(int value) { return QByteArray::number(value | 0x100, 16).mid(1).toUpper(); }
-
 }  // namespace
 
 JobPdfEngine::JobPdfEngine(PdfFile& file, DocumentFonts& fonts) : QPaintEngine(kFeatures), file_(file), fonts_(fonts) {}
@@ -320,7 +318,7 @@ void JobPdfEngine::drawTextItem(const QPointF& p, const QTextItem& item)
             }
             const QPointF at = p + run.positions[i];
             appendMatrix(QTransform(size, 0, 0, -size, at.x(), at.y()) * m);
-            page_ += " Tm<" + hexByte(code.code) + ">Tj\n";
+            page_ += " Tm<" + hexDigits(code.code, 2) + ">Tj\n";
         }
     }
     page_ += "ET\nQ\n";

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QBrush>
 #include <QByteArray>
 #include <QPaintEngine>
 #include <QPainterPath>
-#include <QPen>
 #include <QTransform>
 
 #include "printers/pdf_file.h"
@@ -59,10 +57,6 @@ private:
     QByteArray page_;
     QByteArray images_;
     int imageCount_ = 0;
-    QTransform transform_;
-    QPen pen_;
-    QBrush brush_;
-    bool clipEnabled_ = false;
     QList<QPainterPath> clips_;  // in device pixels; the clip is where all of them are
 };
 

@@ -1,8 +1,8 @@
 #include "printers/pdf_file.h"
 
 #include <charconv>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <zlib.h>
 
 namespace bexil::printers::pdf {
@@ -46,11 +46,16 @@ void appendNumber(QByteArray& out, double value, int decimals)
     out.append(text, last - text);
 }
 
+QByteArray hexDigits(int value, int digits)
+{
+    return QByteArray::number(qint64(value) | (qint64(1) << (4 * digits)), 16).mid(1).toUpper();
+}
+
 QByteArray textString(const QString& text)
 {
     QByteArray hex("<FEFF");
     for (const QChar c : text)
-        hex += QByteArray::number(c.unicode() | 0x10000, 16).mid(1).toUpper();
+        hex += hexDigits(c.unicode(), 4);
     return hex + '>';
 }
 

@@ -10,6 +10,9 @@ namespace bexil::printers::pdf {
 // trailing zeros, "0" for anything that rounds to nothing.
 void appendNumber(QByteArray& out, double value, int decimals = 3);
 
+// `value` in upper-case hex, `digits` digits with leading zeros.
+QByteArray hexDigits(int value, int digits);
+
 // A text string (a title) as UTF-16 with its byte-order mark, in hex.
 QByteArray textString(const QString& text);
 

@@ -110,11 +110,6 @@ FaceCache& faces()
     return cache;
 }
 
-QByteArray hexCode(int value, int digits)
-{
-    return QByteArray::number(value | (1 << (4 * digits)), 16).mid(1).toUpper();
-}
-
 QByteArray toUnicodeMap(const QList<QString>& texts)
 {
     QByteArray map =
@@ -125,9 +120,9 @@ QByteArray toUnicodeMap(const QList<QString>& texts)
     for (int i = 0; i < texts.size(); ++i) {
         if (texts[i].isEmpty())
             continue;
-        entries += '<' + hexCode(i + kFirstGlyphCode, 2) + "><";
+        entries += '<' + hexDigits(i + kFirstGlyphCode, 2) + "><";
         for (const QChar c : texts[i])
-            entries += hexCode(c.unicode(), 4);
+            entries += hexDigits(c.unicode(), 4);
         entries += ">\n";
         ++count;
     }

@@ -15,7 +15,7 @@ struct GlyphCode {
 };
 
 // The fonts of one document: every glyph it draws, from the outline of the font it came
-// from, in Type 3 fonts of up to 255 glyphs with a ToUnicode map, so that the text is
+// from, in Type 3 fonts of up to 254 glyphs with a ToUnicode map, so that the text is
 // text to whatever reads the file. A glyph's outline becomes PDF once per thread and is
 // copied into every document that uses it: nothing of a font file is embedded again
 // for each job.
