@@ -62,6 +62,16 @@ QFont font(const char* family, int pixels)
     return f;
 }
 
+// Line `line` of 600 distinct Chinese characters, 40 a line: more glyphs than one
+// Type 3 font holds.
+QString distinctCharacters(int line)
+{
+    QString text;
+    for (int i = 0; i < 40; ++i)
+        text += QChar(0x4E00 + line * 40 + i);
+    return text;
+}
+
 const Case kCases[] = {
     {"shapes_under_a_matrix",
      [](QPainter& p) {
@@ -117,6 +127,13 @@ const Case kCases[] = {
          p.drawRect(QRect(50, 50, 200, 120));
      },
      {}},
+    {"more_glyphs_than_one_font_holds",
+     [](QPainter& p) {
+         p.setFont(font("WenQuanYi Zen Hei", 11));
+         for (int line = 0; line < 15; ++line)
+             p.drawText(QPointF(10, 16 + line * 18), distinctCharacters(line));
+     },
+     distinctCharacters(14)},
 };
 
 class JobPdfDrawing : public ::testing::TestWithParam<Case> {};
