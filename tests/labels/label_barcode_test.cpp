@@ -1,4 +1,5 @@
 // The barcode of 货号 on the labels of every format, as the print run prepares them.
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include "core/ini_file.h"
@@ -7,6 +8,7 @@
 #include "labels/label_fields.h"
 #include "labels/label_templates.h"
 #include "labels/layout_settings.h"
+#include "printers/papers.h"
 #include "printers/print_job.h"
 #include "report/report_renderer.h"
 #include "support/barcode_reader.h"
@@ -14,6 +16,7 @@
 #include "support/pdf_pages.h"
 #include "support/temp_deployment.h"
 #include "support/test_paths.h"
+#include "support/test_printer.h"
 #include "ui/fonts.h"
 
 using namespace bexil;
@@ -136,35 +139,41 @@ TEST_F(LabelBarcode, TheChoicesLiveInTheIniFileAndTheRowInRptset)
     }
 }
 
-// What a job sends the printer, as poppler draws and reads it, is the label the preview
-// draws, in every format: text, price parts and barcode.
-TEST_F(LabelBarcode, EveryFormatsJobDocumentShowsWhatTheRendererDraws)
+// What the printer receives of a label's job, as poppler draws and reads it, is the label
+// the renderer draws, in every format: text, price parts and barcode.
+TEST_F(LabelBarcode, EveryFormatArrivesAsTheRendererDrawsIt)
 {
+    test::TestPrinter& tp = test::TestPrinter::instance();
+    ASSERT_TRUE(tp.ok()) << tp.error().toStdString();
     printers::PrintJobRequest job;
-    job.title = "label";
-    job.paper = printers::Paper{"127x127mm", "Custom.127x127mm", 257, 1270, 1270};
-    const QSize page(7200, 7200);  // the paper: 5 x 5 inches
-    constexpr int kDpi = 200;
+    job.printer = tp.officeQueue();
+    job.paper = printers::paperNamed(printers::printerPapers(job.printer), "A4");
+    const QSize a4(11906, 16838);
+    constexpr int kDpi = 144;
     for (int i = 0; i < formatNames().size(); ++i) {
         SCOPED_TRACE(formatNames()[i].toStdString());
         turnOn(i, {});
         const report::Report& label = prepared(i, "A1001");
-        const QString path =
-            test::keptPdf(printers::jobDocument(job,
-                                                [&](QPainter& painter, const report::PageDevice& device) {
-                                                    report::renderAllPages(painter, device, label,
-                                                                           report::ReportData::singleRow(), page);
-                                                }),
-                          QString("label_job_bq%1").arg(i + 1));
+        job.title = test::TestPrinter::uniqueTitle(QString("bq%1").arg(i + 1));
+        const printers::PrintJobResult sent =
+            printers::printPages(job, [&](QPainter& painter, const report::PageDevice& device) {
+                report::renderAllPages(painter, device, label, report::ReportData::singleRow(), a4);
+            });
+        ASSERT_TRUE(sent.accepted()) << sent.error.toStdString();
+        const auto received = tp.waitForJob(job.printer, job.title);
+        ASSERT_TRUE(received);
+        const QString kept = test::outputPath(QString("label_received_bq%1.pdf").arg(i + 1));
+        QFile::remove(kept);
+        QFile::copy(received->document, kept);
         const test::DarkPixels d =
-            test::compareDarkPixels(report::renderPageImage(label, report::ReportData::singleRow(), page, 0, kDpi),
-                                    test::popplerPage(path, kDpi));
+            test::compareDarkPixels(report::renderPageImage(label, report::ReportData::singleRow(), a4, 0, kDpi),
+                                    test::popplerPage(kept, kDpi));
         EXPECT_GT(d.inFirst, 2000);
         EXPECT_TRUE(d.agree()) << d.firstOnly << " of " << d.inFirst << " drawn, " << d.secondOnly << " of "
-                               << d.inSecond << " printed without a match";
-        const QString text = test::popplerText(path);
+                               << d.inSecond << " received without a match";
         for (const QString part : {"A1001", "纯棉针织衫", "128", "50"})
-            EXPECT_TRUE(text.contains(part)) << part.toStdString() << " in " << text.toStdString();
-        EXPECT_EQ(test::readBarcodesInPdf(path), QStringList{"A1001"});
+            EXPECT_TRUE(received->text().contains(part))
+                << part.toStdString() << " in " << received->text().toStdString();
+        EXPECT_EQ(test::readBarcodesInPdf(kept), QStringList{"A1001"});
     }
 }

@@ -21,12 +21,12 @@ bool darkNear(const QImage& image, int x, int y)
     return false;
 }
 
-// Dark pixels of `a`, and how many of them have no dark pixel of `b` near.
-std::pair<int, int> darkAndUnmatched(const QImage& a, const QImage& b)
+// Dark pixels of `a`, and how many of them have no dark pixel of `b` near, within `area`.
+std::pair<int, int> darkAndUnmatched(const QImage& a, const QImage& b, QSize area)
 {
     int dark = 0, unmatched = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
             if (a.constScanLine(y)[x] < 128) {
                 ++dark;
                 unmatched += darkNear(b, x, y) ? 0 : 1;
@@ -69,10 +69,13 @@ QString keptPdf(const QByteArray& pdf, const QString& name)
 DarkPixels compareDarkPixels(const QImage& first, const QImage& second)
 {
     const QImage a = grey(first), b = grey(second);
-    EXPECT_EQ(a.size(), b.size());
+    // Renderers round a page's size in pixels each their own way.
+    EXPECT_LE(std::abs(a.width() - b.width()), 1);
+    EXPECT_LE(std::abs(a.height() - b.height()), 1);
+    const QSize area = a.size().boundedTo(b.size());
     DarkPixels d;
-    std::tie(d.inFirst, d.firstOnly) = darkAndUnmatched(a, b);
-    std::tie(d.inSecond, d.secondOnly) = darkAndUnmatched(b, a);
+    std::tie(d.inFirst, d.firstOnly) = darkAndUnmatched(a, b, area);
+    std::tie(d.inSecond, d.secondOnly) = darkAndUnmatched(b, a, area);
     return d;
 }
 

@@ -14,7 +14,8 @@ QString popplerText(const QString& pdfPath);
 QString keptPdf(const QByteArray& pdf, const QString& name);
 
 // How two drawings of the same thing differ: the dark pixels of each with no dark
-// pixel of the other within one pixel (edges fall a pixel apart between renderers).
+// pixel of the other within one pixel (edges fall a pixel apart between renderers),
+// over the area both cover.
 struct DarkPixels {
     int inFirst = 0;
     int inSecond = 0;
