@@ -16,9 +16,10 @@ namespace bexil::report {
 // The rest of the runtime:
 //   report_data.h      ReportData: groups of rows for text boxes (singleRow() for a label)
 //   page_layout.h      layoutReport: sections onto pages
+//   page_device.h      PageDevice: the next page and the printable corner of a device
 //   report_renderer.h  renderAllPages (printer, PDF), renderPageImage, renderPage
 //   report_preview.h   showPreview: the preview window, modal or modeless
-// Printing: inside printers::printPages, call renderAllPages(painter, printer, report,
+// Printing: inside printers::printPages, call renderAllPages(painter, device, report,
 // data, pageTwips) with the current printer's page in twips.
 
 struct FontSpec {
