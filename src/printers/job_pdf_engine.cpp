@@ -44,9 +44,10 @@ QList<QString> textsOfGlyphs(const QRawFont& font, const QList<quint32>& glyphs,
     return texts;
 }
 
-ShapedItem shape(const QString& text, const QFont& font)
+ShapedItem shape(const QString& text, const QFont& font, const QPaintDevice* device)
 {
-    QTextLayout layout(text, font);
+    // Against the device, so that a size in points is the device's pixels for it.
+    QTextLayout layout(text, font, device);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setUseDesignMetrics(true);
@@ -71,13 +72,14 @@ ShapedItem shape(const QString& text, const QFont& font)
     return item;
 }
 
-const ShapedItem& shaped(const QString& text, const QFont& font)
+const ShapedItem& shaped(const QString& text, const QFont& font, const QPaintDevice* device)
 {
     thread_local QCache<QString, ShapedItem> cache(4000);
-    const QString key = font.key() + QLatin1Char('\n') + text;
+    const QString key =
+        font.key() + QLatin1Char('\n') + QString::number(device->logicalDpiY()) + QLatin1Char('\n') + text;
     if (const ShapedItem* known = cache.object(key))
         return *known;
-    auto* made = new ShapedItem(shape(text, font));
+    auto* made = new ShapedItem(shape(text, font, device));
     cache.insert(key, made);
     return *made;
 }
@@ -302,7 +304,7 @@ void JobPdfEngine::drawTextItem(const QPointF& p, const QTextItem& item)
     const QPen pen = painter()->pen();
     if (pen.style() == Qt::NoPen || item.text().isEmpty())
         return;
-    const ShapedItem& runs = shaped(item.text(), item.font());
+    const ShapedItem& runs = shaped(item.text(), item.font(), paintDevice());
     const QTransform m = painter()->deviceTransform();
     beginClipped();
     page_ += "BT\n";

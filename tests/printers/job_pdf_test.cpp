@@ -2,6 +2,7 @@
 // same drawing made by Qt's raster engine: what the printer gets is what was painted.
 #include <QPainter>
 #include <QPainterPath>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <functional>
@@ -9,6 +10,7 @@
 
 #include "printers/job_pdf.h"
 #include "support/pdf_pages.h"
+#include "support/test_paths.h"
 
 using bexil::printers::JobPdf;
 using namespace bexil::test;
@@ -152,6 +154,34 @@ TEST_P(JobPdfDrawing, PopplerDrawsWhatThePainterDrew)
 
 INSTANTIATE_TEST_SUITE_P(Cases, JobPdfDrawing, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A font sized in points is as large as Qt's own PDF writer makes it on a device of the
+// same resolution.
+TEST(JobPdf, TextSizedInPointsAsQtsPdfWriterDrawsIt)
+{
+    const auto draw = [](QPainter& p) {
+        p.setFont(QFont("DejaVu Sans", 14));
+        p.drawText(QPointF(150, 400), "A1001 衬衫");
+    };
+    JobPdf ours(kPage, 1200);
+    {
+        QPainter painter(&ours);
+        draw(painter);
+    }
+    const QString oursPath = keptPdf(ours.finish("points"), "job_pdf_points");
+    const QString qtsPath = outputPath("job_pdf_points_qt.pdf");
+    {
+        QPdfWriter qts(qtsPath);
+        qts.setResolution(1200);
+        qts.setPageLayout(kPage);
+        QPainter painter(&qts);
+        draw(painter);
+    }
+    const DarkPixels d = compareDarkPixels(popplerPage(qtsPath, kDpi), popplerPage(oursPath, kDpi));
+    ASSERT_GT(d.inFirst, 200);
+    EXPECT_TRUE(d.agree()) << d.firstOnly << " of " << d.inFirst << " of Qt's, " << d.secondOnly << " of " << d.inSecond
+                           << " of ours without a match";
+}
 
 // Pages, the paper's size and the title as pdfinfo reads them, and text set in one
 // font on many pages (one font object for the document).
