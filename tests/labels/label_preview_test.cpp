@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "label_run_fixture.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QGraphicsView>
@@ -24,7 +26,7 @@ namespace {
 
 const QString kFormat3 = "标签3-79*59";
 
-class LabelPreview : public ::testing::Test {
+class LabelPreview : public test::LabelRunFixture {
 protected:
     void SetUp() override { test::writeDesignedFieldWidths(dep.paths().iniPath()); }
     report::ReportPreview* preview(const QString& quantity)
@@ -35,12 +37,6 @@ protected:
             run, r, [&] { printer.calls << "setup"; }, nullptr);
     }
     int logRows() { return dep.db().scalar("select count(*) from detail").toInt(); }
-
-    test::TempDeployment dep;
-    test::RecordingPrompts rec;
-    test::FakeLabelPrinter printer;
-    LabelTemplates templates;
-    LabelRun run{dep.db(), dep.db(), dep.paths().iniPath(), templates, printer};
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "label_run_fixture.h"
+
 #include "core/ini_file.h"
 #include "labels/label_templates.h"
 #include "labels/one_job_print.h"
@@ -14,7 +16,7 @@ namespace {
 
 const QString kFormat3 = "标签3-79*59";
 
-class OneJobPrint : public ::testing::Test {
+class OneJobPrint : public test::LabelRunFixture {
 protected:
     void SetUp() override { core::WriteIni(dep.paths().iniPath(), "格式", "零售价", "1290"); }
     LabelRequest request(const QString& item, const QString& quantity)
@@ -22,12 +24,6 @@ protected:
         return LabelRequest{2, kFormat3, kFormat3, {{item, "品名", "", "", "", "", "12.5", "", "", "", ""}, quantity}};
     }
     data::Rows log() { return dep.db().query("select 标签格式, 打印数量, 作业号 from detail order by id"); }
-
-    test::TempDeployment dep;
-    test::RecordingPrompts rec;
-    test::FakeLabelPrinter printer;
-    LabelTemplates templates;
-    LabelRun run{dep.db(), dep.db(), dep.paths().iniPath(), templates, printer};
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "label_run_fixture.h"
+
 #include <QDateTime>
 #include <QRegularExpression>
 
@@ -18,7 +20,7 @@ namespace {
 const QString kFormat3 = "标签3-79*59";
 const QVariant kUser = QStringLiteral("1001");
 
-class PrintLog : public ::testing::Test {
+class PrintLog : public test::LabelRunFixture {
 protected:
     LabelRequest request(const QString& item, const QString& quantity)
     {
@@ -37,12 +39,6 @@ protected:
     }
     // id, 打印数量, 作业号 of every row.
     QList<data::Values> rows() { return dep.db().query("select id, 打印数量, 作业号 from detail order by id").rows; }
-
-    test::TempDeployment dep;
-    test::RecordingPrompts rec;
-    test::FakeLabelPrinter printer;
-    LabelTemplates templates;
-    LabelRun run{dep.db(), dep.db(), dep.paths().iniPath(), templates, printer};
 };
 
 }  // namespace

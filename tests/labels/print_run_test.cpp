@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "label_run_fixture.h"
+
 #include <QDate>
 
 #include "core/ini_file.h"
@@ -19,7 +21,7 @@ namespace {
 
 const QString kFormat3 = "标签3-79*59";
 
-class PrintRun : public ::testing::Test {
+class PrintRun : public test::LabelRunFixture {
 protected:
     void SetUp() override
     {
@@ -35,12 +37,6 @@ protected:
     {
         return dep.db().query("select 识别代码, 标签格式, 打印日期, 打印时间, 打印数量 from detail order by id");
     }
-
-    test::TempDeployment dep;
-    test::RecordingPrompts rec;
-    test::FakeLabelPrinter printer;
-    LabelTemplates templates;
-    LabelRun run{dep.db(), dep.db(), dep.paths().iniPath(), templates, printer};
 };
 
 }  // namespace
