@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "printers/pdf_file.h"
-#include "printers/pdf_glyph_fonts.h"
+#include "printers/pdf_font_subsets.h"
 
 namespace bexil::printers {
 

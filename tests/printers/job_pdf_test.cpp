@@ -64,8 +64,7 @@ QFont font(const char* family, int pixels)
     return f;
 }
 
-// Line `line` of 600 distinct Chinese characters, 40 a line: more glyphs than one
-// Type 3 font holds.
+// Line `line` of 600 distinct Chinese characters, 40 a line.
 QString distinctCharacters(int line)
 {
     QString text;
@@ -129,7 +128,7 @@ const Case kCases[] = {
          p.drawRect(QRect(50, 50, 200, 120));
      },
      {}},
-    {"more_glyphs_than_one_font_holds",
+    {"six_hundred_distinct_characters",
      [](QPainter& p) {
          p.setFont(font("WenQuanYi Zen Hei", 11));
          for (int line = 0; line < 15; ++line)
@@ -202,7 +201,8 @@ TEST(JobPdf, PagesPaperAndTitleAsPdfinfoReadsThem)
     EXPECT_TRUE(out.contains(QRegularExpression("Page size:\\s+226.77\\d* x 141.73\\d* pts"))) << out.toStdString();
     EXPECT_TRUE(out.contains(QRegularExpression("Title:\\s+job\\n"))) << out.toStdString();
     EXPECT_EQ(popplerText(path).count("Page"), 3);
-    EXPECT_EQ(pdf.count("/Subtype/Type3"), 1);
+    EXPECT_EQ(pdf.count("/Subtype/Type0"), 1);
+    EXPECT_EQ(pdf.count("/Subtype/Type3"), 0);
 }
 
 }  // namespace
