@@ -28,6 +28,10 @@ public:
 
     QPaintEngine* paintEngine() const override;
     void newPage();
+    // The page being drawn comes out `copies` times in all: its content becomes one form
+    // XObject that each of the pages draws, so that a copy adds to the document only its
+    // page object (about 150 bytes) however much the page holds.
+    void repeatPage(int copies);
     // The document with the pages drawn so far; call after the painter has ended.
     QByteArray finish(const QString& title);
 
@@ -46,6 +50,8 @@ private:
     int resourcesObject_ = 0;
     QByteArray kids_;
     int pageCount_ = 0;
+    int pageCopies_ = 1;  // of the page being drawn
+    QByteArray forms_;    // the /XObject entries of repeated pages
 };
 
 }  // namespace bexil::printers

@@ -206,3 +206,49 @@ TEST(JobPdf, PagesPaperAndTitleAsPdfinfoReadsThem)
 }
 
 }  // namespace
+
+// A label drawn once and shown as `copies` pages, then a page of its own: pdfinfo counts
+// them all, poppler draws every copy as the first and reads its text on each, and a copy
+// adds to the file no more than its page object.
+TEST(JobPdf, RepeatedPageAddsOnlyAPageObjectForEachCopy)
+{
+    const Drawing label = [](QPainter& p) {
+        p.setFont(font("AR PL UMing CN", 30));
+        p.drawText(QPointF(20, 60), "纯棉针织衫 A1001");
+        p.setPen(QPen(Qt::black, 3));
+        p.drawRect(QRect(10, 10, 440, 260));
+        for (int x = 30; x < 400; x += 7)
+            p.fillRect(QRect(x, 150, 3 + x % 3, 80), Qt::black);
+    };
+    const auto document = [&](int copies) {
+        JobPdf pdf(kPage, 1200);
+        {
+            QPainter painter(&pdf);
+            painter.scale(1200.0 / kDpi, 1200.0 / kDpi);
+            label(painter);
+            pdf.repeatPage(copies);
+            pdf.newPage();
+            painter.setFont(font("DejaVu Sans", 30));
+            painter.drawText(QPointF(20, 60), "Next");
+        }
+        return pdf.finish("copies");
+    };
+    const QByteArray three = document(3);
+    const QByteArray twenty = document(20);
+    const double perCopy = double(twenty.size() - three.size()) / 17;
+    EXPECT_LT(perCopy, 200) << three.size() << " bytes with 3 copies, " << twenty.size() << " with 20";
+
+    const QString path = keptPdf(twenty, "job_pdf_copies");
+    QProcess info;
+    info.start("pdfinfo", {path});
+    info.waitForFinished();
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QRegularExpression("Pages:\\s+21\\n"))) << out.toStdString();
+    const QString text = popplerText(path);
+    EXPECT_EQ(text.count("纯棉针织衫 A1001"), 20) << text.toStdString();
+    EXPECT_TRUE(text.contains("Next"));
+    const DarkPixels d = compareDarkPixels(rasterImage(label), popplerPage(path, kDpi, 20));
+    ASSERT_GT(d.inFirst, 500);
+    EXPECT_TRUE(d.agree()) << d.firstOnly << " of " << d.inFirst << " painted, " << d.secondOnly << " of " << d.inSecond
+                           << " printed without a match";
+}
