@@ -1,57 +1,7321 @@
-#pragma once
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+#// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+g// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+m// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
 
-#include <QByteArray>
-#include <QPageLayout>
-#include <QPaintDevice>
-#include <QString>
-#include <memory>
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
 
-#include "printers/pdf_file.h"
-#include "printers/pdf_font_subsets.h"
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+#// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+u// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+<// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+Q// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+B// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+y// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+A// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+y// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+>// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
 
-namespace bexil::printers {
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+#// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+u// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+<// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+Q// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+P// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+g// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+L// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+y// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+u// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+>// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
 
-namespace pdf {
-class JobPdfEngine;
-}
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+#// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+u// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+<// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+Q// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+P// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+D// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+v// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+>// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
 
-// The PDF of one print job, made by the program itself. Qt's PDF writer embeds and
-// maps the fonts again for every document, several milliseconds a label; here text is
-// drawn in fonts made of glyph outlines that are converted once per run (see
-// DocumentFonts), and a job costs only its drawing.
-class JobPdf : public QPaintDevice {
-public:
-    // Pages of the layout's full size (its margins are not kept: the painter starts at
-    // the paper's corner), `resolution` pixels per inch.
-    JobPdf(const QPageLayout& layout, int resolution);
-    ~JobPdf() override;
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+#// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+u// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+<// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+Q// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+S// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+g// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+>// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
 
-    QPaintEngine* paintEngine() const override;
-    void newPage();
-    // The page being drawn comes out `copies` times in all: its content becomes one form
-    // XObject that each of the pages draws, so that a copy adds to the document only its
-    // page object (about 150 bytes) however much the page holds.
-    void repeatPage(int copies);
-    // The document with the pages drawn so far; call after the painter has ended.
-    QByteArray finish(const QString& title);
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+#// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+u// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+<// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+m// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+m// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+y// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+>// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
 
-protected:
-    int metric(PaintDeviceMetric metric) const override;
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
 
-private:
-    void endPage();
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+#// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+u// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+"// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+/// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+f// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+_// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+f// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+.// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+h// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+"// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
 
-    QSizeF pagePoints_;
-    int resolution_;
-    pdf::PdfFile file_;
-    pdf::DocumentFonts fonts_;
-    std::unique_ptr<pdf::JobPdfEngine> engine_;
-    int pagesObject_ = 0;
-    int resourcesObject_ = 0;
-    QByteArray kids_;
-    int pageCount_ = 0;
-    int pageCopies_ = 1;  // of the page being drawn
-    QByteArray forms_;    // the /XObject entries of repeated pages
-};
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+#// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+u// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+"// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+/// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+f// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+_// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+f// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+_// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+u// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+b// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+.// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+h// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+"// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
 
-}  // namespace bexil::printers
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+m// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+b// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+x// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+:// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+:// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+{// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+m// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+f// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+{// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+J// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+b// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+P// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+f// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+E// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+g// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+;// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+}// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+/// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+/// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+T// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+h// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+P// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+D// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+F// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+f// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+j// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+b// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+,// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+m// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+b// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+y// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+h// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+g// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+m// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+f// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+.// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+Q// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+'// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+P// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+D// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+F// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+w// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+m// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+b// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+/// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+/// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+m// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+h// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+f// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+g// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+f// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+v// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+y// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+u// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+m// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+,// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+v// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+m// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+b// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+;// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+h// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+x// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+/// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+/// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+w// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+f// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+m// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+f// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+g// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+y// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+h// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+u// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+h// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+v// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+u// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+(// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+/// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+/// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+D// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+u// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+m// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+F// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+)// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+,// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+j// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+b// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+y// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+w// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+g// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+.// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+J// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+b// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+P// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+f// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+:// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+u// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+b// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+Q// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+P// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+D// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+v// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+{// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+u// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+b// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+:// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+/// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+/// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+P// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+g// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+f// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+h// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+y// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+u// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+'// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+f// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+u// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+z// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+(// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+m// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+g// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+k// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+:// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+h// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+/// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+/// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+h// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+'// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+)// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+,// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+`// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+u// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+`// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+x// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+h// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+.// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+J// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+b// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+P// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+f// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+(// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+Q// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+P// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+g// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+L// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+y// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+u// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+&// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+y// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+u// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+,// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+u// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+)// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+;// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+~// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+J// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+b// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+P// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+f// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+(// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+)// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+v// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+;// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+Q// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+P// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+E// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+g// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+*// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+E// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+g// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+(// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+)// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+v// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+;// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+v// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+w// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+P// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+g// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+(// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+)// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+;// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+/// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+/// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+T// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+h// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+g// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+b// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+g// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+w// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+m// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+u// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+`// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+`// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+m// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+:// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+b// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+m// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+f// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+m// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+/// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+/// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+X// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+O// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+b// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+j// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+h// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+h// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+f// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+h// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+g// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+w// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+,// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+h// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+y// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+h// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+u// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+m// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+y// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+/// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+/// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+g// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+b// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+j// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+(// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+b// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+u// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+1// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+5// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+0// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+b// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+y// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+)// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+h// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+w// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+v// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+m// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+u// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+h// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+h// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+g// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+h// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+.// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+v// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+P// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+g// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+(// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+)// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+;// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+/// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+/// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+T// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+h// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+u// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+m// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+w// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+h// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+h// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+g// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+w// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+f// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+;// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+f// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+h// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+h// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+.// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+Q// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+B// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+y// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+A// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+y// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+f// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+h// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+(// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+Q// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+S// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+g// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+&// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+)// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+;// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+:// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+m// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+(// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+P// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+D// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+v// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+M// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+m// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+)// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+v// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+;// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+v// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+:// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+v// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+P// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+g// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+(// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+)// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+;// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+Q// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+S// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+z// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+F// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+g// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+P// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+_// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+;// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+u// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+_// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+;// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+f// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+:// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+:// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+P// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+f// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+F// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+f// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+_// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+;// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+f// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+:// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+:// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+D// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+u// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+m// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+F// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+f// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+_// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+;// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+:// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+:// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+u// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+q// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+u// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+_// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+<// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+f// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+:// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+:// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+J// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+b// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+P// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+f// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+E// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+g// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+>// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+g// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+_// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+;// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+g// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+O// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+b// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+j// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+_// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+=// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+0// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+;// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+u// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+O// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+b// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+j// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+_// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+=// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+0// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+;// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+Q// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+B// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+y// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+A// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+y// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+k// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+_// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+;// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+g// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+C// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+u// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+_// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+=// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+0// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+;// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+g// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+C// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+_// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+=// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+1// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+;// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+/// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+/// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+f// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+h// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+g// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+b// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+g// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+w// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+Q// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+B// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+y// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+A// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+y// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+f// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+m// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+_// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+;// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+/// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+/// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+h// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+/// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+X// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+O// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+b// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+j// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+o// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+f// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+d// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+g// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+}// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+;// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+}// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+/// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+/// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+m// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+a// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+c// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+ // The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+b// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+x// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+l// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+:// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+:// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+p// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+i// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+n// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+t// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+e// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+r// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+s// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
+
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
