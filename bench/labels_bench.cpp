@@ -94,11 +94,13 @@ void BM_PrepareAndJobDocumentNewText(benchmark::State& state)
     job.title = "bench";
     job.paper = printers::Paper{"80x110mm", "Custom.80x110mm", 257, 800, 1100};
     labels::LabelRequest request = requestFor(int(state.range(0)));
-    int next = 0;
+    static quint32 next = 1;  // never the same six characters again in this process
     for (auto _ : state) {
         QString name;
-        for (int i = 0; i < 6; ++i)
-            name += QChar(0x4E00 + (next++ % 20000));
+        for (int i = 0; i < 6; ++i) {
+            next = next * 1664525u + 1013904223u;
+            name += QChar(0x4E00 + int(next >> 8) % 20000);
+        }
         request.record.fields[1] = name;
         report::Report& label = labels::prepareLabel(run, request, page);
         const QByteArray pdf = printers::jobDocument(job, [&](QPainter& painter, const report::PageDevice& device) {
