@@ -121,6 +121,18 @@ const Case kCases[] = {
          p.restore();
      },
      "纯棉针织衫 XL"},
+    {"text_in_a_cff_font",
+     [](QPainter& p) {
+         p.setFont(font("C059", 40));
+         p.drawText(QPointF(20, 60), "A1001 Cotton");
+     },
+     "A1001 Cotton"},
+    {"type1_font_drawn_as_outlines",  // nothing to subset: the glyphs as filled paths
+     [](QPainter& p) {
+         p.setFont(font("Nimbus Sans", 40));
+         p.drawText(QPointF(20, 60), "A1001 Cotton");
+     },
+     {}},
     {"translucent_fill_drawn_by_qt_as_an_image",
      [](QPainter& p) {
          p.setPen(Qt::NoPen);
