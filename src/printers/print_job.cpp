@@ -129,7 +129,8 @@ QByteArray jobDocument(const PrintJobRequest& request, const PagePainter& paint)
                1200);
     {
         QPainter painter(&pdf);
-        paint(painter, report::PageDevice{[&pdf] { pdf.newPage(); }, QPoint()});
+        paint(painter,
+              report::PageDevice{[&pdf] { pdf.newPage(); }, QPoint(), [&pdf](int copies) { pdf.repeatPage(copies); }});
     }
     return pdf.finish(request.title);
 }

@@ -35,7 +35,8 @@ struct PrintJobResult {
 };
 
 // Draws the pages of one job: paint gets a painter open on the job's PDF (the paper in
-// the request's orientation, no margins) and calls device.newPage() between pages.
+// the request's orientation, no margins) and calls device.newPage() between pages; a
+// label drawn once comes out N times as N pages with device.repeatPage(N).
 using PagePainter = std::function<void(QPainter& painter, const report::PageDevice& device)>;
 
 // The PDF document printPages sends for the request (its paper and orientation, 1200 dpi).

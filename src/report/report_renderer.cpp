@@ -2,8 +2,10 @@
 
 #include <QCache>
 #include <QFont>
+#include <QGlyphRun>
 #include <QLocale>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
@@ -12,6 +14,7 @@
 
 #include "data/value_text.h"
 #include "report/barcode_painter.h"
+#include "report/synthetic_bold.h"
 
 namespace bexil::report {
 namespace {
@@ -140,6 +143,27 @@ const ShapedText& shapedText(QPaintDevice* device, const Report& report, const C
     return *made;
 }
 
+// Widens the glyphs of a text asked for bold whose face has none (synthetic_bold.h), on
+// engines that do not do it themselves.
+void emboldenWhereNeeded(QPainter& painter, const QTextLayout& layout, QPointF at)
+{
+    if (layout.font().weight() < QFont::DemiBold || painter.paintEngine()->type() == kEmboldeningEngine)
+        return;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont face = run.rawFont();
+        if (!needsSyntheticBold(layout.font(), face))
+            continue;
+        QPainterPath outlines;
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            outlines.addPath(face.pathForGlyph(glyphs[i]).translated(at + positions[i]));
+        painter.strokePath(outlines,
+                           QPen(painter.pen().color(), syntheticBoldWidth(face.pixelSize()), Qt::SolidLine,
+                                Qt::RoundCap, Qt::RoundJoin));
+    }
+}
+
 void drawText(QPainter& painter, const Report& report, const Control& c, const QRect& box, const QString& text)
 {
     if (text.isEmpty() || box.width() <= 0 || box.height() <= 0 || report.fontOf(c).pointSize <= 0)
@@ -153,6 +177,7 @@ void drawText(QPainter& painter, const Report& report, const Control& c, const Q
                         Qt::IntersectClip);
     painter.setPen(Qt::black);
     shaped.layout.draw(&painter, box.topLeft());
+    emboldenWhereNeeded(painter, shaped.layout, box.topLeft());
     painter.restore();
 }
 
