@@ -109,10 +109,11 @@ bool fitPrintableArea(LabelRun& run, const LabelRequest& request, report::Report
     const QString key = keyOf(run.printer, request);
     QString kept = core::ReadIni(run.iniPath, kSection, key);
     if (askAgain || (kept != "1" && kept != "0")) {
-        const bool shift = ui::prompts().askYesNo(
-            "标签格式" + request.formatName + "有内容落在打印机" + queue + "的不可打印边距内（" + sides
-                + "），按设计打印会被切掉。\n选“是”将标签移入可打印区域，选“否”按设计打印。这个选择对该格式和打印机保留。",
-            ui::MessageIcon::Warning, kTitle);
+        const bool shift = ui::prompts().askYesNo("标签格式" + request.formatName + "有内容落在打印机" + queue
+                                                      + "的不可打印边距内（" + sides
+                                                      + "），按设计打印会被切掉。\n选“是”将标签移入可打印区域，选“否”按"
+                                                        "设计打印。这个选择对该格式和打印机保留。",
+                                                  ui::MessageIcon::Warning, kTitle);
         kept = shift ? "1" : "0";
         keepChoice(run.iniPath, key, shift);
     }

@@ -61,8 +61,7 @@ QStringList supportedKeywords(cups_dest_t* dest, cups_dinfo_t* info)
 
 // Each size once per set of margins; the first variant of a keyword (in the queue's
 // default order) is its usual one.
-void addListed(QueueMediaSet& set, cups_dest_t* dest, cups_dinfo_t* info, unsigned flags,
-               const QStringList& supported)
+void addListed(QueueMediaSet& set, cups_dest_t* dest, cups_dinfo_t* info, unsigned flags, const QStringList& supported)
 {
     const int count = cupsGetDestMediaCount(CUPS_HTTP_DEFAULT, dest, info, flags);
     for (int i = 0; i < count; ++i) {
@@ -109,10 +108,9 @@ void addCustomRange(QueueMediaSet& set, cups_dest_t* dest, cups_dinfo_t* info)
         set.customSizes = true;
         set.minWidth = ippGetRange(x, 0, &set.maxWidth);
         set.minLength = ippGetRange(y, 0, &set.maxLength);
-        set.customMargins = {smallestSupported(dest, info, "media-left-margin"),
-                             smallestSupported(dest, info, "media-bottom-margin"),
-                             smallestSupported(dest, info, "media-right-margin"),
-                             smallestSupported(dest, info, "media-top-margin")};
+        set.customMargins = {
+            smallestSupported(dest, info, "media-left-margin"), smallestSupported(dest, info, "media-bottom-margin"),
+            smallestSupported(dest, info, "media-right-margin"), smallestSupported(dest, info, "media-top-margin")};
         return;
     }
 }
@@ -120,8 +118,8 @@ void addCustomRange(QueueMediaSet& set, cups_dest_t* dest, cups_dinfo_t* info)
 // How far the margins reach into the blank edges, summed over the sides.
 int overlap(const PaperMargins& m, const PaperMargins& blank)
 {
-    return std::max(0, m.left - blank.left) + std::max(0, m.bottom - blank.bottom)
-        + std::max(0, m.right - blank.right) + std::max(0, m.top - blank.top);
+    return std::max(0, m.left - blank.left) + std::max(0, m.bottom - blank.bottom) + std::max(0, m.right - blank.right)
+        + std::max(0, m.top - blank.top);
 }
 
 QueueMedia chooseVariant(const QList<QueueMedia>& variants, const BlankEdges& blank)

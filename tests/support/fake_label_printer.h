@@ -54,7 +54,7 @@ public:
     void cancelJob(const printers::SpoolerJob& job) override { cancelled << job.id; }
 
     QSize page{4536, 3402};  // 80 x 60 mm
-    QMargins border;          // none: a thermal printer
+    QMargins border;         // none: a thermal printer
     int busyPolls = 0;
     int busyLeft = 0;
     int polls = 0;
