@@ -22,7 +22,7 @@ constexpr double kTwipsPerMm = 1440 / 25.4;
 // the printer are off by.
 constexpr int kLeastOverlap = 17;
 
-QString tenthsOfMm(int twips) { return data::formatNumber(std::ceil(twips / kTwipsPerMm * 10 - 1e-9) / 10); }
+QString tenthsOfMm(int twips) { return data::formatNumber(std::round(twips / kTwipsPerMm * 10) / 10); }
 
 // "1": shifted into the printable area, "0": as designed, "": not chosen yet.
 QString keyOf(LabelPrinter& printer, const LabelRequest& request)
