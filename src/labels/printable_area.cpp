@@ -24,7 +24,8 @@ constexpr int kLeastOverlap = 17;
 
 QString tenthsOfMm(int twips) { return data::formatNumber(std::round(twips / kTwipsPerMm * 10) / 10); }
 
-// "1": shifted into the printable area, "0": as designed, "": not chosen yet.
+// The key of the choice per printer and format; its value "1" shifts the label into the
+// printable area, "0" prints it as designed, "" is not chosen yet.
 QString keyOf(LabelPrinter& printer, const LabelRequest& request)
 {
     return printer.deviceName() + "/" + request.formatName;
@@ -39,12 +40,11 @@ bool shiftInto(int inkLow, int inkHigh, int low, int high, int& by)
     return true;
 }
 
-bool keepChoice(const QString& iniPath, const QString& key, bool shift)
+// A choice that cannot be kept holds for this label and is asked again next time.
+void keepChoice(const QString& iniPath, const QString& key, bool shift)
 {
-    if (core::WriteIni(iniPath, kSection, key, shift ? "1" : "0"))
-        return true;
-    ui::prompts().showNotice(QString(), QStringLiteral("设置无法保存到") + iniPath, true, 3000);
-    return false;
+    if (!core::WriteIni(iniPath, kSection, key, shift ? "1" : "0"))
+        ui::prompts().showNotice(QString(), QStringLiteral("设置无法保存到") + iniPath, true, 3000);
 }
 
 }  // namespace
