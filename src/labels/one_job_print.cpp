@@ -32,7 +32,7 @@ QList<JobRecord> checkedRecords(LabelRun& run, const QList<LabelRequest>& record
         const RecordCopies copies = recordCopies(printer, r, maxCopies);
         if (!copies.ready())
             continue;
-        if (const report::Report* label = fittingLabel(run, r, page))
+        if (const std::optional<report::Report> label = fittingLabel(run, r, page))
             out << JobRecord{
                 {*label, copies.copies}, r.record.text(data::kItemNumberField), r.logFormat, copies.quantity};
     }
