@@ -1,7 +1,9 @@
 #include <QCoreApplication>
+#include <QDate>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -16,6 +18,10 @@ TEST(QtTexts, MessageBoxButtonsAndFileDialogsAreChinese)
 {
     ASSERT_TRUE(core::installQtChineseTexts(*QCoreApplication::instance()));
     const QRegularExpression latin("[A-Za-z]{2,}");
+    // Dates, day and month names as Qt's widgets write them: Chinese as well.
+    EXPECT_EQ(QLocale().language(), QLocale::Chinese);
+    EXPECT_EQ(QLocale().toString(QDate(2014, 6, 30), QLocale::ShortFormat), "2014/6/30");
+    EXPECT_FALSE(QLocale().monthName(1).contains(latin)) << QLocale().monthName(1).toStdString();
 
     QMessageBox box(QMessageBox::Warning, "t", "x", QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok);
     for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Ok}) {
