@@ -23,7 +23,7 @@ QString chooseWorkbookByDialog(QWidget* parent, const QString& folder)
 {
     QFileDialog dialog(parent, QStringLiteral("选择文件..."), folder, workbookFilters().join(";;"));
     dialog.setFileMode(QFileDialog::ExistingFile);
-    ui::datesInDefaultLocale(dialog);
+    ui::useProgramLocale(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

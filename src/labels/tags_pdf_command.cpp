@@ -33,7 +33,7 @@ TagsPdfQuestions standardTagsPdfQuestions(QWidget* parent)
     ask.chooseFile = [parent](const QString& proposedPath) {
         QFileDialog dialog(parent, QStringLiteral("选择文件..."));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        ui::datesInDefaultLocale(dialog);
+        ui::useProgramLocale(dialog);
         dialog.setNameFilter(QStringLiteral("PDF文件 (*.pdf)"));
         dialog.setDefaultSuffix(QStringLiteral("pdf"));
         dialog.setDirectory(QFileInfo(proposedPath).absolutePath());

@@ -175,7 +175,7 @@ QString StatsCommands::askExportFile(const QString& proposedPath)
 {
     QFileDialog dialog(&window_, QStringLiteral("选择文件..."));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    ui::datesInDefaultLocale(dialog);
+    ui::useProgramLocale(dialog);
     dialog.setNameFilters({QStringLiteral("*.xls"), QStringLiteral("*.xlsx")});
     dialog.setDefaultSuffix(QStringLiteral("xls"));
     dialog.setDirectory(QFileInfo(proposedPath).absolutePath());
