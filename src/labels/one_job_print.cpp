@@ -1,6 +1,7 @@
 #include "labels/one_job_print.h"
 
 #include <QCheckBox>
+#include <QSignalBlocker>
 
 #include "core/ini_file.h"
 #include "data/database.h"
@@ -53,9 +54,11 @@ bool oneJobPrintChosen(const QString& iniPath) { return core::ReadIni(iniPath, k
 void bindOneJobChoice(QCheckBox* choice, const QString& iniPath)
 {
     choice->setChecked(oneJobPrintChosen(iniPath));
-    QObject::connect(choice, &QCheckBox::clicked, choice, [choice, iniPath](bool checked) {
+    // The state, not the click: a screen reader's toggle action checks the box without one.
+    QObject::connect(choice, &QCheckBox::toggled, choice, [choice, iniPath](bool checked) {
         if (core::WriteIni(iniPath, kSection, kKey, checked ? "1" : "0"))
             return;
+        const QSignalBlocker back(choice);
         choice->setChecked(!checked);
         ui::prompts().showNotice(QString(), QStringLiteral("设置无法保存到") + iniPath, true, 3000);
     });

@@ -23,6 +23,8 @@
 #include "stats/print_groups.h"
 #include "stats/rpt1.h"
 #include "stats/save_as_excel.h"
+#include "ui/file_dialogs.h"
+#include "ui/file_progress.h"
 #include "ui/progress_bar.h"
 #include "ui/prompts.h"
 #include "ui/xp_button.h"
@@ -173,6 +175,7 @@ QString StatsCommands::askExportFile(const QString& proposedPath)
 {
     QFileDialog dialog(&window_, QStringLiteral("选择文件..."));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    ui::useProgramLocale(dialog);
     dialog.setNameFilters({QStringLiteral("*.xls"), QStringLiteral("*.xlsx")});
     dialog.setDefaultSuffix(QStringLiteral("xls"));
     dialog.setDirectory(QFileInfo(proposedPath).absolutePath());
@@ -214,7 +217,7 @@ void StatsCommands::exportPeriod()
     if (path.isEmpty())
         return;
     progress_->setValue(0);
-    progress_->setText(path);
+    progress_->setText(ui::fileNameToFit(*progress_, path));
     progress_->show();
     // After a failure its message box is the last word: no closing notice that reads as success.
     const bool saved =

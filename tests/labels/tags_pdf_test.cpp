@@ -1,4 +1,5 @@
 // "导出PDF" from the main window: the written file read back by poppler's tools.
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -126,6 +127,7 @@ TEST_F(TagsPdf, TheDialogRefusesASheetThatDoesNotFitAndKeepsTheOneChosen)
     selectFormat(4);
     int shown = 0;
     QString refusal;
+    QString readOut;
     test::ModalAnswerer answer([&](QWidget* modal) {
         auto* dialog = qobject_cast<TagsPdfDialog*>(modal);
         ASSERT_TRUE(dialog);
@@ -140,7 +142,10 @@ TEST_F(TagsPdf, TheDialogRefusesASheetThatDoesNotFitAndKeepsTheOneChosen)
         }
         columns->setValue(3);  // 10 + 3 x 80 mm
         dialog->accept();
-        refusal = test::control<QLabel>(dialog, "SheetRefusal")->text();
+        auto* refusalLabel = test::control<QLabel>(dialog, "SheetRefusal");
+        refusal = refusalLabel->text();
+        // Shown in red and read out by a screen reader alike.
+        readOut = QAccessible::queryAccessibleInterface(refusalLabel)->text(QAccessible::Description);
         EXPECT_TRUE(dialog->isVisible());
         columns->setValue(2);
         test::control<QSpinBox>(dialog, "Rows")->setValue(4);
@@ -149,6 +154,7 @@ TEST_F(TagsPdf, TheDialogRefusesASheetThatDoesNotFitAndKeepsTheOneChosen)
     });
     click("XPButton26");
     EXPECT_EQ(refusal, "3列标签需要宽度250毫米,A4纸只有210毫米");
+    EXPECT_EQ(readOut, refusal);
     EXPECT_EQ(written().pageSizes(), QStringList{"595x842"});
     EXPECT_EQ(core::ReadIni(dep.paths().iniPath(), "A4排版-标签5-80*55", "行间距"), "4");
 
