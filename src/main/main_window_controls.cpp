@@ -215,6 +215,7 @@ void buildPanels(QWidget* w, MainWindowControls& c)
     c.saveLabelSetting = addButton(c.labelPanel, "XPButton4", QStringLiteral("保存"), 1140, 2730, 1215, 375);
     c.oneJobPrint = addCheckBox(c.labelPanel, "Check3", QStringLiteral("合并作业"), 120, 3150);
     c.oneJobPrint->setToolTip(QStringLiteral("打印全部时所有标签合为一个打印作业"));
+    c.layoutView = addButton(c.labelPanel, "XPButton27", QStringLiteral("拖放排版"), 1260, 3120, 1095, 375);
     auto* rows = new ui::PanelRows(c.labelPanel, 300, 120);
     rows->addRow({left.caption, left.box}, 420);
     rows->addRow({top.caption, top.box}, 420);
@@ -223,7 +224,7 @@ void buildPanels(QWidget* w, MainWindowControls& c)
     rows->addRow({c.barcodeKindCaption, c.barcodeKind}, 390);
     rows->addRow({c.barcodeOn, c.barcodeText}, 390);
     rows->addRow({c.barcodeField, c.saveLabelSetting}, 420);
-    rows->addRow({c.oneJobPrint}, 330);
+    rows->addRow({c.oneJobPrint, c.layoutView}, 390);
 
     c.datePanel = addFrame(w, "Frame3", QStringLiteral("日期选择"), 4200, 3360, 3135, 2175);
     c.startDate = addPanelField(c.datePanel, "Label8", QStringLiteral("开始日期:"), "Text6", 360, 1815).box;
