@@ -4,7 +4,10 @@
 #include <cmath>
 #include <libpq-fe.h>
 #include <optional>
+#include <pg_config_manual.h>
 #include <poll.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "data/connection.h"
 #include "data/placeholders.h"
@@ -531,6 +534,28 @@ QString serverDisplayName(const ServerSettings& settings)
     if (!user.isEmpty())
         name += QStringLiteral("（用户 %1）").arg(user);
     return name;
+}
+
+std::optional<QByteArray> passFileLine(const QString& url, const QString& password)
+{
+    const std::optional<QMap<QString, QString>> o = urlOptions(url);
+    if (!o)
+        return std::nullopt;
+    const auto field = [](QString text) {
+        return text.replace('\\', QStringLiteral("\\\\")).replace(':', QStringLiteral("\\:")).toUtf8();
+    };
+    // Without a user in the URL libpq logs in as the system user.
+    QString user = o->value(QStringLiteral("user"));
+    if (user.isEmpty())
+        if (const passwd* me = ::getpwuid(::geteuid()))
+            user = QString::fromLocal8Bit(me->pw_name);
+    // libpq matches a server on the default socket, or named without a host, as localhost.
+    QString host = o->value(QStringLiteral("host"));
+    if (host.isEmpty() || host == QLatin1String(DEFAULT_PGSOCKET_DIR))
+        host = QStringLiteral("localhost");
+    QList<QByteArray> fields{field(host), field(o->value(QStringLiteral("port"), QStringLiteral("5432"))),
+                             field(o->value(QStringLiteral("dbname"), user)), field(user), field(password)};
+    return fields.join(':') + '\n';
 }
 
 Database connectToServer(const ServerSettings& settings)

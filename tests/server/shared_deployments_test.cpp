@@ -129,6 +129,14 @@ TEST(SharedDeployments, TwoWorkstationsOnOneServerSeeEachOthersUsersAndPrintLog)
         EXPECT_TRUE(privateToOwner(paths.serverPassFilePath()));
         const QByteArray settings = core::iniFileContent(paths.deploymentPath());
         EXPECT_FALSE(settings.contains(server.password().toUtf8()));
+        // The password is for this server, port, database and user alone.
+        QFile pgpass(paths.serverPassFilePath());
+        ASSERT_TRUE(pgpass.open(QIODevice::ReadOnly));
+        const QString database = url.section('/', 3).section('?', 0, 0);
+        EXPECT_EQ(QString::fromUtf8(pgpass.readAll()),
+                  QString("%1:%2:%3:bexil:%4\n")
+                      .arg(QString(server.url("x").section("host=", 1).section('&', 0, 0)).replace("%2F", "/"),
+                           server.url("x").section("port=", 1), database, server.password()));
         EXPECT_EQ(core::iniValue(settings, "Deployment", "Server"), url);
     }
 
