@@ -76,14 +76,14 @@ int PrintAllAsOneJob(LabelRun& run, const QList<LabelRequest>& records, const St
         return 0;
     }
 
-    QList<qint64> rows;
+    QList<PendingPrint> rows;
     PendingPrint pending;
     {
         const QVariant user = currentUser(run.local);
         data::Transaction t(run.db);
         for (const JobRecord& r : job) {
             pending = logPendingPrint(run.db, user, r.format, r.quantity, pending.token);
-            rows << pending.row;
+            rows << pending;
         }
         t.commit();
     }
@@ -96,8 +96,11 @@ int PrintAllAsOneJob(LabelRun& run, const QList<LabelRequest>& records, const St
         exitAtTestPoint("accepted");
 
     data::Transaction t(run.db);
-    for (qint64 row : rows)
-        sent.accepted() ? confirmPrint(run.db, row, sent.jobId) : dropPrint(run.db, row);
+    if (sent.accepted())
+        confirmPrints(run.db, rows, sent.jobId);
+    else
+        for (const PendingPrint& row : rows)
+            dropPrint(run.db, row.row);
     t.commit();
     if (!sent.accepted()) {
         reportJobFailure(sent.error);

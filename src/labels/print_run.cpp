@@ -70,7 +70,7 @@ printers::PrintJobResult printLogged(LabelRun& run, const report::Report& tpl, i
         return job;
     }
     exitAtTestPoint("accepted");
-    confirmPrint(run.db, pending.row, job.jobId);
+    confirmPrint(run.db, pending, job.jobId);
     return job;
 }
 
