@@ -8,8 +8,8 @@
 #include <QTest>
 #include <map>
 
-#include <QPrintPreviewWidget>
 
+#include "report/pages_view.h"
 #include "report/report_preview.h"
 
 #include "stats_fixture.h"
@@ -34,7 +34,7 @@ void reportClick(benchmark::State& state, bench::StatsDeployment* deployment)
             state.SkipWithError("the preview was not shown");
         benchmark::DoNotOptimize(preview.grab());  // every control drawn, the first page with them
         shownNs = clock.nsecsElapsed();
-        pages = int(preview.findChild<QPrintPreviewWidget*>()->pageCount());
+        pages = preview.pages()->pageCount();
     };
     bench::resetPeakMemory();
     const double before = bench::residentMegabytes();

@@ -49,6 +49,9 @@ public:
     void routePrint(std::function<void()> print);
     QSize pageTwips() const { return settings_.pageTwips; }
     PagesView* pages() const { return pages_; }
+    // The name the printed document takes (its job's title).
+    const QString& documentName() const { return documentName_; }
+    void setDocumentName(const QString& name) { documentName_ = name; }
 
 private:
     void buildToolbar(QToolBar& bar);
@@ -72,6 +75,7 @@ private:
     QLineEdit* pageNumber_ = nullptr;
     QLabel* pageTotal_ = nullptr;
     std::function<void()> printJob_;
+    QString documentName_;
 };
 
 // Opens the preview. Modeless: shown at once, deletes itself when closed, returned.

@@ -38,7 +38,7 @@ ReportPrinter currentReportPrinter()
 
 void execPreview(report::ReportPreview& preview) { preview.exec(); }
 
-// The preview's Print button: one job "rpt1" of every page on the current printer.
+// The preview's Print button: one job of every page on the current printer, named as the preview names its document.
 void printReport(report::ReportPreview& preview, const report::ReportData& data, PeriodRows& rows, QSize pageTwips,
                  const QString& title)
 {
@@ -46,7 +46,7 @@ void printReport(report::ReportPreview& preview, const report::ReportData& data,
     printers::PrintJobResult job;
     try {
         rows.indexForEveryPage();
-        job = printers::printPages(printers::currentPrinterJob(QStringLiteral("rpt1")),
+        job = printers::printPages(printers::currentPrinterJob(preview.documentName()),
                                    [&](QPainter& painter, const report::PageDevice& device) {
                                        report::renderAllPages(painter, device, report, data, pageTwips);
                                    });
@@ -172,6 +172,7 @@ void StatsCommands::showReport()
     const auto rows = std::make_shared<PeriodRows>(window_.context().shared(), std::move(codes));
     const report::ReportData data = rpt1Data(groups, rows);
     report::ReportPreview preview(rpt1_, data, settings, &window_);
+    preview.setDocumentName(QStringLiteral("rpt1"));
     preview.routePrint(
         [&] { printReport(preview, data, *rows, printer.pageTwips, window_.context().applicationTitle); });
     runPreview(preview);

@@ -3,12 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QGraphicsView>
-#include <QPrintPreviewWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
+#include "report/pages_view.h"
 #include "report/report_preview.h"
 
 using namespace bexil::report;
@@ -48,19 +47,19 @@ TEST(ReportPreview, PrintAndZoomFitTheWindowAndThePageWidthIsReadable)
         EXPECT_TRUE(reachable(bar->widgetForAction(preview.findChild<QAction*>(fit)))) << fit;
 
     // The page's width fills the view: about 60 %, twice the whole page's 28 %.
-    auto* view = preview.findChild<QPrintPreviewWidget*>();
+    auto* view = preview.findChild<PagesView*>();
     ASSERT_TRUE(view);
-    EXPECT_EQ(view->zoomMode(), QPrintPreviewWidget::FitToWidth);
+    EXPECT_EQ(view->zoomMode(), PagesView::FitToWidth);
     EXPECT_GT(view->zoomFactor(), 0.55);
 }
 
 namespace {
 
 // Black pixels of what the preview's view shows: the text on its white paper.
-int blackPixelsShown(QPrintPreviewWidget& pages)
+int blackPixelsShown(PagesView& pages)
 {
     QApplication::processEvents();
-    const QImage shown = pages.findChild<QGraphicsView*>()->viewport()->grab().toImage();
+    const QImage shown = pages.viewport()->grab().toImage();
     int n = 0;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
@@ -94,7 +93,7 @@ TEST(ReportPreview, ShowsEachPageItIsPagedTo)
     preview.resize(500, 600);
     preview.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
-    auto* pages = preview.findChild<QPrintPreviewWidget*>();
+    auto* pages = preview.findChild<PagesView*>();
     ASSERT_TRUE(pages);
     EXPECT_EQ(pages->pageCount(), 50);
 
