@@ -8,7 +8,6 @@
 #include <QTest>
 #include <map>
 
-
 #include "report/pages_view.h"
 #include "report/report_preview.h"
 

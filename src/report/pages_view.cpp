@@ -56,7 +56,8 @@ void PagesView::updateScrollBars()
     const QSize page = pagePixels();
     const qint64 height = kGap + qint64(pageCount_) * (page.height() + kGap);
     const int width = page.width() + 2 * kGap;
-    verticalScrollBar()->setRange(0, int(std::clamp<qint64>(height - viewport()->height(), 0, std::numeric_limits<int>::max())));
+    verticalScrollBar()->setRange(
+        0, int(std::clamp<qint64>(height - viewport()->height(), 0, std::numeric_limits<int>::max())));
     verticalScrollBar()->setPageStep(viewport()->height());
     verticalScrollBar()->setSingleStep(qMax(1, page.height() / 20));
     horizontalScrollBar()->setRange(0, qMax(0, width - viewport()->width()));
@@ -68,8 +69,10 @@ int PagesView::currentPage() const
 {
     if (pageCount_ == 0)
         return 0;
-    const int middle = verticalScrollBar()->value() + viewport()->height() / 2;
-    const int index = (middle - kGap / 2) / (pagePixels().height() + kGap);
+    // The page across the middle of the view's first page height.
+    const int height = pagePixels().height();
+    const int middle = verticalScrollBar()->value() + qMin(viewport()->height(), height) / 2 + kGap;
+    const int index = middle / (height + kGap);
     return std::clamp(index, 0, pageCount_ - 1) + 1;
 }
 

@@ -21,7 +21,7 @@ public:
     PagesView(int pageCount, QSize pageTwips, PageDrawer draw, QWidget* parent = nullptr);
 
     int pageCount() const { return pageCount_; }
-    // The page at the middle of the view, from 1.
+    // The page at the top of the view, from 1: the one across the middle of its first page height.
     int currentPage() const;
     // Scrolls the page's top into the top of the view.
     void setCurrentPage(int page);

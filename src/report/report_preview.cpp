@@ -58,8 +58,9 @@ ReportPreview::ReportPreview(const Report& report, const ReportData& data, const
 {
     setWindowTitle(settings.caption);
     auto* bar = new QToolBar(this);
-    pages_ = new PagesView(layout_.pageCount(), settings.pageTwips,
-                           [this](QPainter& painter, int page) { drawPage(painter, page); }, this);
+    pages_ = new PagesView(
+        layout_.pageCount(), settings.pageTwips, [this](QPainter& painter, int page) { drawPage(painter, page); },
+        this);
     buildToolbar(*bar);
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);

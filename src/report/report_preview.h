@@ -22,8 +22,8 @@ namespace bexil::report {
 class PagesView;
 
 struct PreviewSettings {
-    QString caption;  // window title
-    QSize pageTwips;  // the paper, in its current orientation
+    QString caption;    // window title
+    QSize pageTwips;    // the paper, in its current orientation
     QSize clientTwips;  // window size; empty: the dialog's own
     bool modal = false;
     bool fitPageWidth = false;  // opens at the page's width instead of the whole page

@@ -32,8 +32,7 @@ QFont qfontOf(const FontSpec& font)
     return f;
 }
 
-const Record* fieldsFor(const Section& section, const ReportData& data, const PageRecords& records,
-                        const Placement& at)
+const Record* fieldsFor(const Section& section, const ReportData& data, const PageRecords& records, const Placement& at)
 {
     if (at.group < 0 || at.group >= data.groups.size())
         return nullptr;

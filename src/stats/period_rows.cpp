@@ -27,10 +27,11 @@ QList<report::Record> PeriodRows::read(int group, qsizetype first, qsizetype cou
     if (!code.isNull())
         params << code;
     params << id << qint64(count) << qint64(first - from);
-    const data::Rows rows = db_.query(QStringLiteral("select id, 标签格式, 打印数量 from detailtmp where %1 and id >= ? "
-                                                     "order by id limit ? offset ?")
-                                          .arg(where),
-                                      params);
+    const data::Rows rows =
+        db_.query(QStringLiteral("select id, 标签格式, 打印数量 from detailtmp where %1 and id >= ? "
+                                 "order by id limit ? offset ?")
+                      .arg(where),
+                  params);
     out.reserve(rows.size());
     for (const data::Values& row : rows.rows)
         out.append(report::Record{{QStringLiteral("识别代码"), code},
@@ -43,8 +44,9 @@ QList<report::Record> PeriodRows::read(int group, qsizetype first, qsizetype cou
 
 void PeriodRows::indexForEveryPage()
 {
-    db_.execute(db_.isServer() ? QStringLiteral("create index if not exists detailtmp_order on detailtmp (识别代码, id)")
-                               : QStringLiteral("create index if not exists temp.detailtmp_order on detailtmp (识别代码, id)"));
+    db_.execute(db_.isServer()
+                    ? QStringLiteral("create index if not exists detailtmp_order on detailtmp (识别代码, id)")
+                    : QStringLiteral("create index if not exists temp.detailtmp_order on detailtmp (识别代码, id)"));
 }
 
 }  // namespace bexil::stats

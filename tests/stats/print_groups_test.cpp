@@ -26,7 +26,7 @@ QStringList linesText(const QList<report::Record>& rows)
     QStringList out;
     for (const report::Record& r : rows)
         out << r.value("标签格式").toString() + ':' + r.value("打印数量").typeName() + ':'
-                   + r.value("打印数量").toString();
+                + r.value("打印数量").toString();
     return out;
 }
 
@@ -104,7 +104,7 @@ TEST(PrintGroups, EveryRowReadsBackAsLoggedWhateverRangeIsRead)
     EXPECT_EQ(groups[1].code, "a");
     EXPECT_DOUBLE_EQ(groups[1].qty.toDouble(), 12.5);
     const QStringList all{"f0:qlonglong:1", "f1:qlonglong:2", "f2:qlonglong:1", "f3::",
-                          "f4:double:1.5", "f5:qlonglong:3", "f6:qlonglong:4"};
+                          "f4:double:1.5",  "f5:qlonglong:3", "f6:qlonglong:4"};
     EXPECT_EQ(linesText(periodRows(db, groups).read(1, 0, 10)), all);
     const stats::PeriodRows rows = periodRows(db, groups);
     EXPECT_EQ(linesText(rows.read(1, 4, 2)), all.mid(4, 2));

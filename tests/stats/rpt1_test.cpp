@@ -90,8 +90,8 @@ TEST(Rpt1, LongPeriodRunsOverPagesAndCountsThemOnTheFirst)
     stats::FillDetailTmp(dep.db(), QDate(2014, 6, 1), QDate(2014, 6, 30));
     const QList<stats::PrintGroup> groups = stats::readPrintGroups(dep.db());
     ASSERT_EQ(groups.size(), 3);
-    const auto rows = std::make_shared<stats::PeriodRows>(
-        dep.db(), QList<QVariant>{groups[0].code, groups[1].code, groups[2].code});
+    const auto rows =
+        std::make_shared<stats::PeriodRows>(dep.db(), QList<QVariant>{groups[0].code, groups[1].code, groups[2].code});
     int pages = 0;
     const QString text =
         renderedText(boundRpt1("2014-6-1", "2014-6-30"), stats::rpt1Data(groups, rows), "rpt1_long.pdf", &pages);
