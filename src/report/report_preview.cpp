@@ -14,6 +14,7 @@
 #include <exception>
 
 #include "report/pages_view.h"
+#include "report/preview_icons.h"
 #include "report/report_renderer.h"
 #include "ui/fonts.h"
 
@@ -23,16 +24,10 @@ namespace {
 // The texts of Qt's own print preview, as its translations give them.
 QString previewText(const char* text) { return QCoreApplication::translate("QPrintPreviewDialog", text); }
 
-// An action with the icon of Qt's print preview of that name.
-QAction* addPreviewAction(QToolBar& bar, const char* objectName, const char* text, const char* icon)
+QAction* addPreviewAction(QToolBar& bar, const char* objectName, const char* text, PreviewIcon icon)
 {
-    QAction* action = bar.addAction(previewText(text));
+    QAction* action = bar.addAction(previewIcon(icon), previewText(text));
     action->setObjectName(QString::fromLatin1(objectName));
-    const QString prefix = QStringLiteral(":/qt-project.org/dialogs/qprintpreviewdialog/images/");
-    QIcon shown = QIcon::fromTheme(QString::fromLatin1(icon));
-    shown.addFile(prefix + QString::fromLatin1(icon) + QStringLiteral("-24.png"), QSize(24, 24));
-    shown.addFile(prefix + QString::fromLatin1(icon) + QStringLiteral("-32.png"), QSize(32, 32));
-    action->setIcon(shown);
     return action;
 }
 
@@ -81,16 +76,16 @@ ReportPreview::~ReportPreview() = default;
 
 void ReportPreview::buildToolbar(QToolBar& bar)
 {
-    print_ = addPreviewAction(bar, "printAction", "Print", "print");
+    print_ = addPreviewAction(bar, "printAction", "Print", PreviewIcon::Print);
     print_->setEnabled(false);
     connect(print_, &QAction::triggered, this, [this] {
         if (printJob_)
             printJob_();
     });
     bar.addSeparator();
-    connect(addPreviewAction(bar, "fitWidthAction", "Fit width", "fit-width"), &QAction::triggered, pages_,
+    connect(addPreviewAction(bar, "fitWidthAction", "Fit width", PreviewIcon::FitWidth), &QAction::triggered, pages_,
             &PagesView::fitToWidth);
-    connect(addPreviewAction(bar, "fitPageAction", "Fit page", "fit-page"), &QAction::triggered, pages_,
+    connect(addPreviewAction(bar, "fitPageAction", "Fit page", PreviewIcon::FitPage), &QAction::triggered, pages_,
             &PagesView::fitInView);
     bar.addSeparator();
     zoom_ = new QComboBox(&bar);
@@ -112,13 +107,13 @@ void ReportPreview::buildToolbar(QToolBar& bar)
     connect(zoom_->lineEdit(), &QLineEdit::editingFinished, this, takeZoom);
     connect(zoom_, &QComboBox::textActivated, this, takeZoom);
     bar.addWidget(zoom_);
-    connect(addPreviewAction(bar, "zoomInAction", "Zoom in", "zoom-in"), &QAction::triggered, pages_,
+    connect(addPreviewAction(bar, "zoomInAction", "Zoom in", PreviewIcon::ZoomIn), &QAction::triggered, pages_,
             [this] { pages_->zoomIn(); });
-    connect(addPreviewAction(bar, "zoomOutAction", "Zoom out", "zoom-out"), &QAction::triggered, pages_,
+    connect(addPreviewAction(bar, "zoomOutAction", "Zoom out", PreviewIcon::ZoomOut), &QAction::triggered, pages_,
             [this] { pages_->zoomOut(); });
     bar.addSeparator();
-    first_ = addPreviewAction(bar, "firstPageAction", "First page", "go-first");
-    previous_ = addPreviewAction(bar, "prevPageAction", "Previous page", "go-previous");
+    first_ = addPreviewAction(bar, "firstPageAction", "First page", PreviewIcon::First);
+    previous_ = addPreviewAction(bar, "prevPageAction", "Previous page", PreviewIcon::Previous);
     // The page number to go to, beside the page count.
     auto* pageBox = new QWidget(&bar);
     auto* form = new QFormLayout(pageBox);
@@ -131,8 +126,8 @@ void ReportPreview::buildToolbar(QToolBar& bar)
     pageTotal_ = new QLabel(QStringLiteral("/ %1").arg(pages_->pageCount()), pageBox);
     form->addRow(pageNumber_, pageTotal_);
     bar.addWidget(pageBox);
-    next_ = addPreviewAction(bar, "nextPageAction", "Next page", "go-next");
-    last_ = addPreviewAction(bar, "lastPageAction", "Last page", "go-last");
+    next_ = addPreviewAction(bar, "nextPageAction", "Next page", PreviewIcon::Next);
+    last_ = addPreviewAction(bar, "lastPageAction", "Last page", PreviewIcon::Last);
     connect(first_, &QAction::triggered, pages_, [this] { pages_->setCurrentPage(1); });
     connect(previous_, &QAction::triggered, pages_, [this] { pages_->setCurrentPage(pages_->currentPage() - 1); });
     connect(next_, &QAction::triggered, pages_, [this] { pages_->setCurrentPage(pages_->currentPage() + 1); });
