@@ -55,11 +55,13 @@ struct StatsDeployment {
     // The user of row i (0, 1, ...) above 100000, and its quantity, in SQL of both back ends.
     static QString codeOf(StatsLog log)
     {
-        return log == StatsLog::Repeated ? QStringLiteral("i % 20") : QStringLiteral("(i * 7919 + i / 10000) % 10000");
+        return log == StatsLog::Repeated ? QStringLiteral("i % 20")
+                                         : QStringLiteral("(cast(i as bigint) * 7919 + i / 10000) % 10000");
     }
     static QString quantityOf(StatsLog log)
     {
-        return log == StatsLog::Repeated ? QStringLiteral("1 + i % 9") : QStringLiteral("1 + (i * 4793 + i / 7) % 5000");
+        return log == StatsLog::Repeated ? QStringLiteral("1 + i % 9")
+                                         : QStringLiteral("1 + (cast(i as bigint) * 4793 + i / 7) % 5000");
     }
 
     // Stores the users and the log (`insertLog` of `rows` rows), then makes the window.

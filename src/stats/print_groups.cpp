@@ -7,16 +7,6 @@ namespace bexil::stats {
 
 namespace {
 
-QVariant add(const QVariant& sum, const QVariant& value)
-{
-    if (value.isNull())
-        return sum;
-    const bool whole = sum.typeId() == QMetaType::LongLong && value.typeId() == QMetaType::LongLong;
-    if (whole)
-        return sum.toLongLong() + value.toLongLong();
-    return sum.toDouble() + value.toDouble();
-}
-
 bool codeBefore(const PrintGroup& a, const PrintGroup& b)
 {
     if (a.code.isNull() || b.code.isNull())
@@ -31,25 +21,46 @@ QList<PrintGroup> groupPrintLog(data::QueryCursor& rows)
     const QStringList& columns = rows.columns();
     const int code = int(columns.indexOf(QStringLiteral("识别代码")));
     const int quantity = int(columns.indexOf(QStringLiteral("打印数量")));
+    // Per group its whole quantities and its others apart: the total stays an integer while
+    // every quantity is one.
+    struct Sum {
+        qint64 whole = 0;
+        double real = 0;
+        bool anyReal = false;
+    };
     QList<PrintGroup> groups;
+    QList<Sum> sums;
     QHash<QString, qsizetype> byCode;
     qsizetype withoutCode = -1;
     data::Values row;
     while (rows.next(row)) {
-        const QVariant key = row.value(code);
-        qsizetype at = key.isNull() ? withoutCode : byCode.value(key.toString(), -1);
+        const QVariant& key = row.at(code);
+        qsizetype at = withoutCode;
+        if (!key.isNull()) {
+            auto it = byCode.constFind(key.toString());
+            at = it == byCode.cend() ? -1 : *it;
+        }
         if (at < 0) {
             at = groups.size();
-            groups.append(PrintGroup{key.isNull() ? QVariant() : QVariant(key.toString()), QVariant(qint64(0)), 0});
+            groups.append(PrintGroup{key.isNull() ? QVariant() : QVariant(key.toString()), QVariant(), 0});
+            sums.append(Sum{});
             if (key.isNull())
                 withoutCode = at;
             else
                 byCode.insert(key.toString(), at);
         }
-        PrintGroup& g = groups[at];
-        g.qty = add(g.qty, row.value(quantity));
-        ++g.rows;
+        ++groups[at].rows;
+        const QVariant& q = row.at(quantity);
+        Sum& sum = sums[at];
+        if (q.typeId() == QMetaType::LongLong) {
+            sum.whole += q.toLongLong();
+        } else if (!q.isNull()) {
+            sum.real += q.toDouble();
+            sum.anyReal = true;
+        }
     }
+    for (qsizetype i = 0; i < groups.size(); ++i)
+        groups[i].qty = sums[i].anyReal ? QVariant(double(sums[i].whole) + sums[i].real) : QVariant(sums[i].whole);
     return groups;
 }
 
