@@ -106,3 +106,56 @@ TEST(ReportPreview, ShowsEachPageItIsPagedTo)
     pages->setCurrentPage(1);
     EXPECT_EQ(blackPixelsShown(*pages), first);
 }
+
+namespace {
+
+// Rows made up as they are asked for, counting them.
+class CountingRows : public RowSource {
+public:
+    QList<Record> read(int, qsizetype first, qsizetype count) const override
+    {
+        rowsRead += count;
+        QList<Record> out;
+        for (qsizetype i = first; i < first + count; ++i)
+            out.append(Record{{"n", QVariant(qint64(i))}});
+        return out;
+    }
+    mutable qsizetype rowsRead = 0;
+};
+
+}  // namespace
+
+// A report of a million rows: the preview reads the rows of the pages it shows, not the rest.
+TEST(ReportPreview, ReadsOnlyTheRowsOfThePagesInSight)
+{
+    Control number;
+    number.kind = ControlKind::TextBox;
+    number.dataField = "n";
+    number.width = 9000;
+    number.height = 1400;
+    number.hasOwnFont = true;
+    number.font.pointSize = 48;
+    Report report;
+    report.width = 9000;
+    report.sections = {Section{"Section1", SectionKind::Detail, 1440, false, false, {number}}};
+    auto rows = std::make_shared<CountingRows>();
+    ReportData data{{Group{{}, DetailRows::counted(1'000'000)}}, rows};
+    PreviewSettings settings;
+    settings.pageTwips = QSize(11906, 16838);
+    ReportPreview preview(report, data, settings);
+    preview.resize(500, 600);
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    auto* pages = preview.findChild<PagesView*>();
+    ASSERT_TRUE(pages);
+    const int perPage = (16838 - 2 * 1440) / 1440;
+    EXPECT_EQ(pages->pageCount(), (1'000'000 + perPage - 1) / perPage);
+    pages->fitInView();
+    EXPECT_GT(blackPixelsShown(*pages), 20);
+    pages->setCurrentPage(pages->pageCount());
+    EXPECT_GT(blackPixelsShown(*pages), 20);
+    pages->setCurrentPage(1);
+    blackPixelsShown(*pages);
+    // The first page and the last were read, once each: page 1 again is drawn from the rows it kept.
+    EXPECT_EQ(rows->rowsRead, perPage + (1'000'000 - 1) % perPage + 1);
+}
