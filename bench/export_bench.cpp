@@ -1,6 +1,7 @@
 // "导出xls" end to end: the real main window's button pressed offscreen on a real
 // deployment, the file name chosen, until the workbook is in place: 100,000 log rows
-// to .xlsx and 65,535 (the most one .xls sheet holds) to .xls. The peak memory of the
+// to .xlsx and 65,535 (the most one .xls sheet holds) to .xls, each of the two logs
+// (argument store: 0 the bench's own, 1 a store's). The peak memory of the
 // process during the runs alongside (the deployment made before them not counted).
 #include <benchmark/benchmark.h>
 
@@ -14,7 +15,7 @@ namespace {
 
 void exportPeriod(benchmark::State& state, int rows, const char* suffix, bool onServer = false)
 {
-    bench::StatsDeployment* deployment = bench::deployment(rows, onServer);
+    bench::StatsDeployment* deployment = bench::deployment(rows, bench::logOf(state.range(0)), onServer);
     if (!deployment) {
         state.SkipWithError("BEXIL_TEST_SERVER_INFO is not set (scripts/test-postgres start DIR)");
         return;
@@ -37,13 +38,13 @@ void exportPeriod(benchmark::State& state, int rows, const char* suffix, bool on
 }
 
 void BM_ExportXlsx(benchmark::State& state) { exportPeriod(state, 100'000, "xlsx"); }
-BENCHMARK(BM_ExportXlsx)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExportXlsx)->ArgName("store")->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ExportXls(benchmark::State& state) { exportPeriod(state, 65'535, "xls"); }
-BENCHMARK(BM_ExportXls)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExportXls)->ArgName("store")->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // 1,000,000 rows on the database server to .xlsx.
 void BM_ExportXlsxOnServer(benchmark::State& state) { exportPeriod(state, 1'000'000, "xlsx", true); }
-BENCHMARK(BM_ExportXlsxOnServer)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExportXlsxOnServer)->ArgName("store")->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

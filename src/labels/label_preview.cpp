@@ -45,7 +45,6 @@ report::ReportPreview* PreviewLabel(LabelRun& run, const LabelRequest& request,
         return nullptr;
     report::PreviewSettings settings;
     settings.caption = request.formatName;
-    settings.printerName = printer.deviceName();
     settings.pageTwips = page;
     report::ReportPreview* preview = report::showPreview(shown, report::ReportData::singleRow(), settings, parent);
     // Its Print button prints the record as "打印当前" does, logged the same way.

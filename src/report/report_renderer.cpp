@@ -35,14 +35,14 @@ QFont qfontOf(const FontSpec& font)
     return f;
 }
 
-const Record* fieldsFor(const Section& section, const ReportData& data, const Placement& at)
+const Record* fieldsFor(const Section& section, const ReportData& data, const PageRecords& records, const Placement& at)
 {
     if (at.group < 0 || at.group >= data.groups.size())
         return nullptr;
-    const Group& g = data.groups[at.group];
-    if (section.kind == SectionKind::Detail && at.row >= 0 && at.row < g.rows.size())
-        return &g.rows[at.row];
-    return &g.fields;
+    if (section.kind == SectionKind::Detail)
+        if (const Record* row = records.at(data, at.group, at.row))
+            return row;
+    return &data.groups[at.group].fields;
 }
 
 constexpr double kMinShrunkPoints = 4;
@@ -209,11 +209,11 @@ void useTwips(QPainter& painter)
     painter.scale(d->logicalDpiX() / 1440.0, d->logicalDpiY() / 1440.0);
 }
 
-QString controlText(const Report& report, const Control& control, const ReportData& data, const Layout& layout,
-                    int pageIndex, const Placement& placement)
+QString controlText(const Report& report, const Control& control, const ReportData& data, const PageRecords& records,
+                    const Layout& layout, int pageIndex, const Placement& placement)
 {
     if (control.kind == ControlKind::TextBox) {
-        const Record* fields = fieldsFor(report.sections[placement.section], data, placement);
+        const Record* fields = fieldsFor(report.sections[placement.section], data, records, placement);
         return fields ? data::valueText(fields->value(control.dataField)) : QString();
     }
     if (control.kind != ControlKind::Label || !control.caption.contains('%'))
@@ -229,11 +229,18 @@ QString controlText(const Report& report, const Control& control, const ReportDa
 
 void renderPage(QPainter& painter, const Report& report, const ReportData& data, const Layout& layout, int pageIndex)
 {
-    for (const Placement& at : layout.page(pageIndex).placements) {
+    const Page page = layout.page(pageIndex);
+    renderPage(painter, report, data, layout, pageIndex, page, PageRecords(data, page));
+}
+
+void renderPage(QPainter& painter, const Report& report, const ReportData& data, const Layout& layout, int pageIndex,
+                const Page& page, const PageRecords& records)
+{
+    for (const Placement& at : page.placements) {
         const Section& s = report.sections[at.section];
         const QPoint origin(report.leftMargin, at.top);
         for (const Control& c : s.controls)
-            drawControl(painter, report, c, origin, controlText(report, c, data, layout, pageIndex, at));
+            drawControl(painter, report, c, origin, controlText(report, c, data, records, layout, pageIndex, at));
     }
 }
 

@@ -4,8 +4,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QGraphicsView>
-#include <QPrintPreviewWidget>
 
 #include "core/ini_file.h"
 #include "labels/label_fields.h"
@@ -13,6 +11,7 @@
 #include "labels/label_templates.h"
 #include "labels/layout_settings.h"
 #include "labels/print_run.h"
+#include "report/pages_view.h"
 #include "report/report_preview.h"
 #include "support/fake_label_printer.h"
 #include "support/label_queue.h"
@@ -119,15 +118,13 @@ ShownPage shownPage(report::ReportPreview& window)
 {
     window.resize(600, 600);
     window.show();
-    auto* pages = window.findChild<QPrintPreviewWidget*>();
-    auto* view = window.findChild<QGraphicsView*>();
-    EXPECT_TRUE(pages && view);
-    if (!pages || !view)
+    auto* pages = window.findChild<report::PagesView*>();
+    EXPECT_TRUE(pages);
+    if (!pages)
         return {};
-    pages->setViewMode(QPrintPreviewWidget::SinglePageView);
     pages->fitInView();
     QApplication::processEvents();
-    ShownPage shown{view->viewport()->grab().toImage(), {}};
+    ShownPage shown{pages->viewport()->grab().toImage(), {}};
     for (int y = 0; y < shown.view.height(); ++y)
         for (int x = 0; x < shown.view.width(); ++x)
             if (shown.view.pixel(x, y) == qRgb(255, 255, 255))

@@ -13,6 +13,7 @@
 #include "imports/workbook_import.h"
 #include "stats/detail_tmp.h"
 #include "stats/export_queries.h"
+#include "stats/period_rows.h"
 #include "stats/print_groups.h"
 #include "stats/stats_fixture.h"
 #include "support/recording_prompts.h"
@@ -26,14 +27,22 @@ using data::DatabaseError;
 
 namespace {
 
-// What the report shows: groups, totals and lines, as text.
+// What the report shows: groups, totals and lines, as text; each group's lines read in
+// two ranges, as two pages read them.
 QString reportText(Database& db)
 {
+    const QList<stats::PrintGroup> groups = stats::readPrintGroups(db);
+    QList<QVariant> codes;
+    for (const stats::PrintGroup& g : groups)
+        codes << g.code;
+    const stats::PeriodRows rows(db, codes);
     QString out;
-    for (const stats::PrintGroup& g : stats::readPrintGroups(db)) {
-        out += g.code + '=' + g.qty.toString() + ':';
-        for (qsizetype i = 0; i < g.lines.size(); ++i)
-            out += g.lines[i].format + 'x' + g.lines[i].quantity.toString() + ' ';
+    for (int i = 0; i < groups.size(); ++i) {
+        const stats::PrintGroup& g = groups[i];
+        out += g.code.toString() + '=' + g.qty.toString() + ':';
+        const qsizetype half = g.rows / 2;
+        for (const report::Record& line : rows.read(i, 0, half) + rows.read(i, half, g.rows - half))
+            out += line.value("标签格式").toString() + 'x' + line.value("打印数量").toString() + ' ';
         out += '\n';
     }
     return out;

@@ -6,7 +6,6 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +14,7 @@
 #include <memory>
 
 #include "main/main_window.h"
+#include "report/pages_view.h"
 #include "report/report_preview.h"
 #include "sheets/workbook_reader.h"
 #include "stats/stats_commands.h"
@@ -127,7 +127,7 @@ TEST_F(StatsCommandsTest, PrintShowsTheModalPreviewOfThePeriod)
     QString title;
     bool modal = false;
     int pages = 0;
-    QPrintPreviewWidget::ZoomMode zoom = QPrintPreviewWidget::CustomZoom;
+    report::PagesView::ZoomMode zoom = report::PagesView::CustomZoom;
     // The preview runs its own loop: look at it from inside and close it.
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -135,7 +135,7 @@ TEST_F(StatsCommandsTest, PrintShowsTheModalPreviewOfThePeriod)
             title = preview->windowTitle();
             modal = preview->isModal();
             pages = preview->pageTwips().width();
-            zoom = preview->findChild<QPrintPreviewWidget*>()->zoomMode();
+            zoom = preview->findChild<report::PagesView*>()->zoomMode();
             preview->reject();
         }
     });
@@ -145,7 +145,7 @@ TEST_F(StatsCommandsTest, PrintShowsTheModalPreviewOfThePeriod)
     EXPECT_EQ(title, "DataReport1");
     EXPECT_TRUE(modal);
     EXPECT_EQ(pages, kA4Twips.width());
-    EXPECT_EQ(zoom, QPrintPreviewWidget::FitToWidth);
+    EXPECT_EQ(zoom, report::PagesView::FitToWidth);
     EXPECT_TRUE(rec.recorded.isEmpty()) << rec.texts().join('|').toStdString();
     EXPECT_TRUE(find("Frame3")->isHidden());
     EXPECT_EQ(commands->rpt1().control("Label2")->caption, "打印期间:2014/6/1--2014/6/30");
