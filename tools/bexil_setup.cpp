@@ -1,5 +1,6 @@
-// bexil-setup: creates a deployment (settings and a new database) for the program, and
-// moves the shared tables of one to a database server.
+// bexil-setup: creates a deployment (settings and a new database) for the program, moves
+// the shared tables of one to a database server, gives a deployment of an older release
+// its own login role there, and initialises the server's tables as the administrator.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "admin/initialise.h"
+#include "core/app_context.h"
 #include "core/deployment.h"
 #include "core/server_deployment.h"
 #include "data/database.h"
@@ -36,16 +39,26 @@ const char* const kHelp =
     "  本机的每个用户都能用 ps 或在 /proc 中看到，还会留在 shell 的历史记录里。\n"
     "\n"
     "  --server URL: 用户、打印记录和标签设置放在数据库服务器（PostgreSQL）上，几台电脑或几家门店\n"
-    "  共用；URL 如 postgresql://bexil@db.example.com:5432/bexil（不要在 URL 中写密码）。空数据库中\n"
-    "  会建立本系统的表，已有本系统表的数据库则直接加入。\n"
+    "  共用；URL 如 postgresql://admin@db.example.com:5432/bexil（不要在 URL 中写密码）。URL 中的用户\n"
+    "  是数据库管理员（可以建立角色，是数据库或其中本系统的表的所有者）。空数据库中会建立本系统的\n"
+    "  表，已有本系统表的数据库则直接加入。表归角色 <数据库>_owner 所有；程序的权限在角色\n"
+    "  <数据库>_program 中：不能删除或改动已确认的打印记录，登录失败次数和密码只能通过所有者的\n"
+    "  函数改动。每个部署有自己的登录角色和随机密码（存入 DIR/Data/server.pgpass，0600），\n"
+    "  数据库管理员的密码不保存。\n"
     "\n"
     "move-to-server: 把已有部署的用户、打印记录和标签设置在一次事务中复制到数据库服务器，\n"
     "  并说明复制了多少行；此后程序使用服务器。服务器上已有的用户代码和标签设置保持不变。\n"
     "\n"
+    "secure-server: 较早版本建立的服务器部署以表的所有者登录；为它建立同样的角色和自己的登录角色，\n"
+    "  此后程序以登录角色使用服务器。URL 默认为部署设置中的地址和数据库管理员。\n"
+    "\n"
+    "reset-server: 以数据库管理员的身份做系统初始化：清空服务器上所有门店和电脑的打印记录和用户，\n"
+    "  以及本机的打印数据，只留下管理员（使用本部署的初始密码）。URL 默认同上。\n"
+    "\n"
     "服务器选项:\n"
-    "  --password-file 文件  pgpass 格式的密码文件（只有本用户可以读写，0600）。没有时在终端中\n"
-    "                       询问服务器密码，不在终端时从标准输入读下一行；密码存入\n"
-    "                       DIR/Data/server.pgpass（0600），不写入 deployment.ini。\n"
+    "  --password-file 文件  数据库管理员的 pgpass 格式的密码文件（只有本用户可以读写，0600）。\n"
+    "                       没有时在终端中询问密码，不在终端时从标准输入读下一行；这个密码\n"
+    "                       只用于这一次，不保存。\n"
     "  --ca-file 文件        签发服务器证书的 CA：检查证书和服务器名称（sslmode=verify-full）。\n"
     "                       没有时经网络的连接也一定加密（sslmode=require）。\n"
     "  --workstation 名称    本机打印记录中的工作站名称，默认为主机名。\n";
@@ -84,7 +97,7 @@ int fail(const QString& text)
 
 // The server of the options, its password stored or its pgpass file checked; nothing
 // (after saying why) when it cannot be used.
-std::optional<bexil::data::ServerSettings> serverOf(const QMap<QString, QString>& opts, const bexil::core::Paths& paths)
+std::optional<bexil::data::ServerSettings> serverOf(const QMap<QString, QString>& opts)
 {
     bexil::data::ServerSettings server{opts.value("--server"), opts.value("--ca-file"), opts.value("--password-file"),
                                        opts.value("--workstation")};
@@ -102,9 +115,7 @@ std::optional<bexil::data::ServerSettings> serverOf(const QMap<QString, QString>
         }
         return server;
     }
-    const QString password = readSecret("数据库服务器密码: ");
-    if (!password.isEmpty())
-        server.passFile = bexil::core::storeServerPassword(paths, server.url, password);
+    server.password = readSecret("数据库管理员的密码: ");
     return server;
 }
 
@@ -120,6 +131,44 @@ QString movedText(const bexil::core::ServerMove& moved, const QString& server)
         .arg(moved.layouts);
 }
 
+// The commands on the server of an existing deployment, as its administrator.
+int administer(const QString& command, QMap<QString, QString> opts, const bexil::core::Paths& paths)
+{
+    try {
+        const bexil::core::DeploymentSettings settings = bexil::core::readDeploymentSettings(paths);
+        if (!settings.server.isSet())
+            return fail(QStringLiteral("这个部署没有使用数据库服务器。"));
+        if (!opts.contains("--server"))
+            opts.insert("--server", bexil::core::serverAdministratorUrl(settings));
+        if (!opts.contains("--ca-file"))
+            opts.insert("--ca-file", settings.server.caFile);
+        const std::optional<bexil::data::ServerSettings> admin = serverOf(opts);
+        if (!admin)
+            return 1;
+        if (command == "secure-server") {
+            bexil::core::secureServerDeployment(paths, *admin);
+            const bexil::core::DeploymentSettings now = bexil::core::readDeploymentSettings(paths);
+            std::printf("%s\n",
+                        qPrintable(QStringLiteral("此后本部署以自己的登录角色使用数据库服务器 %1。")
+                                       .arg(bexil::data::serverDisplayName(now.server))));
+            return 0;
+        }
+        bexil::core::AppContext ctx;
+        ctx.paths = paths;
+        ctx.settings = settings;
+        ctx.db.emplace(bexil::data::Database::open(paths.databasePath(), settings.databasePassword));
+        ctx.server.emplace(bexil::data::connectToServer(*admin));
+        if (const std::optional<QString> failure = bexil::admin::InitialiseSystem(ctx))
+            return fail(*failure);
+        std::printf("%s\n",
+                    qPrintable(QStringLiteral("初始化完毕：数据库服务器 %1 上的打印记录和用户已清空，只留下管理员。")
+                                   .arg(bexil::data::serverDisplayName(*admin))));
+        return 0;
+    } catch (const std::exception& e) {
+        return fail(QString::fromUtf8(e.what()));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -131,7 +180,7 @@ int main(int argc, char** argv)
         return 0;
     }
     const QString command = args.isEmpty() ? QString() : args.takeFirst();
-    if (command != "init" && command != "move-to-server")
+    if (command != "init" && command != "move-to-server" && command != "secure-server" && command != "reset-server")
         return usage();
     const QStringList known{"--admin-code", "--bootstrap-password", "--folder",     "--server",
                             "--ca-file",    "--password-file",      "--workstation"};
@@ -144,6 +193,8 @@ int main(int argc, char** argv)
     }
     const QString folder = opts.value("--folder");
     bexil::core::Paths paths{QDir(folder.isEmpty() ? bexil::core::defaultProgramFolder() : folder).absolutePath()};
+    if (command == "secure-server" || command == "reset-server")
+        return administer(command, opts, paths);
     const bool toServer = command == "move-to-server" || opts.contains("--server");
     if (command == "move-to-server" && !opts.contains("--server"))
         return usage();
@@ -178,7 +229,7 @@ int main(int argc, char** argv)
         return 0;
     }
     try {
-        const std::optional<bexil::data::ServerSettings> server = serverOf(opts, paths);
+        const std::optional<bexil::data::ServerSettings> server = serverOf(opts);
         if (server) {
             const bexil::core::ServerMove moved = bexil::core::moveToServer(paths, *server);
             created();

@@ -158,6 +158,17 @@ private:
     {
         const QString heading = QStringLiteral("系统初始化");
         core::AppContext& ctx = w_.context();
+        std::optional<QString> refusal;
+        try {
+            refusal = initialiseRefusal(ctx);
+        } catch (const std::exception& e) {
+            reportFailure(heading, e);
+            return;
+        }
+        if (refusal) {
+            ui::prompts().showNotice(heading, *refusal, false, 0);
+            return;
+        }
         if (ctx.server
             && !ui::prompts().askYesNo(serverInitialiseQuestion(ctx.server->serverName()), ui::MessageIcon::Warning,
                                        ctx.applicationTitle))

@@ -5,6 +5,7 @@
 #include "admin/users.h"
 #include "core/password_hash.h"
 #include "data/clear_table.h"
+#include "data/server_roles.h"
 
 namespace bexil::admin {
 
@@ -16,8 +17,23 @@ QString serverInitialiseQuestion(const QString& serverName)
         .arg(serverName);
 }
 
+std::optional<QString> initialiseRefusal(core::AppContext& ctx)
+{
+    if (!ctx.server || data::ownsSharedTables(*ctx.server))
+        return std::nullopt;
+    return QStringLiteral("初始化没有进行：数据库服务器 %1 上的打印记录和用户只有数据库管理员可以清空。\n"
+                          "请在本机运行 bexil-setup reset-server --folder %2，输入数据库管理员的密码。")
+        .arg(ctx.server->serverName(), ctx.paths.programFolder);
+}
+
 std::optional<QString> InitialiseSystem(core::AppContext& ctx)
 {
+    try {
+        if (const auto refusal = initialiseRefusal(ctx))
+            return refusal;
+    } catch (const std::exception& e) {
+        return QStringLiteral("初始化没有进行。\n%1").arg(QString::fromUtf8(e.what()));
+    }
     const QString path = ctx.paths.databasePath();
     const QString key = ctx.settings.databasePassword;
     const auto clear = [&](const QString& table) { return [&, table] { data::ClearTable(path, key, table); }; };

@@ -2,6 +2,7 @@
 
 #include "admin/user_text.h"
 #include "core/password_hash.h"
+#include "core/stored_password.h"
 
 namespace bexil::admin {
 
@@ -27,13 +28,15 @@ SaveUserResult SaveUser(data::Database& db, const QString& code, const QString& 
     const QVariant hash = p.isEmpty() ? QVariant() : QVariant(core::hashPassword(p));
 
     data::Transaction t(db);
-    const QVariant id = firstUserRow(db, c);
-    if (id.isNull())
-        db.execute("insert into company (识别代码, 名称, 密码) values (?, ?, ?)", {c, n, hash});
-    else if (hash.isNull())
+    QVariant id = firstUserRow(db, c);
+    if (id.isNull()) {
+        db.execute("insert into company (识别代码, 名称) values (?, ?)", {c, n});
+        id = db.lastInsertId();
+    } else {
         db.execute("update company set 名称 = ? where id = ?", {n, id});
-    else
-        db.execute("update company set 名称 = ?, 密码 = ? where id = ?", {n, hash, id});
+    }
+    if (!hash.isNull())
+        core::storePasswordHash(db, id, hash.toString());
     t.commit();
     return SaveUserResult::Saved;
 }
@@ -63,13 +66,14 @@ PasswordChangeResult ChangePassword(data::Database& db, const QString& userCode,
     const QString hash = core::hashPassword(p);
 
     data::Transaction t(db);
-    const QVariant id = firstUserRow(db, code);
-    if (!id.isNull())
-        db.execute("update company set 密码 = ? where id = ?", {hash, id});
-    else if (!code.isEmpty() && code == administratorCode)
-        db.execute("insert into company (识别代码, 名称, 密码) values (?, ?, ?)", {code, kAdministratorName, hash});
-    else
-        return PasswordChangeResult::NoUserRow;
+    QVariant id = firstUserRow(db, code);
+    if (id.isNull()) {
+        if (code.isEmpty() || code != administratorCode)
+            return PasswordChangeResult::NoUserRow;
+        db.execute("insert into company (识别代码, 名称) values (?, ?)", {code, kAdministratorName});
+        id = db.lastInsertId();
+    }
+    core::storePasswordHash(db, id, hash);
     t.commit();
     return PasswordChangeResult::Changed;
 }

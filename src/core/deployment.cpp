@@ -28,6 +28,7 @@ const char* const kServerCaFile = "ServerCAFile";
 const char* const kServerPassFile = "ServerPassFile";
 const char* const kWorkstation = "Workstation";
 const char* const kDeploymentId = "DeploymentId";
+const char* const kServerAdministrator = "ServerAdministrator";
 
 // A new deployment identity: 128 random bits in hex.
 QString newDeploymentId()
@@ -86,6 +87,7 @@ DeploymentSettings readDeploymentSettings(const Paths& paths)
     if (s.server.workstation.isEmpty())
         s.server.workstation = defaultWorkstation();
     s.deploymentId = iniValue(content, kSection, kDeploymentId);
+    s.serverAdministrator = iniValue(content, kSection, kServerAdministrator);
     return s;
 }
 
@@ -132,7 +134,7 @@ void ensureDeploymentId(const Paths& paths, DeploymentSettings& settings)
     settings.deploymentId = id;
 }
 
-void recordServer(const Paths& paths, const data::ServerSettings& server)
+void recordServer(const Paths& paths, const data::ServerSettings& server, const QString& administrator)
 {
     DeploymentSettings settings = readDeploymentSettings(paths);
     ensureDeploymentId(paths, settings);
@@ -141,8 +143,17 @@ void recordServer(const Paths& paths, const data::ServerSettings& server)
     ini = iniWithValue(ini, kSection, kServerCaFile, server.caFile);
     ini = iniWithValue(ini, kSection, kServerPassFile, server.passFile);
     ini = iniWithValue(ini, kSection, kWorkstation, server.workstation);
+    if (!administrator.isEmpty())
+        ini = iniWithValue(ini, kSection, kServerAdministrator, administrator);
     if (!writeFileAtomically(paths.deploymentPath(), ini, 0600))
         throw failure(QStringLiteral("无法写入部署设置: %1").arg(paths.deploymentPath()));
+}
+
+QString serverAdministratorUrl(const DeploymentSettings& settings)
+{
+    return settings.serverAdministrator.isEmpty()
+        ? settings.server.url
+        : data::serverUrlWithUser(settings.server.url, settings.serverAdministrator);
 }
 
 }  // namespace bexil::core

@@ -35,6 +35,10 @@ struct DeploymentSettings {
     QString administratorCode;
     QString bootstrapPasswordHash;
     data::ServerSettings server;
+    // The server's administrator (who made the deployment's login role): the user that
+    // bexil-setup reset-server and secure-server log in as. Empty for a deployment of an
+    // older release, which logs in as the tables' owner.
+    QString serverAdministrator;
     // This deployment's own identity (random, made once): its print log rows name it. The
     // workstation name is only a label, which two deployments may share.
     QString deploymentId;
@@ -65,9 +69,12 @@ void createDeployment(const Paths& paths, const QString& administratorCode, cons
 // the settings (atomically, staying 0600). Throws std::runtime_error when it cannot be written.
 void ensureDeploymentId(const Paths& paths, DeploymentSettings& settings);
 
-// Records the database server in the deployment settings (which stay 0600); without a
-// workstation name the host name serves.
-void recordServer(const Paths& paths, const data::ServerSettings& server);
+// Records the database server in the deployment settings (which stay 0600), and its
+// administrator when one is given; without a workstation name the host name serves.
+void recordServer(const Paths& paths, const data::ServerSettings& server, const QString& administrator = {});
+
+// The URL the server's administrator logs in with: the deployment's with its administrator.
+QString serverAdministratorUrl(const DeploymentSettings& settings);
 
 // The name a workstation's print log rows carry when none is set: the host name.
 QString defaultWorkstation();

@@ -5,6 +5,7 @@
 #include "core/app_context.h"
 #include "core/login_throttle.h"
 #include "core/password_hash.h"
+#include "core/stored_password.h"
 #include "data/database.h"
 
 namespace bexil::core {
@@ -20,7 +21,7 @@ bool passwordMatches(data::Database& db, const QVariant& id, const QVariant& sto
     if (!verifyPassword(storedText, typed))
         return false;
     if (!isPasswordHash(storedText))
-        db.execute(QStringLiteral("update company set 密码 = ? where id = ?"), {hashPassword(typed), id});
+        storePasswordHash(db, id, hashPassword(typed));
     return true;
 }
 

@@ -20,15 +20,19 @@ int loginFailures(data::Database& db, const QString& code)
     return db.scalar("select failures from login_failures where code = ?", {code}).toInt();
 }
 
+// On a server the counts change only through the owner's functions.
 void recordLoginFailure(data::Database& db, const QString& code)
 {
-    if (db.execute("update login_failures set failures = failures + 1 where code = ?", {code}) == 0)
+    if (db.isServer())
+        db.execute("select bexil_record_login_failure(?)", {code});
+    else if (db.execute("update login_failures set failures = failures + 1 where code = ?", {code}) == 0)
         db.execute("insert into login_failures (code, failures) values (?, 1)", {code});
 }
 
 void clearLoginFailures(data::Database& db, const QString& code)
 {
-    db.execute("delete from login_failures where code = ?", {code});
+    db.execute(db.isServer() ? "select bexil_clear_login_failures(?)" : "delete from login_failures where code = ?",
+               {code});
 }
 
 }  // namespace bexil::core

@@ -5,7 +5,9 @@
 #include <stdexcept>
 
 #include "core/atomic_file.h"
+#include "core/password_hash.h"
 #include "data/database.h"
+#include "data/server_roles.h"
 
 namespace bexil::core {
 
@@ -58,24 +60,70 @@ QList<data::Values> missingOnServer(const data::Rows& local, data::Database& ser
     return out;
 }
 
+// The length of a login role's generated password.
+constexpr int kLoginPasswordLength = 32;
+
+// A deployment's login role, made by the administrator, and its password.
+struct DeploymentRole {
+    QString name;
+    QString password;
+};
+
+// Secures the shared tables and makes the deployment's login role, inside the caller's
+// transaction.
+DeploymentRole makeRole(data::Database& admin, const DeploymentSettings& settings, const data::ServerSettings& server)
+{
+    const data::ServerRoles roles = data::secureServerSchema(admin);
+    const DeploymentRole role{
+        data::deploymentRoleOf(admin.scalar("select current_database()").toString(), settings.deploymentId),
+        randomSecret(kLoginPasswordLength)};
+    data::makeDeploymentRole(admin, roles, role.name, role.password, settings.deploymentId, server.workstation);
+    return role;
+}
+
+// Writes the login role's password into the deployment's pgpass file.
+void storeRolePassword(const Paths& paths, const QString& url, const DeploymentRole& role)
+{
+    storeServerPassword(paths, data::serverUrlWithUser(url, role.name), role.password);
+}
+
+// Records the server in the deployment settings, to be reached as the login role with the
+// deployment's own pgpass file.
+void recordServerRole(const Paths& paths, data::ServerSettings server, const DeploymentRole& role)
+{
+    const QString administrator = data::serverUrlUser(server.url);
+    server.url = data::serverUrlWithUser(server.url, role.name);
+    server.passFile = paths.serverPassFilePath();
+    server.password.clear();
+    recordServer(paths, server, administrator);
+}
+
+// The deployment settings with an identity and a workstation for the server.
+DeploymentSettings settingsForServer(const Paths& paths, data::ServerSettings& server)
+{
+    DeploymentSettings settings = readDeploymentSettings(paths);
+    ensureDeploymentId(paths, settings);
+    if (server.workstation.isEmpty())
+        server.workstation = settings.server.isSet() ? settings.server.workstation : defaultWorkstation();
+    return settings;
+}
+
 }  // namespace
 
 ServerMove moveToServer(const Paths& paths, data::ServerSettings server)
 {
-    const DeploymentSettings settings = readDeploymentSettings(paths);
+    const DeploymentSettings settings = settingsForServer(paths, server);
     if (settings.server.isSet())
         throw std::runtime_error(QStringLiteral("这个部署已经使用数据库服务器 %1，不会再次移动。")
                                      .arg(data::serverDisplayName(settings.server))
                                      .toStdString());
-    if (server.workstation.isEmpty())
-        server.workstation = defaultWorkstation();
     data::Database file = data::Database::open(paths.databasePath(), settings.databasePassword);
     data::upgradeSchema(file);
     data::Database db = data::connectToServer(server);
 
     ServerMove moved;
     moved.schema = data::prepareServerSchema(db);
-    const QStringList logColumns = data::logColumnNames(file).mid(1);  // the server gives its own keys
+    QStringList logColumns = data::logColumnNames(file).mid(1);  // the server gives its own keys
     const QStringList userColumns{QStringLiteral("识别代码"), QStringLiteral("名称"), QStringLiteral("密码")};
     const QStringList layoutColumns{QStringLiteral("格式"), QStringLiteral("字段"), QStringLiteral("左"),
                                     QStringLiteral("上"),   QStringLiteral("字号"), QStringLiteral("宽度")};
@@ -84,14 +132,40 @@ ServerMove moveToServer(const Paths& paths, data::ServerSettings server)
     const data::Rows log = file.query("select " + logColumns.join(", ") + " from detail order by id");
 
     data::Transaction t(db);
+    const DeploymentRole role = makeRole(db, settings, server);
     moved.users = insertRows(db, QStringLiteral("company"), userColumns,
                              missingOnServer(users, db, QStringLiteral("select 识别代码 from company"), 1));
     moved.layouts = insertRows(db, QStringLiteral("rptset"), layoutColumns,
                                missingOnServer(layouts, db, QStringLiteral("select 格式, 字段 from rptset"), 2));
-    moved.logRows = insertRows(db, QStringLiteral("detail"), logColumns, log.rows);
+    // The rows are the login role's: it settles those still pending.
+    logColumns << QStringLiteral("登录");
+    QList<data::Values> logRows = log.rows;
+    for (data::Values& row : logRows)
+        row << role.name;
+    moved.logRows = insertRows(db, QStringLiteral("detail"), logColumns, logRows);
+    storeRolePassword(paths, server.url, role);
     t.commit();
-    recordServer(paths, server);
+    recordServerRole(paths, server, role);
     return moved;
+}
+
+void secureServerDeployment(const Paths& paths, data::ServerSettings admin)
+{
+    const DeploymentSettings settings = settingsForServer(paths, admin);
+    if (!settings.server.isSet())
+        throw std::runtime_error(QStringLiteral("这个部署没有使用数据库服务器。").toStdString());
+    data::Database db = data::connectToServer(admin);
+    data::upgradeServerSchema(db);
+    data::Transaction t(db);
+    const DeploymentRole role = makeRole(db, settings, admin);
+    t.commit();
+    // The pgpass file may hold the password the deployment logs in with until now.
+    storeRolePassword(paths, admin.url, role);
+    data::ServerSettings server = settings.server;
+    server.url = admin.url;
+    if (!admin.caFile.isEmpty())
+        server.caFile = admin.caFile;
+    recordServerRole(paths, server, role);
 }
 
 QString storeServerPassword(const Paths& paths, const QString& url, const QString& password)

@@ -17,15 +17,26 @@ struct ServerMove {
     int total() const { return users + logRows + layouts; }
 };
 
-// Makes the shared tables on the server (or joins the ones another workstation made),
-// copies the deployment's users, print log (naming this workstation) and layout settings
-// there in one transaction, and then records the server in the deployment settings:
-// from the next start the program keeps those tables on the server. The encrypted file
-// keeps its copies. Refuses, with std::runtime_error, a deployment that already has a
-// server; throws data::DatabaseError when the server cannot be reached or refuses.
+// Connected as the server's administrator (the URL's user, who may create roles): makes the
+// shared tables on the server (or joins the ones another workstation made), secures them
+// (data::secureServerSchema), makes the deployment's login role with a new password, copies
+// the deployment's users, print log (naming this workstation and the login role) and layout
+// settings there in one transaction, and then records the server in the deployment
+// settings, to be reached as the login role with the deployment's pgpass file: from the next
+// start the program keeps those tables on the server. The administrator's password is kept
+// nowhere. The encrypted file keeps its copies. Refuses, with std::runtime_error, a
+// deployment that already has a server; throws data::DatabaseError when the server cannot
+// be reached or refuses.
 ServerMove moveToServer(const Paths& paths, data::ServerSettings server);
 
-// Writes the server's password into the deployment's pgpass file (mode 0600), for the
+// For a deployment that already uses a server (one made by an older release logs in as the
+// tables' owner): connected as the administrator (`admin`), secures the shared tables and
+// makes the deployment's login role, hands it the deployment's pending print log rows, and
+// records it in the deployment settings with a pgpass file of its own. Throws
+// std::runtime_error or data::DatabaseError; the settings are unchanged then.
+void secureServerDeployment(const Paths& paths, data::ServerSettings admin);
+
+// Writes a password for the server into the deployment's pgpass file (mode 0600), for the
 // URL's host, port, database and user alone, and returns the file's path.
 QString storeServerPassword(const Paths& paths, const QString& url, const QString& password);
 

@@ -45,6 +45,9 @@ public:
     virtual qint64 runId() = 0;
     // Whether nothing holds the run of that id any more.
     virtual bool runEnded(qint64 id) = 0;
+    // The form in which a server keeps a login role's password (its SCRAM verifier), made
+    // here so that the password itself never reaches the server; empty without a server.
+    virtual QString passwordVerifier(const QString&, const QString&) { return {}; }
 };
 
 }  // namespace bexil::data

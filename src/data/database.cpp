@@ -105,6 +105,10 @@ void Database::commit() { connection_->commit(); }
 void Database::rollback() { connection_->rollback(); }
 qint64 Database::runId() { return connection_->runId(); }
 bool Database::runEnded(qint64 id) { return connection_->runEnded(id); }
+QString Database::passwordVerifier(const QString& role, const QString& password)
+{
+    return connection_->passwordVerifier(role, password);
+}
 
 Transaction::~Transaction()
 {

@@ -117,6 +117,10 @@ public:
     // Whether the run of that id has ended: nothing holds it any more (never for this run).
     bool runEnded(qint64 id);
 
+    // The form in which the server keeps the password of the login role `role` (its SCRAM
+    // verifier), made in this process; empty for the encrypted file. Throws DatabaseError.
+    QString passwordVerifier(const QString& role, const QString& password);
+
     // The encrypted file and its key; empty for a server.
     const QString& path() const { return path_; }
     const QString& key() const { return key_; }

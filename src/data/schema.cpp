@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "data/label_record.h"
+#include "data/server_roles.h"
 
 namespace bexil::data {
 
@@ -31,6 +32,9 @@ const LogColumn kLogColumns[] = {
     // stored it (held while that run is alive). Null in rows of older releases.
     {"部署", "text", "text collate \"C\""},
     {"运行", "integer", "bigint"},
+    // The login role that stored the row: only its own pending rows may a program change
+    // (see server_roles.h). Null in rows stored before the roles were made.
+    {"登录", nullptr, "text collate \"C\""},
 };
 
 // "(id ..., 识别代码 text, ...)" of the print log in the encrypted file or on the server.
@@ -156,6 +160,7 @@ void upgradeServerSchema(Database& server)
             .toInt()
         == 0)
         server.execute(kPendingIndexSql);
+    ensureServerFunctions(server);
 }
 
 ServerSchema prepareServerSchema(Database& server)
@@ -191,6 +196,7 @@ ServerSchema prepareServerSchema(Database& server)
                    "左 text, 上 text, 字号 text, 宽度 text)");
     server.execute("create unique index rptset_format_field on rptset (格式, 字段)");
     server.execute("create table login_failures (code text collate \"C\" primary key, failures integer not null)");
+    ensureServerFunctions(server);
     t.commit();
     return ServerSchema::Created;
 }

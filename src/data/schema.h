@@ -24,7 +24,8 @@ enum class ServerSchema {
 // (kSchemaMismatch) for a database that holds other tables.
 ServerSchema prepareServerSchema(Database& server);
 inline constexpr int kSchemaMismatch = -3;
-// Adds to the shared tables of an older release the print log's owner columns.
+// Adds to the shared tables of an older release the print log's owner columns and the
+// functions that change wrong-password counts and passwords.
 void upgradeServerSchema(Database& server);
 
 // The statement that creates the working copy of the print log, with the columns of `detail`.

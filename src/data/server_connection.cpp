@@ -269,6 +269,18 @@ public:
         return true;
     }
 
+    QString passwordVerifier(const QString& role, const QString& password) override
+    {
+        ensureConnected();
+        char* verifier = PQencryptPasswordConn(conn_.get(), password.toUtf8().constData(), role.toUtf8().constData(),
+                                               "scram-sha-256");
+        if (!verifier)
+            throw refused(nullptr);
+        const QString out = QString::fromUtf8(verifier);
+        PQfreemem(verifier);
+        return out;
+    }
+
     int generation() const { return generation_; }
 
     // A statement without parameters, its result kept.
@@ -536,6 +548,16 @@ QString serverDisplayName(const ServerSettings& settings)
     return name;
 }
 
+QString serverUrlUser(const QString& url)
+{
+    // Without a user in the URL libpq logs in as the system user.
+    QString user = urlOptions(url).value_or(QMap<QString, QString>()).value(QStringLiteral("user"));
+    if (user.isEmpty())
+        if (const passwd* me = ::getpwuid(::geteuid()))
+            user = QString::fromLocal8Bit(me->pw_name);
+    return user;
+}
+
 std::optional<QByteArray> passFileLine(const QString& url, const QString& password)
 {
     const std::optional<QMap<QString, QString>> o = urlOptions(url);
@@ -544,11 +566,7 @@ std::optional<QByteArray> passFileLine(const QString& url, const QString& passwo
     const auto field = [](QString text) {
         return text.replace('\\', QStringLiteral("\\\\")).replace(':', QStringLiteral("\\:")).toUtf8();
     };
-    // Without a user in the URL libpq logs in as the system user.
-    QString user = o->value(QStringLiteral("user"));
-    if (user.isEmpty())
-        if (const passwd* me = ::getpwuid(::geteuid()))
-            user = QString::fromLocal8Bit(me->pw_name);
+    const QString user = serverUrlUser(url);
     // libpq matches a server on the default socket, or named without a host, as localhost.
     QString host = o->value(QStringLiteral("host"));
     if (host.isEmpty() || host == QLatin1String(DEFAULT_PGSOCKET_DIR))
@@ -556,6 +574,17 @@ std::optional<QByteArray> passFileLine(const QString& url, const QString& passwo
     QList<QByteArray> fields{field(host), field(o->value(QStringLiteral("port"), QStringLiteral("5432"))),
                              field(o->value(QStringLiteral("dbname"), user)), field(user), field(password)};
     return fields.join(':') + '\n';
+}
+
+QString serverUrlWithUser(const QString& url, const QString& user)
+{
+    const qsizetype start = url.indexOf(QLatin1String("://")) + 3;
+    qsizetype end = start;
+    while (end < url.size() && url[end] != '/' && url[end] != '?')
+        ++end;
+    const qsizetype at = url.lastIndexOf('@', end - 1);
+    const qsizetype hostStart = at >= start ? at + 1 : start;
+    return url.left(start) + QString::fromUtf8(QUrl::toPercentEncoding(user)) + '@' + url.mid(hostStart);
 }
 
 Database connectToServer(const ServerSettings& settings)
@@ -576,6 +605,11 @@ Database connectToServer(const ServerSettings& settings)
     if (!passFile.isEmpty()) {
         keys << "passfile";
         values << passFile.constData();
+    }
+    const QByteArray password = settings.password.toUtf8();
+    if (!password.isEmpty()) {
+        keys << "password";
+        values << password.constData();
     }
     keys << nullptr;
     values << nullptr;

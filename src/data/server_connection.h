@@ -13,6 +13,7 @@ struct ServerSettings {
     QString caFile;       // the CA that signed the server's certificate: the certificate and name are checked
     QString passFile;     // a pgpass file (mode 0600) with the password
     QString workstation;  // the name this PC's print log rows carry
+    QString password;     // typed by the set-up tool's user, kept in memory only (else passFile)
     bool isSet() const { return !url.isEmpty(); }
 };
 
@@ -26,6 +27,11 @@ QString serverDisplayName(const ServerSettings& settings);
 // The pgpass line that gives the password to the URL's server, port, database and user
 // alone (never a wildcard), its fields escaped; nothing for a URL that cannot be read.
 std::optional<QByteArray> passFileLine(const QString& url, const QString& password);
+
+// The user the URL logs in as (the system user when it names none).
+QString serverUrlUser(const QString& url);
+// The URL with another user: the login role a deployment's program connects as.
+QString serverUrlWithUser(const QString& url, const QString& user);
 
 // The connection, one for the whole run: TLS at least required over the network (the
 // certificate checked against caFile when one is given); dates in ISO form; the session

@@ -1,7 +1,6 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <functional>
@@ -11,9 +10,11 @@
 #include "core/app_context.h"
 #include "core/ini_file.h"
 #include "core/login.h"
+#include "data/server_connection.h"
 #include "labels/label_templates.h"
 #include "labels/print_log.h"
 #include "labels/print_run.h"
+#include "setup_tool.h"
 #include "stats/detail_tmp.h"
 #include "stats/export_queries.h"
 #include "stats/print_groups.h"
@@ -27,34 +28,11 @@ using namespace bexil;
 
 namespace {
 
-const QString kSetup = QStringLiteral(BEXIL_BINARY_DIR "/bin/bexil-setup");
 const QString kFormat3 = QStringLiteral("标签3-79*59");
 
-struct SetupRun {
-    int exitCode = -1;
-    QString out, err;
-};
-
-// The real set-up tool, with standard input as a user would type it.
-SetupRun setup(const QStringList& args, const QByteArray& input = {})
-{
-    QProcess p;
-    p.start(kSetup, args);
-    p.write(input);
-    p.closeWriteChannel();
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
-
-// A program start on the deployment in the folder: settings read, both databases open.
-core::AppContext started(const QString& folder)
-{
-    core::AppContext ctx;
-    ctx.paths.programFolder = folder;
-    core::openDatabases(ctx);
-    return ctx;
-}
+using test::setup;
+using test::SetupRun;
+using test::started;
 
 void printLabel(core::AppContext& ctx, const QString& user, const QString& item, const QString& quantity)
 {
@@ -122,23 +100,35 @@ TEST(SharedDeployments, TwoWorkstationsOnOneServerSeeEachOthersUsersAndPrintLog)
     ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
     EXPECT_TRUE(second.out.contains("加入了已有的表")) << second.out.toStdString();
 
-    // The settings name the server, never its password; both files stay the owner's.
+    // Each deployment logs in with a login role of its own; the settings name the server,
+    // never a password, and the administrator's password is kept nowhere; both files stay
+    // the owner's.
+    QStringList roles;
     for (const QString& folder : {a.path(), b.path()}) {
         const core::Paths paths{folder};
         EXPECT_TRUE(privateToOwner(paths.deploymentPath()));
         EXPECT_TRUE(privateToOwner(paths.serverPassFilePath()));
         const QByteArray settings = core::iniFileContent(paths.deploymentPath());
         EXPECT_FALSE(settings.contains(server.password().toUtf8()));
-        // The password is for this server, port, database and user alone.
+        const QString recorded = core::iniValue(settings, "Deployment", "Server");
+        const QString role = data::serverUrlUser(recorded);
+        roles << role;
+        EXPECT_EQ(recorded, data::serverUrlWithUser(url, role));
+        EXPECT_EQ(core::iniValue(settings, "Deployment", "ServerAdministrator"), "bexil");
+        // The password is for this server, port, database and role alone.
         QFile pgpass(paths.serverPassFilePath());
         ASSERT_TRUE(pgpass.open(QIODevice::ReadOnly));
+        const QString line = QString::fromUtf8(pgpass.readAll());
         const QString database = url.section('/', 3).section('?', 0, 0);
-        EXPECT_EQ(QString::fromUtf8(pgpass.readAll()),
-                  QString("%1:%2:%3:bexil:%4\n")
-                      .arg(QString(server.url("x").section("host=", 1).section('&', 0, 0)).replace("%2F", "/"),
-                           server.url("x").section("port=", 1), database, server.password()));
-        EXPECT_EQ(core::iniValue(settings, "Deployment", "Server"), url);
+        EXPECT_TRUE(line.startsWith(
+            QString("%1:%2:%3:%4:")
+                .arg(QString(server.url("x").section("host=", 1).section('&', 0, 0)).replace("%2F", "/"),
+                     server.url("x").section("port=", 1), database, role)))
+            << line.toStdString();
+        EXPECT_FALSE(line.contains(server.password())) << line.toStdString();
     }
+    EXPECT_NE(roles[0], roles[1]);
+    EXPECT_FALSE(roles.contains("bexil"));
 
     core::AppContext storeA = started(a.path());
     core::AppContext storeB = started(b.path());
@@ -182,21 +172,25 @@ TEST(SharedDeployments, EachWorkstationSettlesOnlyItsOwnPendingRows)
 {
     BEXIL_NEED_TEST_SERVER(server);
     test::RecordingPrompts rec;
-    data::ServerSettings settings = server.newDatabase(QStringLiteral("门店A"));
-    test::TempDeployment storeA(settings);
-    settings.workstation = QStringLiteral("门店B");
-    test::TempDeployment storeB(settings);
-    labels::logPendingPrint(storeA.shared(), "100001", kFormat3, 2);
+    using Login = test::TempDeployment::ServerLogin;
+    for (const Login login : {Login::TablesOwner, Login::OwnRole}) {
+        SCOPED_TRACE(login == Login::OwnRole ? "own login roles" : "the tables' owner");
+        data::ServerSettings settings = server.newDatabase(QStringLiteral("门店A"));
+        test::TempDeployment storeA(settings, login);
+        settings.workstation = QStringLiteral("门店B");
+        test::TempDeployment storeB(settings, login);
+        labels::logPendingPrint(storeA.shared(), "100001", kFormat3, 2);
 
-    test::FakeLabelPrinter spoolerB;
-    spoolerB.history = QList<printers::SpoolerJob>{};
-    EXPECT_EQ(labels::settlePendingPrints(storeB.shared(), spoolerB).removedRows, 0);
-    EXPECT_EQ(storeB.shared().scalar("select count(*) from detail").toInt(), 1);
+        test::FakeLabelPrinter spoolerB;
+        spoolerB.history = QList<printers::SpoolerJob>{};
+        EXPECT_EQ(labels::settlePendingPrints(storeB.shared(), spoolerB).removedRows, 0);
+        EXPECT_EQ(storeB.shared().scalar("select count(*) from detail").toInt(), 1);
 
-    test::FakeLabelPrinter spoolerA;
-    spoolerA.history = QList<printers::SpoolerJob>{};
-    EXPECT_EQ(labels::settlePendingPrints(storeA.shared(), spoolerA).removedRows, 1);
-    EXPECT_EQ(storeB.shared().scalar("select count(*) from detail").toInt(), 0);
+        test::FakeLabelPrinter spoolerA;
+        spoolerA.history = QList<printers::SpoolerJob>{};
+        EXPECT_EQ(labels::settlePendingPrints(storeA.shared(), spoolerA).removedRows, 1);
+        EXPECT_EQ(storeB.shared().scalar("select count(*) from detail").toInt(), 0);
+    }
 }
 
 // Two deployments with one workstation name (two program folders on one PC, cloned PCs): what
@@ -294,6 +288,10 @@ TEST(SharedDeployments, MoveToServerCopiesUsersLogAndLayoutsOnceAndSaysHowMany)
     EXPECT_EQ(core::attemptLogin(ctx, "O'Brien", "pw").kind, core::LoginOutcome::Accepted);
     EXPECT_EQ(db.scalar("select 左 from rptset where 格式 = ? and 字段 = '货号'", {kFormat3}).toInt(), 777);
     EXPECT_EQ(db.scalar("select count(*) from detail where 工作站 = '总店'").toInt(), 6);
+    // The deployment logs in with a role of its own, whose rows the copied ones are.
+    const QString role = data::serverUrlUser(ctx.settings.server.url);
+    EXPECT_NE(role, "bexil");
+    EXPECT_EQ(db.scalar("select count(*) from detail where 登录 = ?", {role}).toInt(), 6);
     EXPECT_EQ(
         db.scalar("select sum(打印数量) from detail where 打印日期 between '2014-06-01' and '2014-06-30'").toInt(), 17);
     EXPECT_EQ(db.scalar("select 打印时间 from detail order by id limit 1").toString(), "23:59:59");

@@ -1,6 +1,7 @@
 #include "support/temp_deployment.h"
 
 #include "build_info.h"
+#include "core/server_deployment.h"
 #include "data/schema.h"
 
 namespace bexil::test {
@@ -13,13 +14,17 @@ TempDeployment::TempDeployment(const QString& adminCode, const QString& bootstra
     reopen();
 }
 
-TempDeployment::TempDeployment(const data::ServerSettings& server, const QString& adminCode,
+TempDeployment::TempDeployment(const data::ServerSettings& server, ServerLogin login, const QString& adminCode,
                                const QString& bootstrapPassword)
     : TempDeployment(adminCode, bootstrapPassword)
 {
-    core::recordServer(ctx_.paths, server);
-    data::Database db = data::connectToServer(server);
-    data::prepareServerSchema(db);
+    if (login == ServerLogin::OwnRole) {
+        core::moveToServer(ctx_.paths, server);
+    } else {
+        core::recordServer(ctx_.paths, server);
+        data::Database db = data::connectToServer(server);
+        data::prepareServerSchema(db);
+    }
     reopen();
 }
 

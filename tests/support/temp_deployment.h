@@ -11,9 +11,13 @@ namespace bexil::test {
 class TempDeployment {
 public:
     explicit TempDeployment(const QString& adminCode = "888888", const QString& bootstrapPassword = "1234");
-    // A deployment whose shared tables are on the server (made there when the database is empty).
-    explicit TempDeployment(const data::ServerSettings& server, const QString& adminCode = "888888",
-                            const QString& bootstrapPassword = "1234");
+    // How a deployment on a server logs in: as the user that owns the tables (as an older
+    // release set it up), or with a login role of its own that the set-up tool made.
+    enum class ServerLogin { TablesOwner, OwnRole };
+    // A deployment whose shared tables are on the server (made there when the database is
+    // empty); with OwnRole `server` is the administrator's, as bexil-setup is given it.
+    explicit TempDeployment(const data::ServerSettings& server, ServerLogin login = ServerLogin::TablesOwner,
+                            const QString& adminCode = "888888", const QString& bootstrapPassword = "1234");
     core::AppContext& context() { return ctx_; }
     core::Paths paths() const { return ctx_.paths; }
     data::Database& db() { return *ctx_.db; }
