@@ -10,6 +10,8 @@
 #include "core/login.h"
 #include "core/password_hash.h"
 #include "data/server_connection.h"
+#include "imports/user_import.h"
+#include "imports/workbook_import.h"
 #include "labels/label_templates.h"
 #include "labels/print_log.h"
 #include "labels/print_run.h"
@@ -17,6 +19,7 @@
 #include "support/fake_label_printer.h"
 #include "support/recording_prompts.h"
 #include "support/temp_deployment.h"
+#include "support/test_paths.h"
 #include "support/test_server.h"
 
 using namespace bexil;
@@ -167,6 +170,11 @@ TEST(ServerRoles, TheProgramLogsInChangesPasswordsAndSettlesThroughItsRole)
     for (const auto& [code, password] : {std::pair{"100001", "new1"}, {"888888", "adm"}, {"100002", "pw2"}})
         EXPECT_EQ(core::attemptLogin(ctx, code, password).kind, core::LoginOutcome::Accepted) << code;
     EXPECT_EQ(admin::DeleteUsers(store.shared(), {"100002"}), 1);
+    const int users = admin.scalar("select count(*) from company").toInt();
+    const imports::ImportOutcome imported = imports::ImportWorkbookFile(
+        test::fixturePath("users.xlsx"), imports::usersImporter("888888"), store.shared(), {});
+    EXPECT_TRUE(imported.error.isEmpty()) << imported.error.toStdString();
+    EXPECT_GT(admin.scalar("select count(*) from company").toInt(), users);
 
     // Its own pending row is settled; a confirm that finds its row gone stores it again.
     labels::logPendingPrint(store.shared(), "100001", kFormat3, 2);
@@ -227,8 +235,11 @@ TEST(ServerRoles, SecureServerGivesAnOlderDeploymentItsOwnRoleAndTheOthersKeepWo
     EXPECT_EQ(x.shared().scalar("select 作业号 from detail").toInt(), 61);
     EXPECT_FALSE(psqlAs(storeX.paths(), "delete from login_failures").ok);
 
-    // Y still logs in as the owner: it prints, settles and may initialise.
+    // Y still logs in as the owner: it counts wrong passwords, prints and may initialise.
     storeY.reopen();
+    EXPECT_EQ(core::attemptLogin(storeY.context(), "100009", "x").kind, core::LoginOutcome::UnknownCode);
+    EXPECT_EQ(core::attemptLogin(storeY.context(), "888888", "x").kind, core::LoginOutcome::UnknownCode);
+    EXPECT_EQ(storeY.shared().scalar("select failures from login_failures where code = '888888'").toInt(), 1);
     printLabel(storeY.context(), "Y1");
     EXPECT_EQ(storeY.shared().scalar("select count(*) from detail where 作业号 = 501").toInt(), 1);
     EXPECT_EQ(admin::initialiseRefusal(storeY.context()), std::nullopt);
