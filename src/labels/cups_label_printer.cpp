@@ -7,6 +7,7 @@
 #include "printers/cups_queue.h"
 #include "printers/current_printer.h"
 #include "printers/printer_services.h"
+#include "printers/queue_resolution.h"
 #include "report/report_renderer.h"
 
 namespace bexil::labels {
@@ -42,6 +43,8 @@ QSize CupsLabelPrinter::pageTwips()
 }
 
 QString CupsLabelPrinter::deviceName() { return printers::currentPrinter().deviceName; }
+
+int CupsLabelPrinter::dotsPerInch() { return printers::queueResolution(deviceName()).dotsPerInch; }
 
 printers::PrintJobResult CupsLabelPrinter::print(const report::Report& report, const report::ReportData& data,
                                                  int copies, const QString& title)

@@ -38,6 +38,8 @@ public:
     // The current printer's paper in its current orientation, twips.
     virtual QSize pageTwips() = 0;
     virtual QString deviceName() = 0;
+    // The resolution the current printer prints at (assumed where its queue does not say).
+    virtual int dotsPerInch() = 0;
     // Sends every page of the report as one job of that title with these copies,
     // portrait and one-sided, without a dialog; returns the spooler's answer.
     virtual printers::PrintJobResult print(const report::Report& report, const report::ReportData& data, int copies,

@@ -38,7 +38,7 @@ struct LabelRun {
 };
 
 // The template of the request's format, prepared for a page: layout settings,
-// the record, report width = page width - left margin.
+// the record, report width = page width - left margin, the printer's resolution.
 report::Report& prepareLabel(LabelRun& run, const LabelRequest& request, QSize pageTwips);
 
 // prepareLabel for many records of one format and page: the layout settings and the keys
@@ -87,7 +87,8 @@ RecordCopies recordCopies(LabelPrinter& printer, const LabelRequest& request,
                           std::optional<int> maxCopies = std::nullopt);
 
 // The record's label prepared for the page (prepareLabel); nullptr after its refusal
-// message when the page is narrower or lower than the label.
+// message when the page is narrower or lower than the label, or its barcode cannot be
+// printed (barcodeRefusal).
 const report::Report* fittingLabel(LabelRun& run, const LabelRequest& request, QSize page);
 
 // A job the spooler did not take: its reason under "打印失败", until the user closes it.

@@ -23,6 +23,7 @@ public:
     }
     QSize pageTwips() override { return page; }
     QString deviceName() override { return "FakeLabel"; }
+    int dotsPerInch() override { return dpi; }
     printers::PrintJobResult print(const report::Report& report, const report::ReportData&, int copies,
                                    const QString& title) override
     {
@@ -57,6 +58,7 @@ public:
     int busyLeft = 0;
     int polls = 0;
     int maxCopies = 9999;
+    int dpi = 203;
     int lastJobId = 0;
     QString refusal;
     QStringList calls;
