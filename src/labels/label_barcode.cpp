@@ -136,8 +136,10 @@ QString barcodeWidthNeeded(const QString& itemNumber, const BarcodeChoices& choi
     const report::Symbology symbology = symbologyFor(itemNumber, choices.qr);
     const report::EncodedSymbol code = report::encodeSymbol(symbology, itemNumber);
     if (!code.modules)
-        return "货号" + itemNumber + "无法编成" + report::symbologyName(symbology) + "码";
-    return "货号" + itemNumber + boxNeeded(*code.modules, symbology, dotsPerInch);
+        return "无法编成" + report::symbologyName(symbology) + "码";
+    return QString("需宽%1毫米(%2 dpi)")
+        .arg(millimetres(report::smallestBoxTwips(*code.modules, dotsPerInch)))
+        .arg(dotsPerInch);
 }
 
 }  // namespace bexil::labels

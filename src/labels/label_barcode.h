@@ -63,7 +63,8 @@ void fillBarcode(report::Report& tpl, const QString& itemNumber);
 QString barcodeRefusal(const report::Report& label);
 
 // For the settings panel: the width a barcode box needs for the 货号 with these choices
-// on a printer of that resolution ("" for an empty 货号), or why it cannot be encoded.
+// on a printer of that resolution ("需宽41.4毫米(203 dpi)"; "" for an empty 货号), or
+// that it cannot be encoded ("无法编成Code 128码").
 QString barcodeWidthNeeded(const QString& itemNumber, const BarcodeChoices& choices, int dotsPerInch);
 
 }  // namespace bexil::labels

@@ -54,6 +54,7 @@ private:
     void loadFieldSetting();
     void showSizeAndWidth(bool visible);
     void showBarcodeChoices(bool visible);
+    void showBarcodeWidthNeeded();
     void guarded(const std::function<void()>& command);
 
     mainwin::MainWindow& window_;

@@ -54,8 +54,10 @@ TEST(BarcodeOnDriverQueue, EveryFormatScansAsItsItemNumberAt203Dpi)
         ASSERT_FALSE(saveBarcodeSetting(dep.db(), ini, format, true, *at.left, *at.top, *at.size, *at.width, {}));
         CacheFieldWidths(dep.db(), ini, format);
         const QString item = test::TestPrinter::uniqueTitle("").mid(1, 10);
-        const LabelRequest request{i, format, format, {{item, "衬衫", "广州", "L", "件", "棉", "12.5", "", "01", "02", "03"}, "1"}};
-        ASSERT_EQ(PrintCurrentLabel(run, request).outcome, LabelOutcome::Printed) << rec.texts().join("|").toStdString();
+        const LabelRequest request{
+            i, format, format, {{item, "衬衫", "广州", "L", "件", "棉", "12.5", "", "01", "02", "03"}, "1"}};
+        ASSERT_EQ(PrintCurrentLabel(run, request).outcome, LabelOutcome::Printed)
+            << rec.texts().join("|").toStdString();
         const auto stream = tp.waitForStream(queue, templates.forListIndex(i).name + " " + item);
         ASSERT_TRUE(stream);
         const QList<test::PrintedLabel> labels = test::decodePrinterStream(stream->data, 203);
