@@ -117,15 +117,15 @@ inline constexpr int kLabelFormatCount = int(kLabelFormats.size());
 
 // Where a new deployment puts a field other than its template does, to leave the barcode
 // box clear: in formats 3 and 5 货号 moves left, under the fields' left edge; format 4
-// stacks 货号, the barcode, then the next two rows moved down to the price.
+// stacks 货号, the barcode, then the next two rows, moved down to the price.
 struct SeededMove {
     int listIndex;
     int control;  // Label1 to Label6
     int left, top;
 };
 inline constexpr SeededMove kSeededMoves[] = {
-    {2, 1, 105, 180}, {3, 1, 60, 30},     {3, 2, 60, 800},    {3, 3, 1350, 800},
-    {3, 4, 45, 1185}, {3, 5, 1185, 1185}, {3, 6, 2250, 1185}, {4, 1, 120, 105},
+    {2, 1, 105, 180},   {3, 2, 60, 800},    {3, 3, 1350, 800}, {3, 4, 45, 1185},
+    {3, 5, 1185, 1185}, {3, 6, 2250, 1185}, {4, 1, 120, 105},
 };
 
 // The template for a list index: every format but the last its own; the last format's
