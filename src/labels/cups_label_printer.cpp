@@ -9,6 +9,7 @@
 #include "printers/cups_queue.h"
 #include "printers/current_printer.h"
 #include "printers/printer_services.h"
+#include "printers/queue_resolution.h"
 #include "report/ink_bounds.h"
 #include "report/report_data.h"
 #include "report/report_renderer.h"
@@ -86,6 +87,7 @@ QMargins CupsLabelPrinter::unprintableTwips(const std::function<QMargins()>& bla
         printers::paperMargins(p.deviceName, p.paper, [&] { return paperSides(blankTwips(), turned); });
     return margins ? pageSides(*margins, turned) : QMargins();
 }
+int CupsLabelPrinter::dotsPerInch() { return printers::queueResolution(deviceName()).dotsPerInch; }
 
 printers::PrintJobResult CupsLabelPrinter::print(const report::Report& report, const report::ReportData& data,
                                                  int copies, const QString& title)

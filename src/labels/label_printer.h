@@ -46,6 +46,8 @@ public:
     // then). None for a thermal printer, and for a paper the printer cannot take (its job
     // is refused with the sizes).
     virtual QMargins unprintableTwips(const std::function<QMargins()>& blankTwips) = 0;
+    // The resolution the current printer prints at (assumed where its queue does not say).
+    virtual int dotsPerInch() = 0;
     // Sends every page of the report as one job of that title with these copies,
     // portrait and one-sided, without a dialog; returns the spooler's answer.
     virtual printers::PrintJobResult print(const report::Report& report, const report::ReportData& data, int copies,

@@ -85,6 +85,7 @@ LabelPreparation::LabelPreparation(LabelRun& run, const LabelRequest& format, QS
 {
     ApplyLayoutSettings(run.db, run.iniPath, tpl_, format.formatName);
     tpl_.width = pageTwips.width() - tpl_.leftMargin;
+    tpl_.dotsPerInch = run.printer.dotsPerInch();
 }
 
 report::Report& LabelPreparation::prepare(const data::LabelRecord& record)

@@ -36,7 +36,7 @@ struct LabelRun {
 };
 
 // The template of the request's format, prepared for a page: layout settings,
-// the record, report width = page width - left margin.
+// the record, report width = page width - left margin, the printer's resolution.
 report::Report& prepareLabel(LabelRun& run, const LabelRequest& request, QSize pageTwips);
 
 // prepareLabel for many records of one format and page: the layout settings and the keys
@@ -95,7 +95,8 @@ RecordCopies recordCopies(LabelPrinter& printer, const LabelRequest& request,
 // bottom of its design that overhangs the page (trimBlankOverhang) and, when its ink
 // would fall into the printer's unprintable border, shifted or not as the user chooses
 // (fitPrintableArea); none after its refusal message when the page is narrower or lower
-// than the label, and when the user chose not to print it.
+// than the label, when its barcode cannot be printed (barcodeRefusal), and when the user
+// chose not to print it.
 std::optional<report::Report> fittingLabel(LabelRun& run, const LabelRequest& request, QSize page);
 
 // A job the spooler did not take: its reason under "打印失败", until the user closes it.

@@ -235,9 +235,11 @@ TEST_F(LabelCommandsTest, TheBarcodeIsPlacedAndTurnedOnInThePanel)
 {
     const QString rows = "select count(*) from rptset where 格式 = ? and 字段 = '条码'";
     selectFormat(2);
-    const char* choices[] = {"Combo2", "Check1", "Check2", "Label16"};
+    const char* choices[] = {"Combo2", "Check1", "Check2", "Label16", "Label17"};
     for (const char* w : choices)
         EXPECT_TRUE(find(w)->isHidden()) << w;
+    printer->dpi = 203;
+    find<QLineEdit>("Text1_0")->setText("ABCDEFGHIJ");
     click("XPButton25");
     EXPECT_EQ(panelCaption(), "条码");
     EXPECT_TRUE(sizeAndWidthShown());
@@ -249,10 +251,13 @@ TEST_F(LabelCommandsTest, TheBarcodeIsPlacedAndTurnedOnInThePanel)
     EXPECT_FALSE(find<QCheckBox>("Check1")->isChecked());
     EXPECT_TRUE(find<QCheckBox>("Check2")->isChecked());
     EXPECT_EQ(QStringList({text("Text3"), text("Text4"), text("Text5"), text("Text12")}),
-              QStringList({"2700", "60", "690", "1700"}));
+              QStringList({"2040", "120", "630", "2400"}));
+    // The width the record's barcode needs on the current printer, as chosen.
+    EXPECT_EQ(label("Label17"), "需宽41.5毫米(203 dpi)");
 
     find<QCheckBox>("Check1")->setChecked(true);
     find<QComboBox>("Combo2")->setCurrentIndex(1);
+    EXPECT_EQ(label("Label17"), "需宽7.4毫米(203 dpi)");
     find<QLineEdit>("Text5")->setText("900");
     click("XPButton4");
     EXPECT_TRUE(rec.recorded.isEmpty());

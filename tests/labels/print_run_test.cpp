@@ -355,3 +355,28 @@ TEST_F(PrintRun, InkInTheUnprintableBorderIsShiftedOrPrintedAsChosen)
     EXPECT_EQ(rec.recorded.size(), 1);
     EXPECT_EQ(rec.recorded[0].kind, test::Prompt::Notice);
 }
+
+// A 货号 whose symbol the box cannot hold with modules of two of the printer's dots is
+// refused before anything is logged, with the width it needs; the same box takes it on a
+// printer of finer dots.
+TEST_F(PrintRun, AnItemNumberTooLongForItsBarcodeBoxIsRefusedWithTheWidthNeeded)
+{
+    saveFieldSetting(dep.db(), ini(), kFormat3, kFormatRow, "0", "0", "", "");
+    ASSERT_FALSE(saveBarcodeSetting(dep.db(), ini(), kFormat3, true, "2040", "120", "630", "2400", {}));
+    const QString tooLong = "ABCDEFGHIJKLMN";  // 14 characters: 41.4 mm at 203 dpi is 10
+    printer.dpi = 203;
+    EXPECT_EQ(PrintCurrentLabel(run, request(tooLong, "1")).outcome, LabelOutcome::Refused);
+    EXPECT_TRUE(printer.printed.isEmpty());
+    EXPECT_EQ(log().size(), 0);
+    ASSERT_EQ(rec.recorded.size(), 1);
+    EXPECT_EQ(rec.recorded[0].text.toStdString(),
+              "货号\"ABCDEFGHIJKLMN\"的Code 128码需要宽度52.5毫米(203 dpi),条码框只有42.3x11.1毫米,未打印");
+
+    rec.recorded.clear();
+    EXPECT_EQ(PrintCurrentLabel(run, request("ABCDEFGHIJ", "1")).outcome, LabelOutcome::Printed);
+    printer.dpi = 300;
+    EXPECT_EQ(PrintCurrentLabel(run, request(tooLong, "1")).outcome, LabelOutcome::Printed);
+    ASSERT_EQ(printer.printed.size(), 2);
+    EXPECT_EQ(printer.printed[1].dotsPerInch, 300);
+    EXPECT_EQ(log().size(), 2);
+}

@@ -24,6 +24,7 @@ public:
     QSize pageTwips() override { return page; }
     QString deviceName() override { return "FakeLabel"; }
     QMargins unprintableTwips(const std::function<QMargins()>&) override { return border; }
+    int dotsPerInch() override { return dpi; }
     printers::PrintJobResult print(const report::Report& report, const report::ReportData&, int copies,
                                    const QString& title) override
     {
@@ -59,6 +60,7 @@ public:
     int busyLeft = 0;
     int polls = 0;
     int maxCopies = 9999;
+    int dpi = 203;
     int lastJobId = 0;
     QString refusal;
     QStringList calls;
