@@ -24,6 +24,7 @@ template <class T> using GPtr = std::unique_ptr<T, GObjectDeleter>;
 
 // A workbook stream larger than this is not read (BIFF8 sheets of the full size stay far below).
 constexpr gsf_off_t kMaxStreamBytes = gsf_off_t(1) << 30;
+constexpr gsf_off_t kPieceBytes = gsf_off_t(1) << 20;
 
 [[noreturn]] void throwOutputError(GsfOutput* output, const QString& shownPath)
 {
@@ -36,7 +37,7 @@ constexpr gsf_off_t kMaxStreamBytes = gsf_off_t(1) << 30;
 
 }  // namespace
 
-WorkbookStream readWorkbookStream(const QString& path)
+WorkbookStream readWorkbookStream(const QString& path, const ReadPause& pause)
 {
     GError* error = nullptr;
     GPtr<GsfInput> file(gsf_input_stdio_new(path.toLocal8Bit().constData(), &error));
@@ -57,8 +58,13 @@ WorkbookStream readWorkbookStream(const QString& path)
         if (size < 0 || size > kMaxStreamBytes)
             throw WorkbookError::format(path, QStringLiteral("文件已损坏"));
         QByteArray bytes(qsizetype(size), Qt::Uninitialized);
-        if (size > 0 && !gsf_input_read(stream.get(), size_t(size), reinterpret_cast<guint8*>(bytes.data())))
-            throw WorkbookError::format(path, QStringLiteral("文件已损坏"));
+        for (gsf_off_t at = 0; at < size; at += kPieceBytes) {
+            const size_t piece = size_t(std::min(kPieceBytes, size - at));
+            if (!gsf_input_read(stream.get(), piece, reinterpret_cast<guint8*>(bytes.data() + at)))
+                throw WorkbookError::format(path, QStringLiteral("文件已损坏"));
+            if (pause)
+                pause();
+        }
         return {name, bytes};
     }
     throw WorkbookError::format(path, QStringLiteral("不是 Excel 工作簿"));

@@ -183,9 +183,9 @@ TEST(FuzzFindings, AreReadOrRefusedWithoutCrashing)
             SCOPED_TRACE(file.toStdString());
             ++inputs;
             if (QString(target) == "fuzz_xls_reader") {
-                readAll(file, openXlsWorkbook);
+                readAll(file, [](const QString& f) { return openXlsWorkbook(f); });
             } else if (QString(target) == "fuzz_xlsx_reader") {
-                readAll(file, openXlsxWorkbook);
+                readAll(file, [](const QString& f) { return openXlsxWorkbook(f); });
             } else {
                 QFile f(file);
                 ASSERT_TRUE(f.open(QIODevice::ReadOnly));
