@@ -35,6 +35,7 @@ void padHeapForManyPages()
     Q_UNUSED(padded);
 }
 
+// Right after the failed call, errno still says why.
 [[noreturn]] void throwWriteError(const QString& path)
 {
     throw sheets::WorkbookError::system(errno ? errno : EIO, kWriteAction, path);
@@ -79,6 +80,9 @@ int writeTagsPdf(LabelRun& run, const QList<LabelRequest>& records, const std::o
         for (const LabelRequest& r : records) {
             if (const int count = labelCount(r); count > 0)
                 labels.draw(prepared.prepare(r.record), count);
+            // The writer goes on drawing after a failed write: a full disk is told at once.
+            if (file.error() != QFileDevice::NoError)
+                throwWriteError(path);
             const int percent = int(labels.placed() * 100 / total);
             if (progress && percent != shown)
                 progress(shown = percent);

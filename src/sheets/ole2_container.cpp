@@ -1,5 +1,6 @@
 #include "sheets/ole2_container.h"
 
+#include "data/system_error_text.h"
 #include "sheets/workbook_error.h"
 
 #include <gsf/gsf-infile-msole.h>
@@ -28,11 +29,14 @@ constexpr gsf_off_t kPieceBytes = gsf_off_t(1) << 20;
 
 [[noreturn]] void throwOutputError(GsfOutput* output, const QString& shownPath)
 {
+    // libgsf's message is the system's, in English: the error number says it in the user's words.
+    if (errno)
+        throw WorkbookError::system(errno, QStringLiteral("无法写入"), shownPath);
     const GError* error = output ? gsf_output_error(output) : nullptr;
     QString description = QStringLiteral("无法写入 ") + shownPath;
     if (error && error->message)
-        description += ": " + QString::fromUtf8(error->message);
-    throw WorkbookError(errno ? errno : EIO, description);
+        description += ": " + data::systemMessageText(QString::fromUtf8(error->message));
+    throw WorkbookError(EIO, description);
 }
 
 }  // namespace
