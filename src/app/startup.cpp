@@ -88,7 +88,8 @@ int Main(const StartupOptions& options)
     ctx.applicationTitle = title;
     ctx.paths.programFolder = options.programFolder;
     if (!core::WriteIni(ctx.iniPath(), QStringLiteral("系统"), QStringLiteral("版本"), kRevision))
-        ui::prompts().message(iniNotWritableText(ctx.iniPath(), data::systemErrorText(errno)), ui::MessageIcon::Warning, title);
+        ui::prompts().message(iniNotWritableText(ctx.iniPath(), data::systemErrorText(errno)), ui::MessageIcon::Warning,
+                              title);
 
     if (!QFileInfo::exists(ctx.paths.deploymentPath())) {
         ui::prompts().message(noDeploymentText(ctx.paths.programFolder), ui::MessageIcon::Critical, title);

@@ -22,10 +22,14 @@ void expectChineseWithSystemWordsInBrackets(const QString& text, const QString& 
 
 TEST(SystemErrorText, CommonErrorNumbersAreSaidInChinese)
 {
-    for (const auto& [number, chinese] : {std::pair{ENOSPC, "磁盘空间已满"}, {EACCES, "没有权限"},
-                                          {EROFS, "磁盘是只读的"}, {ENOENT, "文件或文件夹不存在"},
-                                          {ECONNREFUSED, "连接被拒绝，服务没有运行"}, {ECONNRESET, "连接被对方中断"},
-                                          {ETIMEDOUT, "连接超时"}, {EBADF, "连接已断开或没有建立"}}) {
+    for (const auto& [number, chinese] : {std::pair{ENOSPC, "磁盘空间已满"},
+                                          {EACCES, "没有权限"},
+                                          {EROFS, "磁盘是只读的"},
+                                          {ENOENT, "文件或文件夹不存在"},
+                                          {ECONNREFUSED, "连接被拒绝，服务没有运行"},
+                                          {ECONNRESET, "连接被对方中断"},
+                                          {ETIMEDOUT, "连接超时"},
+                                          {EBADF, "连接已断开或没有建立"}}) {
         const QString text = data::systemErrorText(number);
         EXPECT_TRUE(text.startsWith(QString::fromUtf8(chinese))) << text.toStdString();
         expectChineseWithSystemWordsInBrackets(text, QString::fromLocal8Bit(std::strerror(number)));
