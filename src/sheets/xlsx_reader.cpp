@@ -16,9 +16,9 @@ namespace {
 
 // All that is inflated from one workbook, the sheet counted for each of its two passes.
 constexpr qint64 kMaxWorkbookBytes = qint64(4) << 30;
-// The sheet is read as it inflates; a part held in memory may be no larger than this.
-constexpr qint64 kMaxSheetBytes = qint64(2) << 30;
-constexpr qsizetype kMaxHeldPartBytes = qsizetype(256) << 20;
+// The sheet and the shared strings are read as they inflate (the strings kept compact,
+// mostly on disk); neither may be larger than this.
+constexpr qint64 kMaxStreamedPartBytes = qint64(2) << 30;
 // The workbook part and the relationships, read whole: a few kilobytes in any real workbook.
 constexpr qsizetype kMaxSmallPartBytes = qsizetype(4) << 20;
 
@@ -76,7 +76,7 @@ public:
         for (const Relationship& r : rels) {
             if (r.type.endsWith(QLatin1String("/sharedStrings"))) {
                 const QString part = resolvePart(workbookPart, r.target);
-                sharedStrings_ = readSharedStrings(zip_.open(part, kMaxHeldPartBytes), path_);
+                sharedStrings_ = readSharedStrings(zip_.open(part, kMaxStreamedPartBytes), path_);
                 break;
             }
         }
@@ -141,7 +141,7 @@ private:
 
     QByteArray part(const QString& name) const { return zip_.read(name, kMaxSmallPartBytes); }
 
-    XmlSource sheetSource() const { return zip_.open(sheetPart_, kMaxSheetBytes); }
+    XmlSource sheetSource() const { return zip_.open(sheetPart_, kMaxStreamedPartBytes); }
 
     void checkXml(const QXmlStreamReader& xml, const QString& name) const
     {
