@@ -1,8 +1,8 @@
 // "导出xls" end to end: the real main window's button pressed offscreen on a real
-// deployment, the file name chosen, until the workbook is in place: 100,000 and
-// 1,000,000 log rows to .xlsx and 65,535 (the most one .xls sheet holds) to .xls, each on
-// the repeated log and the varied one (LogData). The peak memory of the process during
-// the runs alongside (the deployment made before them not counted).
+// deployment, the file name chosen, until the workbook is in place: 100,000 and 1,000,000
+// log rows to .xlsx and 65,535 (the most one .xls sheet holds) to .xls, each of the two logs
+// (argument store: 0 the bench's own, 1 a store's). The peak memory of the
+// process during the runs alongside (the deployment made before them not counted).
 #include <benchmark/benchmark.h>
 
 #include <QFileInfo>
@@ -13,10 +13,9 @@ using namespace bexil;
 
 namespace {
 
-void exportPeriod(benchmark::State& state, int rows, const char* suffix, bool onServer = false,
-                  bench::LogData data = bench::LogData::Repeated)
+void exportPeriod(benchmark::State& state, int rows, const char* suffix, bool onServer = false)
 {
-    bench::StatsDeployment* deployment = bench::deployment(rows, onServer, data);
+    bench::StatsDeployment* deployment = bench::deployment(rows, bench::logOf(state.range(0)), onServer);
     if (!deployment) {
         state.SkipWithError("BEXIL_TEST_SERVER_INFO is not set (scripts/test-postgres start DIR)");
         return;
@@ -38,25 +37,17 @@ void exportPeriod(benchmark::State& state, int rows, const char* suffix, bool on
     state.counters["before_MB"] = before;
 }
 
-// Arguments: the rows, 0 for the repeated log and 1 for the varied one.
-void BM_ExportXlsx(benchmark::State& state)
-{
-    exportPeriod(state, int(state.range(0)), "xlsx", false, bench::LogData(state.range(1)));
-}
-BENCHMARK(BM_ExportXlsx)
-    ->ArgsProduct({{100'000, 1'000'000}, {0, 1}})
-    ->ArgNames({"rows", "varied"})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+void BM_ExportXlsx(benchmark::State& state) { exportPeriod(state, 100'000, "xlsx"); }
+BENCHMARK(BM_ExportXlsx)->ArgName("store")->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_ExportXls(benchmark::State& state)
-{
-    exportPeriod(state, 65'535, "xls", false, bench::LogData(state.range(0)));
-}
-BENCHMARK(BM_ExportXls)->ArgNames({"varied"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+void BM_ExportXlsxMillion(benchmark::State& state) { exportPeriod(state, 1'000'000, "xlsx"); }
+BENCHMARK(BM_ExportXlsxMillion)->ArgName("store")->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ExportXls(benchmark::State& state) { exportPeriod(state, 65'535, "xls"); }
+BENCHMARK(BM_ExportXls)->ArgName("store")->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // 1,000,000 rows on the database server to .xlsx.
 void BM_ExportXlsxOnServer(benchmark::State& state) { exportPeriod(state, 1'000'000, "xlsx", true); }
-BENCHMARK(BM_ExportXlsxOnServer)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExportXlsxOnServer)->ArgName("store")->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -83,4 +83,32 @@ void BM_PrepareAndJobDocument(benchmark::State& state)
 }
 BENCHMARK(BM_PrepareAndJobDocument)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
+// As above with a name of six characters no label of the run had before, so that every
+// document needs font subsets of its own (what defeats the subsets kept per run).
+void BM_PrepareAndJobDocumentNewText(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    labels::LabelRun run{f.dep.db, f.dep.db, f.dep.paths.iniPath(), f.templates, f.printer};
+    const QSize page = f.printer.pageTwips();
+    printers::PrintJobRequest job;
+    job.title = "bench";
+    job.paper = printers::Paper{"80x110mm", "Custom.80x110mm", 257, 800, 1100};
+    labels::LabelRequest request = requestFor(int(state.range(0)));
+    static quint32 next = 1;  // never the same six characters again in this process
+    for (auto _ : state) {
+        QString name;
+        for (int i = 0; i < 6; ++i) {
+            next = next * 1664525u + 1013904223u;
+            name += QChar(0x4E00 + int(next >> 8) % 20000);
+        }
+        request.record.fields[1] = name;
+        report::Report& label = labels::prepareLabel(run, request, page);
+        const QByteArray pdf = printers::jobDocument(job, [&](QPainter& painter, const report::PageDevice& device) {
+            report::renderAllPages(painter, device, label, report::ReportData::singleRow(), page);
+        });
+        benchmark::DoNotOptimize(pdf.size());
+    }
+}
+BENCHMARK(BM_PrepareAndJobDocumentNewText)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -1,4 +1,4 @@
-// "报   表" over a print log of 100,000, 300,000 and 1,000,000 rows, end to end: the real main
+// "报   表" over a print log of 100,000, 300,000 and 1,000,000 rows of each of the two logs, end to end: the real main
 // window's "打  印" pressed offscreen on a real deployment, timed until the preview
 // window has drawn its first page; the peak memory of the process during the runs
 // alongside (the deployment made before them not counted).
@@ -8,8 +8,7 @@
 #include <QTest>
 #include <map>
 
-#include <QPrintPreviewWidget>
-
+#include "report/pages_view.h"
 #include "report/report_preview.h"
 
 #include "stats_fixture.h"
@@ -34,7 +33,7 @@ void reportClick(benchmark::State& state, bench::StatsDeployment* deployment)
             state.SkipWithError("the preview was not shown");
         benchmark::DoNotOptimize(preview.grab());  // every control drawn, the first page with them
         shownNs = clock.nsecsElapsed();
-        pages = int(preview.findChild<QPrintPreviewWidget*>()->pageCount());
+        pages = preview.pages()->pageCount();
     };
     bench::resetPeakMemory();
     const double before = bench::residentMegabytes();
@@ -47,11 +46,14 @@ void reportClick(benchmark::State& state, bench::StatsDeployment* deployment)
     state.counters["peak_MB"] = bench::peakMegabytes();
     state.counters["before_MB"] = before;
 }
-void BM_ReportClickToFirstPage(benchmark::State& state) { reportClick(state, bench::deployment(int(state.range(0)))); }
+// Arguments: rows, log (0 the bench's own, 1 a store's).
+void BM_ReportClickToFirstPage(benchmark::State& state)
+{
+    reportClick(state, bench::deployment(int(state.range(0)), bench::logOf(state.range(1))));
+}
 BENCHMARK(BM_ReportClickToFirstPage)
-    ->Arg(100'000)
-    ->Arg(300'000)
-    ->Arg(1'000'000)
+    ->ArgsProduct({{100'000, 300'000, 1'000'000}, {0, 1}})
+    ->ArgNames({"rows", "store"})
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
@@ -59,10 +61,11 @@ BENCHMARK(BM_ReportClickToFirstPage)
 // The same with the log on the database server.
 void BM_ReportClickToFirstPageOnServer(benchmark::State& state)
 {
-    reportClick(state, bench::deployment(int(state.range(0)), true));
+    reportClick(state, bench::deployment(int(state.range(0)), bench::logOf(state.range(1)), true));
 }
 BENCHMARK(BM_ReportClickToFirstPageOnServer)
-    ->Arg(1'000'000)
+    ->ArgsProduct({{1'000'000}, {0, 1}})
+    ->ArgNames({"rows", "store"})
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);

@@ -20,54 +20,60 @@
 
 namespace bexil::bench {
 
-// What the print log holds: what a grouping shortcut suits (20 users, quantities 1 to 9,
-// 45 distinct lines), or what a store chain makes and defeats it (10,000 user codes,
-// quantities 1 to 5,000, five formats, times over the day).
-enum class LogData { Repeated, Varied };
+// The two logs every statistics benchmark runs on: the bench's own, whose few users and
+// repeated lines suit a report that keeps each distinct line once, and a store chain's,
+// where almost no line repeats.
+enum class StatsLog {
+    Repeated,  // 20 users, formats 1-5, quantities 1-9, in turn
+    Store,     // 10,000 user codes, quantities 1-5,000 and 5 formats, scattered
+};
 
-// A deployment whose print log holds `rows` rows over 2014, and the administrator's main
-// window with the statistics commands, on A4 paper.
+// A deployment whose print log holds `rows` rows of `log` over 2014, and the
+// administrator's main window with the statistics commands, on A4 paper.
 struct StatsDeployment {
-    explicit StatsDeployment(int rows, LogData data = LogData::Repeated)
+    StatsDeployment(int rows, StatsLog log) : users_(users(log))
     {
-        fillLog(data == LogData::Repeated
-                    ? "with recursive n(i) as (select 0 union all select i + 1 from n where i + 1 < ?) "
-                      "insert into detail (识别代码, 标签格式, 打印日期, 打印时间, 打印数量) "
-                      "select cast(100000 + i % 20 as text), '标签' || (1 + i % 5) || '-45*109', "
-                      "date('2014-01-01', '+' || (i % 365) || ' days'), '12:00:00', 1 + i % 9 from n"
-                    : "with recursive n(i) as (select 0 union all select i + 1 from n where i + 1 < ?) "
-                      "insert into detail (识别代码, 标签格式, 打印日期, 打印时间, 打印数量) "
-                      "select cast(100000 + (i * 7919) % 10000 as text), '标签' || (1 + i % 5) || '-45*109', "
-                      "date('2014-01-01', '+' || (i % 365) || ' days'), "
-                      "printf('%02d:%02d:%02d', i / 3600 % 24, i / 60 % 60, i % 60), 1 + (i * 104729) % 5000 from n",
-                rows, data == LogData::Repeated ? 20 : 10000);
+        fillLog(QStringLiteral("with recursive n(i) as (select 0 union all select i + 1 from n where i + 1 < ?) "
+                               "insert into detail (识别代码, 标签格式, 打印日期, 打印时间, 打印数量) "
+                               "select cast(100000 + %1 as text), '标签' || (1 + i % 5) || '-45*109', "
+                               "date('2014-01-01', '+' || (i % 365) || ' days'), '12:00:00', %2 from n")
+                    .arg(codeOf(log), quantityOf(log)),
+                rows);
     }
     // The same with the users and the print log on the database server.
-    StatsDeployment(int rows, const data::ServerSettings& server, LogData data = LogData::Repeated) : dep(server)
+    StatsDeployment(int rows, StatsLog log, const data::ServerSettings& server) : users_(users(log)), dep(server)
     {
-        fillLog(data == LogData::Repeated
-                    ? "insert into detail (识别代码, 标签格式, 打印日期, 打印时间, 打印数量) "
-                      "select cast(100000 + i % 20 as text), '标签' || (1 + i % 5) || '-45*109', "
-                      "date '2014-01-01' + i % 365, '12:00:00', 1 + i % 9 "
-                      "from generate_series(0, cast(? as integer) - 1) i"
-                    : "insert into detail (识别代码, 标签格式, 打印日期, 打印时间, 打印数量) "
-                      "select cast(100000 + (i::bigint * 7919) % 10000 as text), '标签' || (1 + i % 5) || '-45*109', "
-                      "date '2014-01-01' + i % 365, "
-                      "to_char(make_time(i / 3600 % 24, i / 60 % 60, i % 60), 'HH24:MI:SS'), "
-                      "1 + (i::bigint * 104729) % 5000 from generate_series(0, cast(? as integer) - 1) i",
-                rows, data == LogData::Repeated ? 20 : 10000);
+        fillLog(QStringLiteral("insert into detail (识别代码, 标签格式, 打印日期, 打印时间, 打印数量) "
+                               "select cast(100000 + %1 as text), '标签' || (1 + i % 5) || '-45*109', "
+                               "date '2014-01-01' + i % 365, '12:00:00', %2 "
+                               "from generate_series(0, cast(? as integer) - 1) i")
+                    .arg(codeOf(log), quantityOf(log)),
+                rows);
     }
 
-    // Stores `users` users and the log (`insertLog` of `rows` rows), then makes the window.
-    void fillLog(const char* insertLog, int rows, int users)
+    static int users(StatsLog log) { return log == StatsLog::Repeated ? 20 : 10'000; }
+    // The user of row i (0, 1, ...) above 100000, and its quantity, in SQL of both back ends.
+    static QString codeOf(StatsLog log)
+    {
+        return log == StatsLog::Repeated ? QStringLiteral("i % 20")
+                                         : QStringLiteral("(cast(i as bigint) * 7919 + i / 10000) % 10000");
+    }
+    static QString quantityOf(StatsLog log)
+    {
+        return log == StatsLog::Repeated ? QStringLiteral("1 + i % 9")
+                                         : QStringLiteral("1 + (cast(i as bigint) * 4793 + i / 7) % 5000");
+    }
+
+    // Stores the users and the log (`insertLog` of `rows` rows), then makes the window.
+    void fillLog(const QString& insertLog, int rows)
     {
         ui::setPrompts(&prompts);
         data::Database& db = dep.shared();
         data::Transaction t(db);
-        for (int u = 0; u < users; ++u)
-            db.execute("insert into company (识别代码, 名称, 密码) values (?, ?, '')",
-                       {QString::number(100000 + u), QStringLiteral("用户%1").arg(u)});
-        db.execute(QString::fromUtf8(insertLog), {rows});
+        data::PreparedStatement addUser = db.prepare("insert into company (识别代码, 名称, 密码) values (?, ?, '')");
+        for (int u = 0; u < users_; ++u)
+            addUser.run({QString::number(100000 + u), QStringLiteral("用户%1").arg(u)});
+        db.execute(insertLog, {rows});
         t.commit();
         dep.db().execute("update 公司信息 set cuuser = '888888'");
         window = std::make_unique<mainwin::MainWindow>(dep.context());
@@ -86,31 +92,35 @@ struct StatsDeployment {
         emit(c.*button)->Click();
     }
 
+    int users_;
     SilentPrompts prompts;
     test::TempDeployment dep;
     std::unique_ptr<mainwin::MainWindow> window;
     stats::StatsCommands* commands = nullptr;
 };
 
-// The deployment of `rows` log rows of `data`, made once per process: in the encrypted
-// file, or (onServer) on the database server of BEXIL_TEST_SERVER_INFO; null when there is none.
-inline StatsDeployment* deployment(int rows, bool onServer = false, LogData data = LogData::Repeated)
+// The deployment of `rows` rows of `log`, made once per process: in the encrypted file, or
+// (onServer) on the database server of BEXIL_TEST_SERVER_INFO; null when there is none.
+inline StatsDeployment* deployment(int rows, StatsLog log, bool onServer = false)
 {
-    static std::map<std::tuple<int, bool, LogData>, std::unique_ptr<StatsDeployment>> made;
+    static std::map<std::tuple<int, StatsLog, bool>, std::unique_ptr<StatsDeployment>> made;
     if (made.empty())
         atBenchEnd([] { made.clear(); });
-    auto& d = made[{rows, onServer, data}];
+    auto& d = made[{rows, log, onServer}];
     if (d)
         return d.get();
     if (!onServer) {
-        d = std::make_unique<StatsDeployment>(rows, data);
+        d = std::make_unique<StatsDeployment>(rows, log);
         return d.get();
     }
     static std::optional<test::TestServer> server = test::TestServer::fromEnvironment();
     if (server && server->ok())
-        d = std::make_unique<StatsDeployment>(rows, server->newDatabase(), data);
+        d = std::make_unique<StatsDeployment>(rows, log, server->newDatabase());
     return d.get();
 }
+
+// The log of a benchmark's argument: 0 the bench's own, 1 a store's.
+inline StatsLog logOf(int64_t argument) { return argument ? StatsLog::Store : StatsLog::Repeated; }
 
 // Starts a new peak of the process's resident memory (Linux: clear_refs 5).
 inline void resetPeakMemory()

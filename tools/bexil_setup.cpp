@@ -105,7 +105,7 @@ std::optional<bexil::data::ServerSettings> serverOf(const QMap<QString, QString>
     }
     const QString password = readSecret("数据库服务器密码: ");
     if (!password.isEmpty())
-        server.passFile = bexil::core::storeServerPassword(paths, password);
+        server.passFile = bexil::core::storeServerPassword(paths, server.url, password);
     return server;
 }
 

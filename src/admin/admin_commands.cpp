@@ -6,6 +6,7 @@
 
 #include "admin/initialise.h"
 #include "admin/user_list.h"
+#include "admin/user_text.h"
 #include "admin/users.h"
 #include "core/app_context.h"
 #include "main/main_window.h"
@@ -93,8 +94,15 @@ private:
         const QString code = c_.userCode->text();
         const QString name = c_.userName->text();
         try {
-            if (SaveUser(db(), code, name, c_.userPassword->text()) == SaveUserResult::MissingCodeOrName)
+            switch (SaveUser(db(), code, name, c_.userPassword->text())) {
+            case SaveUserResult::MissingCodeOrName:
                 notice(code + " " + name, QStringLiteral("请输入用户代码名称!"));
+                break;
+            case SaveUserResult::ControlCharacter:
+                notice(QString(), controlCharacterText(QStringLiteral("用户代码、名称或密码")));
+                break;
+            case SaveUserResult::Saved: break;
+            }
         } catch (const std::exception& e) {
             reportFailure(QStringLiteral("保存用户"), e);
         }
@@ -138,6 +146,9 @@ private:
         case PasswordChangeResult::EmptyPassword: notice(QString(), QStringLiteral("修改密码不能为空")); return;
         case PasswordChangeResult::NoUserRow:
             notice(w_.currentUser(), QStringLiteral("没有此用户，密码未修改"));
+            return;
+        case PasswordChangeResult::ControlCharacter:
+            notice(QString(), controlCharacterText(QStringLiteral("密码")));
             return;
         case PasswordChangeResult::Changed: closePasswordPanel(); return;
         }

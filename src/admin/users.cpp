@@ -1,5 +1,6 @@
 #include "admin/users.h"
 
+#include "admin/user_text.h"
 #include "core/password_hash.h"
 
 namespace bexil::admin {
@@ -21,6 +22,8 @@ SaveUserResult SaveUser(data::Database& db, const QString& code, const QString& 
     if (c.isEmpty() || n.isEmpty())
         return SaveUserResult::MissingCodeOrName;
     const QString p = password.trimmed();
+    if (holdsControlCharacter(c) || holdsControlCharacter(n) || holdsControlCharacter(p))
+        return SaveUserResult::ControlCharacter;
     const QVariant hash = p.isEmpty() ? QVariant() : QVariant(core::hashPassword(p));
 
     data::Transaction t(db);
@@ -54,6 +57,8 @@ PasswordChangeResult ChangePassword(data::Database& db, const QString& userCode,
     const QString p = newPassword.trimmed();
     if (p.isEmpty())
         return PasswordChangeResult::EmptyPassword;
+    if (holdsControlCharacter(p))
+        return PasswordChangeResult::ControlCharacter;
     const QString code = userCode.trimmed();
     const QString hash = core::hashPassword(p);
 

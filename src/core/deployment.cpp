@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <stdexcept>
@@ -26,6 +27,16 @@ const char* const kServer = "Server";
 const char* const kServerCaFile = "ServerCAFile";
 const char* const kServerPassFile = "ServerPassFile";
 const char* const kWorkstation = "Workstation";
+const char* const kDeploymentId = "DeploymentId";
+
+// A new deployment identity: 128 random bits in hex.
+QString newDeploymentId()
+{
+    QRandomGenerator* random = QRandomGenerator::system();
+    return QStringLiteral("%1%2")
+        .arg(random->generate64(), 16, 16, QChar('0'))
+        .arg(random->generate64(), 16, 16, QChar('0'));
+}
 
 }  // namespace
 
@@ -74,6 +85,7 @@ DeploymentSettings readDeploymentSettings(const Paths& paths)
                 iniValue(content, kSection, kServerPassFile), iniValue(content, kSection, kWorkstation)};
     if (s.server.workstation.isEmpty())
         s.server.workstation = defaultWorkstation();
+    s.deploymentId = iniValue(content, kSection, kDeploymentId);
     return s;
 }
 
@@ -92,6 +104,7 @@ void createDeployment(const Paths& paths, const QString& administratorCode, cons
     ini = iniWithValue(ini, kSection, "DatabasePassword", s.databasePassword);
     ini = iniWithValue(ini, kSection, "AdministratorCode", s.administratorCode);
     ini = iniWithValue(ini, kSection, "BootstrapPassword", s.bootstrapPasswordHash);
+    ini = iniWithValue(ini, kSection, kDeploymentId, newDeploymentId());
 
     try {
         data::Database db = data::Database::create(paths.databasePath(), s.databasePassword);
@@ -108,8 +121,21 @@ void createDeployment(const Paths& paths, const QString& administratorCode, cons
 
 QString defaultWorkstation() { return QSysInfo::machineHostName(); }
 
+void ensureDeploymentId(const Paths& paths, DeploymentSettings& settings)
+{
+    if (!settings.deploymentId.isEmpty())
+        return;
+    const QString id = newDeploymentId();
+    const QByteArray ini = iniWithValue(iniFileContent(paths.deploymentPath()), kSection, kDeploymentId, id);
+    if (!writeFileAtomically(paths.deploymentPath(), ini, 0600))
+        throw failure(QStringLiteral("无法写入部署设置: %1").arg(paths.deploymentPath()));
+    settings.deploymentId = id;
+}
+
 void recordServer(const Paths& paths, const data::ServerSettings& server)
 {
+    DeploymentSettings settings = readDeploymentSettings(paths);
+    ensureDeploymentId(paths, settings);
     QByteArray ini = iniFileContent(paths.deploymentPath());
     ini = iniWithValue(ini, kSection, kServer, server.url);
     ini = iniWithValue(ini, kSection, kServerCaFile, server.caFile);

@@ -35,6 +35,9 @@ struct DeploymentSettings {
     QString administratorCode;
     QString bootstrapPasswordHash;
     data::ServerSettings server;
+    // This deployment's own identity (random, made once): its print log rows name it. The
+    // workstation name is only a label, which two deployments may share.
+    QString deploymentId;
 };
 
 // Reads Data/deployment.ini; throws std::runtime_error with a message for the user
@@ -57,6 +60,10 @@ SettingsPrivacy keepSettingsPrivate(const QString& path);
 // Makes a new deployment: settings (mode 0600) and a new database with every table.
 // Refuses, with std::runtime_error, to overwrite an existing deployment or database.
 void createDeployment(const Paths& paths, const QString& administratorCode, const QString& bootstrapPassword);
+
+// Gives a deployment made by an older release its identity: made once and written into
+// the settings (atomically, staying 0600). Throws std::runtime_error when it cannot be written.
+void ensureDeploymentId(const Paths& paths, DeploymentSettings& settings);
 
 // Records the database server in the deployment settings (which stay 0600); without a
 // workstation name the host name serves.

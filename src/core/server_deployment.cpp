@@ -94,12 +94,13 @@ ServerMove moveToServer(const Paths& paths, data::ServerSettings server)
     return moved;
 }
 
-QString storeServerPassword(const Paths& paths, const QString& password)
+QString storeServerPassword(const Paths& paths, const QString& url, const QString& password)
 {
-    QString escaped = password;
-    escaped.replace('\\', QStringLiteral("\\\\")).replace(':', QStringLiteral("\\:"));
+    const std::optional<QByteArray> line = data::passFileLine(url, password);
+    if (!line)
+        throw std::runtime_error(QStringLiteral("无法读懂服务器地址 %1").arg(url).toStdString());
     const QString path = paths.serverPassFilePath();
-    if (!writeFileAtomically(path, "*:*:*:*:" + escaped.toUtf8() + '\n', 0600))
+    if (!writeFileAtomically(path, *line, 0600))
         throw std::runtime_error(QStringLiteral("无法写入密码文件: %1").arg(path).toStdString());
     return path;
 }

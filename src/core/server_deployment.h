@@ -25,9 +25,9 @@ struct ServerMove {
 // server; throws data::DatabaseError when the server cannot be reached or refuses.
 ServerMove moveToServer(const Paths& paths, data::ServerSettings server);
 
-// Writes the server's password into the deployment's pgpass file (mode 0600) and
-// returns the file's path.
-QString storeServerPassword(const Paths& paths, const QString& password);
+// Writes the server's password into the deployment's pgpass file (mode 0600), for the
+// URL's host, port, database and user alone, and returns the file's path.
+QString storeServerPassword(const Paths& paths, const QString& url, const QString& password);
 
 // Why a pgpass file given by the user cannot be used (missing, or others may read it), or nothing.
 std::optional<QString> passFileProblem(const QString& path);

@@ -41,6 +41,10 @@ public:
     virtual void begin() = 0;
     virtual void commit() = 0;
     virtual void rollback() = 0;
+    // This run's id, held while the connection is open (see Database::runId).
+    virtual qint64 runId() = 0;
+    // Whether nothing holds the run of that id any more.
+    virtual bool runEnded(qint64 id) = 0;
 };
 
 }  // namespace bexil::data

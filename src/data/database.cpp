@@ -103,6 +103,8 @@ void Database::setTriggersEnabled(bool enabled) { connection_->setTriggersEnable
 void Database::begin() { connection_->begin(); }
 void Database::commit() { connection_->commit(); }
 void Database::rollback() { connection_->rollback(); }
+qint64 Database::runId() { return connection_->runId(); }
+bool Database::runEnded(qint64 id) { return connection_->runEnded(id); }
 
 Transaction::~Transaction()
 {

@@ -105,6 +105,18 @@ public:
     void commit();
     void rollback();
 
+    // The deployment this program runs as (its id in the deployment settings): the print
+    // log rows it stores name it, so that only its own spooler settles them.
+    void setDeploymentId(const QString& id) { deploymentId_ = id; }
+    const QString& deploymentId() const { return deploymentId_; }
+    // This run's id: the print log rows it stores carry it, and the run holds it while the
+    // database stays open (a session lock on the server, a byte lock of a file beside the
+    // encrypted file), so that another run can tell whether it may still be running. Throws
+    // DatabaseError.
+    qint64 runId();
+    // Whether the run of that id has ended: nothing holds it any more (never for this run).
+    bool runEnded(qint64 id);
+
     // The encrypted file and its key; empty for a server.
     const QString& path() const { return path_; }
     const QString& key() const { return key_; }
@@ -119,6 +131,7 @@ private:
     QString path_;
     QString key_;
     QString serverName_;
+    QString deploymentId_;
 };
 
 // Commits on commit(); rolls back when left without it.

@@ -27,6 +27,10 @@ const LogColumn kLogColumns[] = {
     {"作业号", "integer", "bigint"},
     // The workstation that printed the row, from the session of the program that stores it.
     {"工作站", nullptr, "text collate \"C\" not null default current_setting('bexil.workstation')"},
+    // The owner of a pending row: the deployment whose spooler has its job, and the run that
+    // stored it (held while that run is alive). Null in rows of older releases.
+    {"部署", "text", "text collate \"C\""},
+    {"运行", "integer", "bigint"},
 };
 
 // "(id ..., 识别代码 text, ...)" of the print log in the encrypted file or on the server.
@@ -40,13 +44,16 @@ QString logTableColumns(bool server)
     return '(' + columns.join(QStringLiteral(", ")) + ')';
 }
 
-// Adds the job id column to a print log table of the encrypted file made before it existed.
-void addJobColumn(Database& db, const QString& table)
+// Adds to a print log table of the encrypted file the columns it was made without.
+void addMissingLogColumns(Database& db, const QString& table)
 {
+    QStringList held;
     for (const Values& column : db.query("pragma table_info(" + table + ")").rows)
-        if (column.value(1).toString() == QStringLiteral("作业号"))
-            return;
-    db.execute("alter table " + table + " add column 作业号 integer");
+        held << column.value(1).toString();
+    for (const LogColumn& c : kLogColumns)
+        if (c.fileType && !held.contains(QString::fromUtf8(c.name)))
+            db.execute("alter table " + table + " add column " + QString::fromUtf8(c.name) + ' '
+                       + QString::fromUtf8(c.fileType));
 }
 
 // The columns of 打印数据 after its key, with their types.
@@ -122,11 +129,33 @@ void upgradeSchema(Database& db)
 {
     Transaction t(db);
     db.execute(kLoginFailuresSql);
-    addJobColumn(db, QStringLiteral("detail"));
+    addMissingLogColumns(db, QStringLiteral("detail"));
     db.execute(kPendingIndexSql);
     if (db.scalar("select count(*) from sqlite_master where type = 'table' and name = 'detailtmp'").toInt() > 0)
-        addJobColumn(db, QStringLiteral("detailtmp"));
+        addMissingLogColumns(db, QStringLiteral("detailtmp"));
     t.commit();
+}
+
+void upgradeServerSchema(Database& server)
+{
+    // Only what is missing is changed: a role without the right to change tables joins a
+    // database that is up to date.
+    QStringList held;
+    for (const Values& row : server
+                                 .query("select column_name from information_schema.columns "
+                                        "where table_schema = current_schema() and table_name = 'detail'")
+                                 .rows)
+        held << row.value(0).toString();
+    for (const LogColumn& c : kLogColumns)
+        if (!held.contains(QString::fromUtf8(c.name)))
+            server.execute(QStringLiteral("alter table detail add column ") + QString::fromUtf8(c.name) + ' '
+                           + QString::fromUtf8(c.serverType));
+    if (server
+            .scalar("select count(*) from pg_indexes where schemaname = current_schema() "
+                    "and indexname = 'detail_pending'")
+            .toInt()
+        == 0)
+        server.execute(kPendingIndexSql);
 }
 
 ServerSchema prepareServerSchema(Database& server)
@@ -141,7 +170,7 @@ ServerSchema prepareServerSchema(Database& server)
     for (const QString& table : kServerTables)
         all = all && names.contains(table);
     if (all) {
-        server.execute(kPendingIndexSql);
+        upgradeServerSchema(server);
         t.commit();
         return ServerSchema::Joined;
     }

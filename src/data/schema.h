@@ -11,7 +11,7 @@ class Database;
 void createSchema(Database& db);
 
 // Adds to a database made by an older release what it lacks: the login failures table and
-// the print log's job id column.
+// the print log's job id and owner columns.
 void upgradeSchema(Database& db);
 
 // What prepareServerSchema found on the server.
@@ -24,6 +24,8 @@ enum class ServerSchema {
 // (kSchemaMismatch) for a database that holds other tables.
 ServerSchema prepareServerSchema(Database& server);
 inline constexpr int kSchemaMismatch = -3;
+// Adds to the shared tables of an older release the print log's owner columns.
+void upgradeServerSchema(Database& server);
 
 // The statement that creates the working copy of the print log, with the columns of `detail`.
 QString detailTmpColumnsSql();

@@ -5,10 +5,15 @@
 #include <QUrl>
 #include <cmath>
 #include <libpq-fe.h>
+#include <optional>
+#include <pg_config_manual.h>
 #include <poll.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "data/connection.h"
 #include "data/placeholders.h"
+#include "data/run_locks.h"
 
 namespace bexil::data {
 
@@ -27,33 +32,45 @@ struct ConnDeleter {
 };
 using Conn = std::unique_ptr<PGconn, ConnDeleter>;
 
-// The values as the server takes them: text, null as a null pointer.
+// The values as the server takes them: text with its length, null as a null pointer.
+// The server's text cannot hold a NUL character: a value with one is refused, never cut.
 class ParamTexts {
 public:
     explicit ParamTexts(const Values& params)
     {
         texts_.reserve(params.size());
-        for (const QVariant& v : params) {
-            if (v.isNull() || !v.isValid()) {
-                texts_.append(QByteArray());
-                continue;
-            }
-            switch (v.typeId()) {
-            case QMetaType::Bool: texts_.append(v.toBool() ? "1" : "0"); break;
-            case QMetaType::Double:
-            case QMetaType::Float: texts_.append(QByteArray::number(v.toDouble(), 'g', 17)); break;
-            default: texts_.append(v.toString().toUtf8());
-            }
+        for (const QVariant& v : params)
+            texts_.append(textOf(v));
+        for (const std::optional<QByteArray>& t : texts_) {
+            pointers_.append(t ? t->constData() : nullptr);
+            lengths_.append(t ? int(t->size()) : 0);
         }
-        for (qsizetype i = 0; i < params.size(); ++i)
-            pointers_.append(params[i].isNull() || !params[i].isValid() ? nullptr : texts_[i].constData());
     }
     int count() const { return int(pointers_.size()); }
     const char* const* values() const { return pointers_.constData(); }
+    const int* lengths() const { return lengths_.constData(); }
 
 private:
-    QList<QByteArray> texts_;
+    static std::optional<QByteArray> textOf(const QVariant& v)
+    {
+        if (v.isNull() || !v.isValid())
+            return std::nullopt;
+        switch (v.typeId()) {
+        case QMetaType::Bool: return QByteArray(v.toBool() ? "1" : "0");
+        case QMetaType::Double:
+        case QMetaType::Float: return QByteArray::number(v.toDouble(), 'g', 17);
+        default: break;
+        }
+        QByteArray text = v.toString().toUtf8();
+        if (text.contains('\0'))
+            throw DatabaseError(kServerRefused,
+                                QStringLiteral("数据中含有空字符（NUL），数据库服务器不能保存这样的文字，没有保存。"));
+        return text;
+    }
+
+    QList<std::optional<QByteArray>> texts_;
     QList<const char*> pointers_;
+    QList<int> lengths_;
 };
 
 // A whole numeric value as an integer (as the embedded file keeps it), else a real.
@@ -177,7 +194,8 @@ private:
 
 class ServerConnection : public Connection {
 public:
-    ServerConnection(Conn conn, ServerSettings settings) : conn_(std::move(conn)), settings_(std::move(settings))
+    ServerConnection(Conn conn, ServerSettings settings)
+        : conn_(std::move(conn)), settings_(std::move(settings)), runId_(newRunId())
     {
         PQsetNoticeReceiver(conn_.get(), &ServerConnection::noticed, this);
         setUpSession();
@@ -240,6 +258,17 @@ public:
         if (std::exchange(transactionOpen_, false) && PQstatus(conn_.get()) != CONNECTION_OK)
             return;
         control("rollback");
+    }
+
+    qint64 runId() override { return runId_; }
+    bool runEnded(qint64 id) override
+    {
+        if (id == runId_)
+            return false;
+        if (!query(QStringLiteral("select pg_try_advisory_lock(?)"), {id}).rows.value(0).value(0).toBool())
+            return false;
+        query(QStringLiteral("select pg_advisory_unlock(?)"), {id});
+        return true;
     }
 
     int generation() const { return generation_; }
@@ -305,7 +334,7 @@ private:
         const QByteArray text = numberedPlaceholders(sql).toUtf8();
         const ParamTexts p(params);
         return exec([&](PGconn* c) {
-            return PQexecParams(c, text.constData(), p.count(), nullptr, p.values(), nullptr, nullptr, 0);
+            return PQexecParams(c, text.constData(), p.count(), nullptr, p.values(), p.lengths(), nullptr, 0);
         });
     }
 
@@ -369,22 +398,26 @@ private:
             static_cast<ServerConnection*>(self)->endAnnounced_ = true;
     }
 
-    // Dates in ISO form (as the embedded file keeps them) and the workstation that new
-    // print log rows name.
+    // Dates in ISO form (as the embedded file keeps them), every commit on disk before it
+    // is reported (whatever the cluster's default: a confirmed print's row must outlive a
+    // crash of the server), the workstation that new print log rows name, and this run held
+    // for the session (a session made again takes it again; while an old session of the run
+    // lingers on the server, that one still holds it).
     void setUpSession()
     {
-        const QByteArray workstation = settings_.workstation.toUtf8();
-        const char* values[] = {workstation.constData()};
+        const ParamTexts p({settings_.workstation, runId_});
         const Result r(PQexecParams(conn_.get(),
                                     "select set_config('datestyle', 'ISO, YMD', false), "
-                                    "set_config('bexil.workstation', $1, false)",
-                                    1, nullptr, values, nullptr, nullptr, 0));
+                                    "set_config('synchronous_commit', 'on', false), "
+                                    "set_config('bexil.workstation', $1, false), pg_try_advisory_lock($2::bigint)",
+                                    p.count(), nullptr, p.values(), p.lengths(), nullptr, 0));
         if (!succeeded(r.get()))
             throw refused(r.get());
     }
 
     Conn conn_;
     ServerSettings settings_;
+    qint64 runId_;
     int generation_ = 0;
     int statements_ = 0;
     int cursors_ = 0;
@@ -398,8 +431,9 @@ int ServerStatement::run(const Values& params)
     if (preparedIn_ != connection_.generation())
         preparedIn_ = connection_.prepareStatement(name_, sql_);
     const ParamTexts p(params);
-    const Result r = connection_.exec(
-        [&](PGconn* c) { return PQexecPrepared(c, name_.constData(), p.count(), p.values(), nullptr, nullptr, 0); });
+    const Result r = connection_.exec([&](PGconn* c) {
+        return PQexecPrepared(c, name_.constData(), p.count(), p.values(), p.lengths(), nullptr, 0);
+    });
     return changedRows(r.get());
 }
 
@@ -502,6 +536,28 @@ QString serverDisplayName(const ServerSettings& settings)
     if (!user.isEmpty())
         name += QStringLiteral("（用户 %1）").arg(user);
     return name;
+}
+
+std::optional<QByteArray> passFileLine(const QString& url, const QString& password)
+{
+    const std::optional<QMap<QString, QString>> o = urlOptions(url);
+    if (!o)
+        return std::nullopt;
+    const auto field = [](QString text) {
+        return text.replace('\\', QStringLiteral("\\\\")).replace(':', QStringLiteral("\\:")).toUtf8();
+    };
+    // Without a user in the URL libpq logs in as the system user.
+    QString user = o->value(QStringLiteral("user"));
+    if (user.isEmpty())
+        if (const passwd* me = ::getpwuid(::geteuid()))
+            user = QString::fromLocal8Bit(me->pw_name);
+    // libpq matches a server on the default socket, or named without a host, as localhost.
+    QString host = o->value(QStringLiteral("host"));
+    if (host.isEmpty() || host == QLatin1String(DEFAULT_PGSOCKET_DIR))
+        host = QStringLiteral("localhost");
+    QList<QByteArray> fields{field(host), field(o->value(QStringLiteral("port"), QStringLiteral("5432"))),
+                             field(o->value(QStringLiteral("dbname"), user)), field(user), field(password)};
+    return fields.join(':') + '\n';
 }
 
 Database connectToServer(const ServerSettings& settings)

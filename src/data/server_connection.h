@@ -23,6 +23,10 @@ std::optional<QString> serverUrlProblem(const QString& url);
 // The server as messages name it: host:port/database (user).
 QString serverDisplayName(const ServerSettings& settings);
 
+// The pgpass line that gives the password to the URL's server, port, database and user
+// alone (never a wildcard), its fields escaped; nothing for a URL that cannot be read.
+std::optional<QByteArray> passFileLine(const QString& url, const QString& password);
+
 // The connection, one for the whole run: TLS at least required over the network (the
 // certificate checked against caFile when one is given); dates in ISO form; the session
 // knows its workstation. A connection found dropped before a statement is made again

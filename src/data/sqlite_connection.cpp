@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <sqlcipher/sqlite3.h>
 
+#include "data/run_locks.h"
+
 namespace bexil::data {
 
 namespace {
@@ -168,7 +170,7 @@ private:
 
 class SqliteConnection : public Connection {
 public:
-    explicit SqliteConnection(sqlite3* db) : db_(db) {}
+    SqliteConnection(sqlite3* db, const QString& path) : db_(db), runs_(path) {}
     ~SqliteConnection() override { sqlite3_close(db_); }
 
     int execute(const QString& sql, const Values& params) override
@@ -230,12 +232,16 @@ public:
     void commit() override { execute(QStringLiteral("commit"), {}); }
     void rollback() override { execute(QStringLiteral("rollback"), {}); }
 
+    qint64 runId() override { return runs_.ownRun(); }
+    bool runEnded(qint64 id) override { return runs_.runEnded(id); }
+
     bool isReadOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
 
 private:
     [[noreturn]] void fail(int code) const { throw engineError(code, sqlite3_errmsg(db_)); }
 
     sqlite3* db_;
+    FileRunLocks runs_;
 };
 
 std::unique_ptr<SqliteConnection> openWithFlags(const QString& path, const QString& key, int flags)
@@ -251,7 +257,7 @@ std::unique_ptr<SqliteConnection> openWithFlags(const QString& path, const QStri
     const QByteArray k = key.toUtf8();
     sqlite3_key(db, k.constData(), int(k.size()));
     sqlite3_busy_timeout(db, 5000);
-    return std::make_unique<SqliteConnection>(db);
+    return std::make_unique<SqliteConnection>(db, path);
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 #include "imports/user_import.h"
 
 #include <QHash>
+#include <stdexcept>
+
+#include "admin/user_text.h"
 
 namespace bexil::imports {
+
+using admin::controlCharacterText;
+using admin::holdsControlCharacter;
 
 ImportOutcome ImportUsers(data::Database& db, const sheets::WorkbookReader& sheet, const ImportCallbacks& callbacks,
                           const QString& administratorCode)
@@ -19,6 +25,12 @@ ImportOutcome ImportUsers(data::Database& db, const sheets::WorkbookReader& shee
         const QString name = row.at(2).text();
         if (code.trimmed().isEmpty())
             return RowOutcome::Skipped;
+        // A code cut at a control character would be another code (the administrator's).
+        if (holdsControlCharacter(code) || holdsControlCharacter(name))
+            throw std::runtime_error(QStringLiteral("第%1行: %2")
+                                         .arg(row.number)
+                                         .arg(controlCharacterText(QStringLiteral("用户代码或名称")))
+                                         .toStdString());
         if (code.trimmed() == administratorCode) {
             writer.commit();
             if (callbacks.notice)

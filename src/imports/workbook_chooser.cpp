@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 
+#include "ui/file_dialogs.h"
+
 namespace bexil::imports {
 
 namespace {
@@ -19,7 +21,12 @@ QStringList workbookFilters()
 
 QString chooseWorkbookByDialog(QWidget* parent, const QString& folder)
 {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("选择文件..."), folder, workbookFilters().join(";;"));
+    QFileDialog dialog(parent, QStringLiteral("选择文件..."), folder, workbookFilters().join(";;"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    ui::useProgramLocale(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 QString chooseWorkbook(QWidget* parent, const QString& folder)

@@ -2,11 +2,15 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <cmath>
 
 #include "labels/label_sheet.h"
+#include "labels/printable_area.h"
 #include "printers/cups_queue.h"
 #include "printers/current_printer.h"
 #include "printers/printer_services.h"
+#include "report/ink_bounds.h"
+#include "report/report_data.h"
 #include "report/report_renderer.h"
 
 namespace bexil::labels {
@@ -20,6 +24,37 @@ printers::PrintJobRequest labelJob(const QString& title, int copies)
     job.orientation = QPageLayout::Portrait;
     job.duplex = QPrinter::DuplexNone;
     return job;
+}
+
+constexpr double kHundredthsPerTwip = 2540.0 / 1440;
+
+// Sides of the page in its orientation from sides of the portrait paper: landscape turns
+// the page a quarter counter-clockwise, its top along the paper's left edge.
+QMargins pageSides(const printers::PaperMargins& m, bool landscape)
+{
+    const auto twips = [](int hundredths) { return int(std::lround(hundredths / kHundredthsPerTwip)); };
+    return landscape ? QMargins(twips(m.bottom), twips(m.left), twips(m.top), twips(m.right))
+                     : QMargins(twips(m.left), twips(m.top), twips(m.right), twips(m.bottom));
+}
+
+printers::PaperMargins paperSides(const QMargins& page, bool landscape)
+{
+    const auto hundredths = [](int twips) { return int(std::lround(twips * kHundredthsPerTwip)); };
+    return landscape ? printers::PaperMargins{hundredths(page.top()), hundredths(page.left()),
+                                              hundredths(page.bottom()), hundredths(page.right())}
+                     : printers::PaperMargins{hundredths(page.left()), hundredths(page.bottom()),
+                                              hundredths(page.right()), hundredths(page.top())};
+}
+
+// The room every label's ink leaves at the page's edges.
+printers::BlankEdges blankOf(const QList<const report::Report*>& labels, QSize page, bool landscape)
+{
+    return [labels, page, landscape] {
+        QRect ink;
+        for (const report::Report* l : labels)
+            ink |= report::inkBounds(*l, report::ReportData::singleRow(), page);
+        return paperSides(blankEdges(ink, page), landscape);
+    };
 }
 
 }  // namespace
@@ -43,11 +78,22 @@ QSize CupsLabelPrinter::pageTwips()
 
 QString CupsLabelPrinter::deviceName() { return printers::currentPrinter().deviceName; }
 
+QMargins CupsLabelPrinter::unprintableTwips(const std::function<QMargins()>& blankTwips)
+{
+    const printers::CurrentPrinter& p = printers::currentPrinter();
+    const bool turned = p.orientation == 2;
+    const std::optional<printers::PaperMargins> margins =
+        printers::paperMargins(p.deviceName, p.paper, [&] { return paperSides(blankTwips(), turned); });
+    return margins ? pageSides(*margins, turned) : QMargins();
+}
+
 printers::PrintJobResult CupsLabelPrinter::print(const report::Report& report, const report::ReportData& data,
                                                  int copies, const QString& title)
 {
     const QSize page = pageTwips();
-    return printers::printPages(labelJob(title, copies), [&](QPainter& painter, const report::PageDevice& device) {
+    printers::PrintJobRequest job = labelJob(title, copies);
+    job.blankEdges = blankOf({&report}, page, job.orientation == QPageLayout::Landscape);
+    return printers::printPages(job, [&](QPainter& painter, const report::PageDevice& device) {
         report::renderAllPages(painter, device, report, data, page);
     });
 }
@@ -55,7 +101,12 @@ printers::PrintJobResult CupsLabelPrinter::print(const report::Report& report, c
 printers::PrintJobResult CupsLabelPrinter::printLabels(const QList<LabelCopies>& labels, const QString& title)
 {
     const QSize page = pageTwips();
-    return printers::printPages(labelJob(title, 1), [&](QPainter& painter, const report::PageDevice& device) {
+    printers::PrintJobRequest job = labelJob(title, 1);
+    QList<const report::Report*> all;
+    for (const LabelCopies& l : labels)
+        all << &l.label;
+    job.blankEdges = blankOf(all, page, job.orientation == QPageLayout::Landscape);
+    return printers::printPages(job, [&](QPainter& painter, const report::PageDevice& device) {
         LabelSheetPainter pages(painter, device, onePerPage(page), page);
         for (const LabelCopies& l : labels)
             pages.draw(l.label, l.copies);

@@ -19,6 +19,7 @@ public:
     PrinterState state() override;
     QSize pageTwips() override;
     QString deviceName() override;
+    QMargins unprintableTwips(const std::function<QMargins()>& blankTwips) override;
     printers::PrintJobResult print(const report::Report& report, const report::ReportData& data, int copies,
                                    const QString& title) override;
     printers::PrintJobResult printLabels(const QList<LabelCopies>& labels, const QString& title) override;

@@ -11,6 +11,7 @@
 #include "labels/label_fields.h"
 #include "labels/label_preview.h"
 #include "labels/label_printer.h"
+#include "labels/layout_view.h"
 #include "labels/one_job_print.h"
 #include "labels/run_records.h"
 #include "main/main_window.h"
@@ -53,6 +54,7 @@ LabelCommands::LabelCommands(mainwin::MainWindow& window, std::unique_ptr<LabelP
     onClick(c.printAll, &LabelCommands::printAll);
     onClick(c.preview, &LabelCommands::preview);
     onClick(c.exportPdf, &LabelCommands::exportPdf);
+    onClick(c.layoutView, &LabelCommands::openLayout);
     pdfQuestions = standardTagsPdfQuestions(&window);
     bindOneJobChoice(c.oneJobPrint, window.context().iniPath());
     connect(formats_, &QComboBox::activated, this, [this] { guarded([this] { selectFormat(); }); });
@@ -166,6 +168,8 @@ void LabelCommands::chooseField(int recordBox)
     showSizeAndWidth(true);
     showBarcodeChoices(false);
     loadFieldSetting();
+    if (layoutView_)
+        layoutView_->selectField(panel_->title());
 }
 
 void LabelCommands::chooseBarcode()
@@ -174,6 +178,8 @@ void LabelCommands::chooseBarcode()
     showSizeAndWidth(true);
     showBarcodeChoices(true);
     loadFieldSetting();
+    if (layoutView_)
+        layoutView_->selectField(kBarcodeField);
 }
 
 void LabelCommands::saveSetting()
@@ -235,6 +241,36 @@ void LabelCommands::exportPdf()
     LabelRun r = run();
     ExportTagsPdf(r, runRecords(window_.records(), request({}), RunRows::MarkedIfAny), pdfQuestions,
                   window_.controls().progress, window_.context().paths.programFolder);
+}
+
+void LabelCommands::openLayout()
+{
+    if (!formatChosen(2000))
+        return;
+    if (layoutView_)
+        layoutView_->close();
+    layoutView_ =
+        openLayoutView(run(), request(window_.records().recordInBoxes()), printer_->pageTwips(), 300, &window_);
+    connect(layoutView_, &LayoutView::fieldSelected, this, &LabelCommands::followLayoutView);
+    connect(layoutView_, &LayoutView::fieldChanged, this, &LabelCommands::followLayoutView);
+    if (panel_->title() != kFormatRow)
+        layoutView_->selectField(panel_->title());
+}
+
+void LabelCommands::followLayoutView(const QString& field)
+{
+    if (panel_->title() != field) {
+        panel_->setTitle(field);
+        showSizeAndWidth(true);
+        showBarcodeChoices(field == kBarcodeField);
+        loadFieldSetting();
+    }
+    const LayoutRow row = layoutView_->edit().rowOf(field);
+    const std::pair<QLineEdit*, const QVariant*> boxes[] = {
+        {left_, &row.left}, {top_, &row.top}, {size_, &row.size}, {width_, &row.width}};
+    for (const auto& [box, value] : boxes)
+        if (!value->isNull())
+            box->setText(value->toString());
 }
 
 LabelCommands* attachLabelCommands(mainwin::MainWindow& window, std::unique_ptr<LabelPrinter> printer,

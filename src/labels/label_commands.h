@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -20,13 +21,14 @@ class MainWindow;
 namespace bexil::labels {
 
 class LabelPrinter;
+class LayoutView;
 
 // The label commands of the main window: the format list Combo1, the label-settings
 // panel Frame2 (XPButton3 opens and closes it, XPButton4 saves, a click in a record box
 // chooses its field, XPButton25 the barcode of 货号, Check3 makes print-all one job),
-// "打印当前" XPButton23, "打印全部" XPButton1, "预  览" XPButton2 and "导出PDF" XPButton26.
-// Owns the label templates of the run. A failure of the database or the printer ends
-// the command with a message box carrying the failure's text.
+// "拖放排版" XPButton27 the drag-and-drop layout view, "打印当前" XPButton23, "打印全部" XPButton1, "预  览" XPButton2
+// and "导出PDF" XPButton26. Owns the label templates of the run. A failure of the database or the printer ends the
+// command with a message box carrying the failure's text.
 class LabelCommands : public QObject {
 public:
     LabelCommands(mainwin::MainWindow& window, std::unique_ptr<LabelPrinter> printer,
@@ -42,6 +44,7 @@ public:
     void printAll();
     void preview();
     void exportPdf();
+    void openLayout();
 
     // What "导出PDF" asks; the dialogs by default.
     TagsPdfQuestions pdfQuestions;
@@ -55,6 +58,8 @@ private:
     void showSizeAndWidth(bool visible);
     void showBarcodeChoices(bool visible);
     void guarded(const std::function<void()>& command);
+    // The panel shows the field the layout view selected or changed, with its numbers there.
+    void followLayoutView(const QString& field);
 
     mainwin::MainWindow& window_;
     std::unique_ptr<LabelPrinter> printer_;
@@ -68,6 +73,7 @@ private:
     QLineEdit* top_;
     QLineEdit* size_;
     QLineEdit* width_;
+    QPointer<LayoutView> layoutView_;
 };
 
 // Attaches the label commands to the window, printing on the current printer and

@@ -6,6 +6,7 @@
 #include "labels/label_barcode.h"
 #include "labels/label_printer.h"
 #include "labels/print_run.h"
+#include "labels/printable_area.h"
 #include "report/report_preview.h"
 #include "ui/prompts.h"
 
@@ -40,9 +41,10 @@ report::ReportPreview* PreviewLabel(LabelRun& run, const LabelRequest& request,
     // prints later is the label as prepared for printing.
     report::Report shown = tpl;
     shown.section(3)->height += page.height() - labelHeight(tpl);
+    if (!fitPrintableArea(run, request, shown, page, true))
+        return nullptr;
     report::PreviewSettings settings;
     settings.caption = request.formatName;
-    settings.printerName = printer.deviceName();
     settings.pageTwips = page;
     report::ReportPreview* preview = report::showPreview(shown, report::ReportData::singleRow(), settings, parent);
     // Its Print button prints the record as "打印当前" does, logged the same way.

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "printers/job_history.h"
@@ -38,6 +40,12 @@ public:
     // The current printer's paper in its current orientation, twips.
     virtual QSize pageTwips() = 0;
     virtual QString deviceName() = 0;
+    // The border of the current paper that the printer cannot print on, twips at each
+    // side of the page in its current orientation: for a paper whose size comes with
+    // several margins, those a job leaving blankTwips free at each edge gets (asked only
+    // then). None for a thermal printer, and for a paper the printer cannot take (its job
+    // is refused with the sizes).
+    virtual QMargins unprintableTwips(const std::function<QMargins()>& blankTwips) = 0;
     // Sends every page of the report as one job of that title with these copies,
     // portrait and one-sided, without a dialog; returns the spooler's answer.
     virtual printers::PrintJobResult print(const report::Report& report, const report::ReportData& data, int copies,

@@ -39,7 +39,9 @@ void LabelSheetPainter::draw(const report::Report& label, int copies)
     const report::ReportData& data = report::ReportData::singleRow();
     const report::Layout layout =
         report::layoutReport(label, data, QSize(label_.width(), std::max(label_.height(), labelHeight(label))));
-    for (int i = 0; i < copies; ++i, ++placed_) {
+    // One label a page on a device that repeats pages: drawn once, shown `copies` times.
+    const bool repeated = sheet_.perPage() == 1 && device_.repeatPage && copies > 1;
+    for (int i = 0; i < (repeated ? 1 : copies); ++i, ++placed_) {
         const LabelPlace place = placeOf(sheet_, label_, placed_);
         if (placed_ > 0 && place.page != placeOf(sheet_, label_, placed_ - 1).page)
             device_.newPage();
@@ -50,6 +52,10 @@ void LabelSheetPainter::draw(const report::Report& label, int copies)
         painter_.setClipRect(QRect(QPoint(0, 0), label_));
         report::renderPage(painter_, label, data, layout, 0);
         painter_.restore();
+    }
+    if (repeated) {
+        device_.repeatPage(copies);
+        placed_ += copies - 1;
     }
 }
 

@@ -112,10 +112,18 @@ std::optional<QString> saveFieldSetting(data::Database& db, const QString& iniPa
     return std::nullopt;
 }
 
-void ApplyLayoutSettings(data::Database& db, const QString& iniPath, report::Report& tpl, const QString& format)
+QList<LayoutRow> readLayoutRows(data::Database& db, const QString& format)
 {
     const data::Rows rows =
         db.query("select 字段, 左, 上, 字号, 宽度 from rptset where 格式 = ? order by id", {format});
+    QList<LayoutRow> out;
+    for (const data::Values& r : rows.rows)
+        out << LayoutRow{r[0].toString(), r[1], r[2], r[3], r[4]};
+    return out;
+}
+
+void applyLayoutRows(const QList<LayoutRow>& rows, const QString& iniPath, report::Report& tpl)
+{
     hideBarcode(tpl);
     if (rows.isEmpty()) {
         tpl.leftMargin = 0;
@@ -123,24 +131,29 @@ void ApplyLayoutSettings(data::Database& db, const QString& iniPath, report::Rep
     } else {
         const report::Alignment alignment =
             report::alignmentFromCode(data::leadingWholeNumber(core::ReadIni(iniPath, kSection, "ALI")));
-        for (const data::Values& r : rows.rows) {
-            const int n = fieldNumber(r[0].toString());
+        for (const LayoutRow& r : rows) {
+            const int n = fieldNumber(r.field);
             if (n == 0) {
-                tpl.leftMargin = twipsOf(r[1]);
-                tpl.topMargin = twipsOf(r[2]);
-            } else if (r[0].toString() == kBarcodeField) {
-                placeBarcode(tpl, twipsOf(r[1]), twipsOf(r[2]), twipsOf(r[3]), twipsOf(r[4]),
+                tpl.leftMargin = twipsOf(r.left);
+                tpl.topMargin = twipsOf(r.top);
+            } else if (r.field == kBarcodeField) {
+                placeBarcode(tpl, twipsOf(r.left), twipsOf(r.top), twipsOf(r.size), twipsOf(r.width),
                              readBarcodeChoices(iniPath));
             } else if (report::Control* c = n > 0 ? tpl.control(controlName(n)) : nullptr) {
-                c->left = twipsOf(r[1]);
-                c->top = twipsOf(r[2]);
-                tpl.setFontSize(*c, numberOf(r[3]));
+                c->left = twipsOf(r.left);
+                c->top = twipsOf(r.top);
+                tpl.setFontSize(*c, numberOf(r.size));
                 c->alignment = alignment;
             }
         }
     }
     tpl.rightMargin = 0;
     tpl.bottomMargin = 0;
+}
+
+void ApplyLayoutSettings(data::Database& db, const QString& iniPath, report::Report& tpl, const QString& format)
+{
+    applyLayoutRows(readLayoutRows(db, format), iniPath, tpl);
 }
 
 void seedLayoutSettings(data::Database& db, const QString& iniPath)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 namespace bexil::data {
@@ -47,6 +49,17 @@ PanelValues LoadFieldSetting(data::Database& db, const QString& format, const QS
 std::optional<QString> saveFieldSetting(data::Database& db, const QString& iniPath, const QString& format,
                                         const QString& field, const QString& left, const QString& top,
                                         const QString& size, const QString& width);
+
+// One rptset row of a format as stored (the panel's four texts, or numbers).
+struct LayoutRow {
+    QString field;
+    QVariant left, top, size, width;
+    bool operator==(const LayoutRow&) const = default;
+};
+// The format's rows in the order stored. Throws data::DatabaseError.
+QList<LayoutRow> readLayoutRows(data::Database& db, const QString& format);
+// ApplyLayoutSettings with the rows given.
+void applyLayoutRows(const QList<LayoutRow>& rows, const QString& iniPath, report::Report& tpl);
 
 // Loads the format's rows into the template, in the order stored: the "标签设置" row
 // sets the left and top margins (whole twips), a field row sets Left, Top and font

@@ -1,6 +1,7 @@
 #include "labels/one_job_print.h"
 
 #include <QCheckBox>
+#include <QSignalBlocker>
 
 #include "core/ini_file.h"
 #include "data/database.h"
@@ -32,7 +33,7 @@ QList<JobRecord> checkedRecords(LabelRun& run, const QList<LabelRequest>& record
         const RecordCopies copies = recordCopies(printer, r, maxCopies);
         if (!copies.ready())
             continue;
-        if (const report::Report* label = fittingLabel(run, r, page))
+        if (const std::optional<report::Report> label = fittingLabel(run, r, page))
             out << JobRecord{
                 {*label, copies.copies}, r.record.text(data::kItemNumberField), r.logFormat, copies.quantity};
     }
@@ -53,9 +54,11 @@ bool oneJobPrintChosen(const QString& iniPath) { return core::ReadIni(iniPath, k
 void bindOneJobChoice(QCheckBox* choice, const QString& iniPath)
 {
     choice->setChecked(oneJobPrintChosen(iniPath));
-    QObject::connect(choice, &QCheckBox::clicked, choice, [choice, iniPath](bool checked) {
+    // The state, not the click: a screen reader's toggle action checks the box without one.
+    QObject::connect(choice, &QCheckBox::toggled, choice, [choice, iniPath](bool checked) {
         if (core::WriteIni(iniPath, kSection, kKey, checked ? "1" : "0"))
             return;
+        const QSignalBlocker back(choice);
         choice->setChecked(!checked);
         ui::prompts().showNotice(QString(), QStringLiteral("设置无法保存到") + iniPath, true, 3000);
     });
@@ -73,14 +76,14 @@ int PrintAllAsOneJob(LabelRun& run, const QList<LabelRequest>& records, const St
         return 0;
     }
 
-    QList<qint64> rows;
+    QList<PendingPrint> rows;
     PendingPrint pending;
     {
         const QVariant user = currentUser(run.local);
         data::Transaction t(run.db);
         for (const JobRecord& r : job) {
             pending = logPendingPrint(run.db, user, r.format, r.quantity, pending.token);
-            rows << pending.row;
+            rows << pending;
         }
         t.commit();
     }
@@ -93,8 +96,11 @@ int PrintAllAsOneJob(LabelRun& run, const QList<LabelRequest>& records, const St
         exitAtTestPoint("accepted");
 
     data::Transaction t(run.db);
-    for (qint64 row : rows)
-        sent.accepted() ? confirmPrint(run.db, row, sent.jobId) : dropPrint(run.db, row);
+    if (sent.accepted())
+        confirmPrints(run.db, rows, sent.jobId);
+    else
+        for (const PendingPrint& row : rows)
+            dropPrint(run.db, row.row);
     t.commit();
     if (!sent.accepted()) {
         reportJobFailure(sent.error);

@@ -12,8 +12,9 @@ namespace bexil::labels {
 // Whether "打印全部" sends the whole run as one job: key "合并打印作业" of section "系统"
 // ("1"); off when absent.
 bool oneJobPrintChosen(const QString& iniPath);
-// The label-settings panel's choice: shows the key and writes it when clicked (a file
-// that cannot be written gets a notice and the box goes back).
+// The label-settings panel's choice: shows the key and writes it whenever the box's state
+// changes, by click, key or screen reader (a file that cannot be written gets a notice and
+// the box goes back).
 void bindOneJobChoice(QCheckBox* choice, const QString& iniPath);
 
 // "打印全部" as one job: settles the print log's pending rows, waits once for an idle

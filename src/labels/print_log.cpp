@@ -39,16 +39,30 @@ const printers::SpoolerJob* jobOf(const QList<printers::SpoolerJob>& history, qi
 
 QVariant currentUser(data::Database& local) { return local.scalar("select cuuser from 公司信息 order by id limit 1"); }
 
+// The deployment that print log rows name: never null, so that rows of a database without
+// one still have an owner to compare.
+QString deploymentOf(const data::Database& db)
+{
+    return db.deploymentId().isNull() ? QStringLiteral("") : db.deploymentId();
+}
+
+// Stores a print log row with its job id and owner; returns its key.
+qint64 insertPrint(data::Database& db, const QList<QVariant>& values, qint64 jobId)
+{
+    db.execute("insert into detail (识别代码, 标签格式, 打印日期, 打印时间, 打印数量, 作业号, 部署, 运行) "
+               "values (?, ?, ?, ?, ?, ?, ?, ?)",
+               values + QList<QVariant>{jobId, deploymentOf(db), db.runId()});
+    return db.lastInsertId();
+}
+
 PendingPrint logPendingPrint(data::Database& db, const QVariant& user, const QString& format, double quantity,
                              qint64 token)
 {
     if (token == 0)
         token = QRandomGenerator::system()->bounded(1, std::numeric_limits<int>::max());
-    db.execute(
-        "insert into detail (识别代码, 标签格式, 打印日期, 打印时间, 打印数量, 作业号) values (?, ?, ?, ?, ?, ?)",
-        {user, format, QDate::currentDate().toString(Qt::ISODate), QTime::currentTime().toString(kTimeFormat), quantity,
-         -token});
-    return PendingPrint{db.lastInsertId(), token};
+    const QList<QVariant> values{user, format, QDate::currentDate().toString(Qt::ISODate),
+                                 QTime::currentTime().toString(kTimeFormat), quantity};
+    return PendingPrint{insertPrint(db, values, -token), token, values};
 }
 
 QString pendingJobTitle(const QString& title, const PendingPrint& pending)
@@ -56,9 +70,27 @@ QString pendingJobTitle(const QString& title, const PendingPrint& pending)
     return title + tokenSuffix(pending.token);
 }
 
-void confirmPrint(data::Database& db, qint64 row, int jobId)
+int confirmPrints(data::Database& db, const QList<PendingPrint>& rows, int jobId)
 {
-    db.execute("update detail set 作业号 = ? where id = ?", {jobId, row});
+    int restored = 0;
+    for (const PendingPrint& row : rows)
+        if (db.execute("update detail set 作业号 = ? where id = ?", {jobId, row.row}) == 0) {
+            insertPrint(db, row.values, jobId);
+            ++restored;
+        }
+    if (restored > 0)
+        ui::prompts().showNotice(QStringLiteral("打印日志"), restoredPrintsText(restored, jobId), false, 0);
+    return restored;
+}
+
+int confirmPrint(data::Database& db, const PendingPrint& row, int jobId) { return confirmPrints(db, {row}, jobId); }
+
+QString restoredPrintsText(int rows, int jobId)
+{
+    return QStringLiteral("有%1条打印记录在作业送到打印机时被另一个程序从打印日志中删除了。打印机已接受作业 %2，"
+                          "这些记录已重新写入打印日志。")
+        .arg(rows)
+        .arg(jobId);
 }
 
 void dropPrint(data::Database& db, qint64 row) { db.execute("delete from detail where id = ?", {row}); }
@@ -66,25 +98,37 @@ void dropPrint(data::Database& db, qint64 row) { db.execute("delete from detail 
 SettledPrints settlePendingPrints(data::Database& db, LabelPrinter& printer)
 {
     SettledPrints settled;
-    // The spooler of this workstation knows only its own jobs.
-    const QString own =
-        db.isServer() ? QStringLiteral(" and 工作站 = current_setting('bexil.workstation')") : QString();
-    const data::Rows pending = db.query("select id, 打印日期, 打印时间, 打印数量, -作业号 from detail where 作业号 < 0"
-                                        + own + " order by id");
-    if (pending.isEmpty())
+    // The spooler of this deployment knows only its own jobs; rows of an older release name
+    // only their workstation.
+    const QString own = db.isServer()
+        ? QStringLiteral(" and (部署 = ? or 部署 is null and 工作站 = current_setting('bexil.workstation'))")
+        : QStringLiteral(" and (部署 = ? or 部署 is null)");
+    const data::Rows pending = db.query("select id, 打印日期, 打印时间, 打印数量, -作业号, 运行 from detail "
+                                        "where 作业号 < 0"
+                                            + own + " order by id",
+                                        {deploymentOf(db)});
+    QList<data::Values> settleable;
+    for (const data::Values& row : pending.rows) {
+        const QVariant run = row[5];
+        if (run.isNull() || run.toLongLong() == db.runId() || db.runEnded(run.toLongLong()))
+            settleable << row;
+    }
+    if (settleable.isEmpty())
         return settled;
     const std::optional<QList<printers::SpoolerJob>> history = printer.jobHistory();
     if (!history)
         return settled;
     data::Transaction t(db);
-    for (const data::Values& row : pending.rows) {
+    for (const data::Values& row : settleable) {
         const QDateTime logged(QDate::fromString(row[1].toString(), Qt::ISODate),
                                QTime::fromString(row[2].toString(), kTimeFormat));
         const printers::SpoolerJob* job = jobOf(*history, row[4].toLongLong(), logged);
         if (job && job->hasDocument) {
-            confirmPrint(db, row[0].toLongLong(), job->id);
+            db.execute("update detail set 作业号 = ? where id = ?", {job->id, row[0]});
             continue;
         }
+        if (row[5].isNull())
+            continue;  // its owner is unknown: it may still be running
         if (job && !job->finished)
             printer.cancelJob(*job);
         dropPrint(db, row[0].toLongLong());

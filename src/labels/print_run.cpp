@@ -12,8 +12,10 @@
 #include "labels/label_templates.h"
 #include "labels/layout_settings.h"
 #include "labels/print_log.h"
+#include "labels/printable_area.h"
 #include "printers/printer_messages.h"
 #include "printers/printer_services.h"
+#include "report/ink_bounds.h"
 #include "report/report_data.h"
 #include "ui/prompts.h"
 
@@ -68,7 +70,7 @@ printers::PrintJobResult printLogged(LabelRun& run, const report::Report& tpl, i
         return job;
     }
     exitAtTestPoint("accepted");
-    confirmPrint(run.db, pending.row, job.jobId);
+    confirmPrint(run.db, pending, job.jobId);
     return job;
 }
 
@@ -96,6 +98,22 @@ report::Report& prepareLabel(LabelRun& run, const LabelRequest& request, QSize p
     return LabelPreparation(run, request, pageTwips).prepare(request.record);
 }
 
+int inkBottom(const report::Report& label, QSize pageTwips)
+{
+    const QRect ink = report::inkBounds(label, report::ReportData::singleRow(), pageTwips);
+    return ink.isEmpty() ? 0 : ink.bottom();
+}
+
+void trimBlankOverhang(report::Report& label, QSize pageTwips)
+{
+    const int over = labelHeight(label) - pageTwips.height();
+    for (report::Section& s : label.sections)
+        if (over > 0 && s.kind == report::SectionKind::Detail) {
+            s.height = std::max(0, s.height - over);
+            return;
+        }
+}
+
 int labelHeight(const report::Report& label)
 {
     int height = label.topMargin + label.bottomMargin;
@@ -107,7 +125,7 @@ int labelHeight(const report::Report& label)
 QString heightRefusal(QSize pageTwips, const report::Report& label)
 {
     const int needed = labelHeight(label);
-    if (pageTwips.height() >= needed)
+    if (pageTwips.height() >= needed || pageTwips.height() > inkBottom(label, pageTwips))
         return {};
     return QString("纸张高度%1小于报表高度%2,请重新选择纸张或打印机").arg(pageTwips.height()).arg(needed);
 }
@@ -131,22 +149,26 @@ RecordCopies recordCopies(LabelPrinter& printer, const LabelRequest& request, st
     return {LabelOutcome::Printed, int(copies), q};
 }
 
-const report::Report* fittingLabel(LabelRun& run, const LabelRequest& request, QSize page)
+std::optional<report::Report> fittingLabel(LabelRun& run, const LabelRequest& request, QSize page)
 {
     const report::Report& tpl = prepareLabel(run, request, page);
     if (page.width() < tpl.width) {
         refuse(run.printer, kTooNarrow);
-        return nullptr;
+        return std::nullopt;
     }
     if (const QString tooLow = heightRefusal(page, tpl); !tooLow.isEmpty()) {
         refuse(run.printer, tooLow);
-        return nullptr;
+        return std::nullopt;
     }
     if (const QString noBarcode = barcodeRefusal(tpl); !noBarcode.isEmpty()) {
         tell(kPrinting, QString(), noBarcode, 3000);
-        return nullptr;
+        return std::nullopt;
     }
-    return &tpl;
+    report::Report label = tpl;
+    trimBlankOverhang(label, page);
+    if (!fitPrintableArea(run, request, label, page, false))
+        return std::nullopt;
+    return label;
 }
 
 void reportJobFailure(const QString& message)
@@ -178,7 +200,7 @@ LabelPrintResult printRecord(LabelRun& run, const LabelRequest& request)
         return {copies.outcome};
     printer.setDefaultCopies(copies.copies);
 
-    const report::Report* tpl = fittingLabel(run, request, printer.pageTwips());
+    const std::optional<report::Report> tpl = fittingLabel(run, request, printer.pageTwips());
     if (!tpl)
         return {LabelOutcome::Refused};
     const printers::PrintJobResult job =

@@ -7,12 +7,10 @@
 
 #include "data/label_record.h"
 #include "labels/fill_label.h"
+#include "report/report_model.h"
 
 namespace bexil::data {
 class Database;
-}
-namespace bexil::report {
-struct Report;
 }
 
 namespace bexil::labels {
@@ -57,7 +55,14 @@ private:
 
 // The paper height a prepared label needs for one page: margins and every section.
 int labelHeight(const report::Report& label);
-// The refusal of a label taller than the page, with both heights in twips; "" when it fits.
+// A label taller than the page whose drawing fits: its detail loses the part that
+// overhangs the page, so that the label is one page.
+void trimBlankOverhang(report::Report& label, QSize pageTwips);
+// How far down the page a prepared label draws, twips from the paper's top (0 when it draws nothing).
+int inkBottom(const report::Report& label, QSize pageTwips);
+// The refusal of a label taller than the page whose drawing also reaches past the page's
+// bottom, with the page's and the label's heights in twips; "" when it fits (a design
+// whose blank bottom edge overhangs the paper prints).
 QString heightRefusal(QSize pageTwips, const report::Report& label);
 
 // How the print of one record ended.
@@ -86,9 +91,12 @@ struct RecordCopies {
 RecordCopies recordCopies(LabelPrinter& printer, const LabelRequest& request,
                           std::optional<int> maxCopies = std::nullopt);
 
-// The record's label prepared for the page (prepareLabel); nullptr after its refusal
-// message when the page is narrower or lower than the label.
-const report::Report* fittingLabel(LabelRun& run, const LabelRequest& request, QSize page);
+// A copy of the record's label prepared for the page (prepareLabel), without the blank
+// bottom of its design that overhangs the page (trimBlankOverhang) and, when its ink
+// would fall into the printer's unprintable border, shifted or not as the user chooses
+// (fitPrintableArea); none after its refusal message when the page is narrower or lower
+// than the label, and when the user chose not to print it.
+std::optional<report::Report> fittingLabel(LabelRun& run, const LabelRequest& request, QSize page);
 
 // A job the spooler did not take: its reason under "打印失败", until the user closes it.
 void reportJobFailure(const QString& message);

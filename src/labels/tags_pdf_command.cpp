@@ -8,6 +8,8 @@
 
 #include "labels/tags_pdf.h"
 #include "labels/tags_pdf_dialog.h"
+#include "ui/file_dialogs.h"
+#include "ui/file_progress.h"
 #include "ui/progress_bar.h"
 #include "ui/prompts.h"
 
@@ -31,6 +33,7 @@ TagsPdfQuestions standardTagsPdfQuestions(QWidget* parent)
     ask.chooseFile = [parent](const QString& proposedPath) {
         QFileDialog dialog(parent, QStringLiteral("选择文件..."));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
+        ui::useProgramLocale(dialog);
         dialog.setNameFilter(QStringLiteral("PDF文件 (*.pdf)"));
         dialog.setDefaultSuffix(QStringLiteral("pdf"));
         dialog.setDirectory(QFileInfo(proposedPath).absolutePath());
@@ -67,7 +70,7 @@ void ExportTagsPdf(LabelRun& run, const QList<LabelRequest>& records, const Tags
         return;
 
     progress->setValue(0);
-    progress->setText(path);
+    progress->setText(ui::fileNameToFit(*progress, path));
     progress->show();
     const auto hide = qScopeGuard([progress] { progress->hide(); });
     const int written = writeTagsPdf(run, records, layout->sheet, path, [progress](int percent) {

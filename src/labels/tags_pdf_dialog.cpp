@@ -93,6 +93,8 @@ void TagsPdfDialog::accept()
     if (const std::optional<A4Sheet> s = sheet()) {
         const QString why = a4Refusal(*s, labelMm_);
         refusal_->setText(why);
+        // Read out as well as shown in red.
+        refusal_->setAccessibleDescription(why);
         if (!why.isEmpty())
             return;
     }

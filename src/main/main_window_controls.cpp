@@ -11,6 +11,7 @@
 
 #include "ui/accessible_name.h"
 #include "ui/form_controls.h"
+#include "ui/panel_rows.h"
 #include "ui/progress_bar.h"
 #include "ui/xp_button.h"
 
@@ -39,8 +40,9 @@ QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& caption
 {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(name);
-    // The panel keeps its name while its title shows the format or field chosen.
-    frame->setAccessibleName(caption);
+    // A screen reader reads the title as the panel's name, the format or field chosen
+    // included; the description says which panel it is.
+    frame->setAccessibleDescription(caption);
     // Panels open over other controls: they must hide what lies beneath.
     frame->setAutoFillBackground(true);
     placeTwips(frame, left, top, width, height);
@@ -146,7 +148,8 @@ void buildRecordCommands(QWidget* w, MainWindowControls& c)
     c.deleteRecords = addButton(w, "XPButton15", QStringLiteral("删   除"), 3720, 4320, 1215, 495);
     c.emptyList = addButton(w, "XPButton16", QStringLiteral("清空打印数据"), 3720, 4800, 1215, 495);
     c.importRecords = addButton(w, "XPButton14", QStringLiteral("导入打印数据"), 4920, 4320, 1215, 975);
-    c.exportPdf = addButton(w, "XPButton26", QStringLiteral("导出PDF"), 1320, 4800, 1215, 495);
+    // Under the quantity box, as wide, clear of the user panel's left edge.
+    c.exportPdf = addButton(w, "XPButton26", QStringLiteral("导出PDF"), 1320, 4800, 975, 495);
 
     c.grid = new QTableView(w);
     c.grid->setObjectName("MSHFlexGrid2");
@@ -185,9 +188,13 @@ void buildCommandPanel(QWidget* w, MainWindowControls& c)
 
 void buildPanels(QWidget* w, MainWindowControls& c)
 {
-    c.labelPanel = addFrame(w, "Frame2", QStringLiteral("标签设置"), 5400, 1905, 2535, 3630);
-    c.labelLeft = addPanelField(c.labelPanel, "Label5", QStringLiteral("左边距:"), "Text3", 300).box;
-    c.labelTop = addPanelField(c.labelPanel, "Label6", QStringLiteral("上边距:"), "Text4", 720).box;
+    // Over the grid, clear of the record commands; its rows close up around what the format
+    // row, a field or the barcode shows, so its buttons follow the boxes shown.
+    c.labelPanel = addFrame(w, "Frame2", QStringLiteral("标签设置"), 6135, 1695, 2535, 3600);
+    const PanelField left = addPanelField(c.labelPanel, "Label5", QStringLiteral("左边距:"), "Text3", 300);
+    c.labelLeft = left.box;
+    const PanelField top = addPanelField(c.labelPanel, "Label6", QStringLiteral("上边距:"), "Text4", 720);
+    c.labelTop = top.box;
     const PanelField fontSize = addPanelField(c.labelPanel, "Label7", QStringLiteral("字体大小:"), "Text5", 1140);
     c.labelFontSizeCaption = fontSize.caption;
     c.labelFontSize = fontSize.box;
@@ -195,19 +202,29 @@ void buildPanels(QWidget* w, MainWindowControls& c)
     c.labelWidthCaption = width.caption;
     c.labelWidth = width.box;
     const QString kindCaption = QStringLiteral("码制:");
-    c.barcodeKindCaption = addLabel(c.labelPanel, "Label16", kindCaption, 120, 2040, 1000, 255);
+    c.barcodeKindCaption = addLabel(c.labelPanel, "Label16", kindCaption, 120, 2010, 1000, 255);
     c.barcodeKind = new QComboBox(c.labelPanel);
     c.barcodeKind->setObjectName("Combo2");
     c.barcodeKind->setAccessibleName(accessibleNameOf(kindCaption));
     c.barcodeKind->addItems({QStringLiteral("条形码"), QStringLiteral("二维码")});
     c.barcodeKindCaption->setBuddy(c.barcodeKind);
-    placeTwips(c.barcodeKind, 1140, 1980, 1215, 330);
-    c.barcodeOn = addCheckBox(c.labelPanel, "Check1", QStringLiteral("打印条码"), 120, 2370);
-    c.barcodeText = addCheckBox(c.labelPanel, "Check2", QStringLiteral("显示文字"), 1260, 2370);
-    c.barcodeField = addButton(c.labelPanel, "XPButton25", QStringLiteral("条码"), 120, 2760, 975, 375);
-    c.saveLabelSetting = addButton(c.labelPanel, "XPButton4", QStringLiteral("保存"), 1140, 2760, 1215, 375);
-    c.oneJobPrint = addCheckBox(c.labelPanel, "Check3", QStringLiteral("合并作业"), 120, 3180);
+    placeTwips(c.barcodeKind, 1140, 1950, 1215, 330);
+    c.barcodeOn = addCheckBox(c.labelPanel, "Check1", QStringLiteral("打印条码"), 120, 2340);
+    c.barcodeText = addCheckBox(c.labelPanel, "Check2", QStringLiteral("显示文字"), 1260, 2340);
+    c.barcodeField = addButton(c.labelPanel, "XPButton25", QStringLiteral("条码"), 120, 2730, 975, 375);
+    c.saveLabelSetting = addButton(c.labelPanel, "XPButton4", QStringLiteral("保存"), 1140, 2730, 1215, 375);
+    c.oneJobPrint = addCheckBox(c.labelPanel, "Check3", QStringLiteral("合并作业"), 120, 3150);
     c.oneJobPrint->setToolTip(QStringLiteral("打印全部时所有标签合为一个打印作业"));
+    c.layoutView = addButton(c.labelPanel, "XPButton27", QStringLiteral("拖放排版"), 1260, 3120, 1095, 375);
+    auto* rows = new ui::PanelRows(c.labelPanel, 300, 120);
+    rows->addRow({left.caption, left.box}, 420);
+    rows->addRow({top.caption, top.box}, 420);
+    rows->addRow({fontSize.caption, fontSize.box}, 420);
+    rows->addRow({width.caption, width.box}, 390);
+    rows->addRow({c.barcodeKindCaption, c.barcodeKind}, 390);
+    rows->addRow({c.barcodeOn, c.barcodeText}, 390);
+    rows->addRow({c.barcodeField, c.saveLabelSetting}, 420);
+    rows->addRow({c.oneJobPrint, c.layoutView}, 390);
 
     c.datePanel = addFrame(w, "Frame3", QStringLiteral("日期选择"), 4200, 3360, 3135, 2175);
     c.startDate = addPanelField(c.datePanel, "Label8", QStringLiteral("开始日期:"), "Text6", 360, 1815).box;

@@ -72,6 +72,7 @@ struct MainWindowControls {
     ui::XPButton* barcodeField;      // XPButton25
     ui::XPButton* saveLabelSetting;  // XPButton4
     QCheckBox* oneJobPrint;          // Check3
+    ui::XPButton* layoutView;        // XPButton27
 
     // The date panel and its calendars.
     QGroupBox* datePanel;            // Frame3

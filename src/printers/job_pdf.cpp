@@ -1,7 +1,9 @@
 #include "printers/job_pdf.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "printers/job_pdf_engine.h"
 
@@ -58,19 +60,32 @@ int JobPdf::metric(PaintDeviceMetric metric) const
 
 void JobPdf::endPage()
 {
-    const int content = file_.reserve();
-    file_.writeStream(content, {}, engine_->takePage(), true);
     QByteArray box;
     for (const double v : {0.0, 0.0, pagePoints_.width(), pagePoints_.height()}) {
         box += ' ';
         appendNumber(box, v);
     }
-    const int page = file_.add("<</Type/Page/Parent " + QByteArray::number(pagesObject_) + " 0 R/MediaBox[" + box.mid(1)
-                               + "]/Resources " + QByteArray::number(resourcesObject_) + " 0 R/Contents "
-                               + QByteArray::number(content) + " 0 R>>");
-    kids_ += QByteArray::number(page) + " 0 R ";
-    ++pageCount_;
+    box = box.mid(1);
+    const QByteArray resources = QByteArray::number(resourcesObject_) + " 0 R";
+    const int content = file_.reserve();
+    if (pageCopies_ == 1) {
+        file_.writeStream(content, {}, engine_->takePage(), true);
+    } else {
+        const int form = file_.reserve();
+        file_.writeStream(form, "/Type/XObject/Subtype/Form/BBox[" + box + "]/Resources " + resources,
+                          engine_->takePage(), true);
+        const QByteArray name = "/Pg" + QByteArray::number(form);
+        forms_ += name + ' ' + QByteArray::number(form) + " 0 R";
+        file_.writeStream(content, {}, name + " Do", false);
+    }
+    const QByteArray page = "<</Type/Page/Parent " + QByteArray::number(pagesObject_) + " 0 R/MediaBox[" + box
+        + "]/Resources " + resources + "/Contents " + QByteArray::number(content) + " 0 R>>";
+    for (int i = 0; i < pageCopies_; ++i)
+        kids_ += QByteArray::number(file_.add(page)) + " 0 R ";
+    pageCount_ += std::exchange(pageCopies_, 1);
 }
+
+void JobPdf::repeatPage(int copies) { pageCopies_ = std::max(1, copies); }
 
 void JobPdf::newPage()
 {
@@ -83,7 +98,8 @@ QByteArray JobPdf::finish(const QString& title)
     endPage();
     const QByteArray fonts = fonts_.write(file_);
     file_.write(resourcesObject_,
-                "<</ProcSet[/PDF/Text/ImageC]/Font<<" + fonts + ">>/XObject<<" + engine_->imageResources() + ">>>>");
+                "<</ProcSet[/PDF/Text/ImageC]/Font<<" + fonts + ">>/XObject<<" + engine_->imageResources() + forms_
+                    + ">>>>");
     file_.write(pagesObject_,
                 "<</Type/Pages/Kids[" + kids_.trimmed() + "]/Count " + QByteArray::number(pageCount_) + ">>");
     const int catalog = file_.add("<</Type/Catalog/Pages " + QByteArray::number(pagesObject_) + " 0 R>>");

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "printers/pdf_file.h"
-#include "printers/pdf_glyph_fonts.h"
+#include "printers/pdf_font_subsets.h"
 
 namespace bexil::printers {
 
@@ -15,10 +15,10 @@ namespace pdf {
 class JobPdfEngine;
 }
 
-// The PDF of one print job, made by the program itself. Qt's PDF writer embeds and
-// maps the fonts again for every document, several milliseconds a label; here text is
-// drawn in fonts made of glyph outlines that are converted once per run (see
-// DocumentFonts), and a job costs only its drawing.
+// The PDF of a print job (and of the tags exported to PDF), made by the program itself.
+// Qt's PDF writer embeds and maps the fonts again for every document, several
+// milliseconds a label; here text is drawn in font subsets kept per run (see
+// DocumentFonts), and a job costs little more than its drawing.
 class JobPdf : public QPaintDevice {
 public:
     // Pages of the layout's full size (its margins are not kept: the painter starts at
@@ -28,6 +28,10 @@ public:
 
     QPaintEngine* paintEngine() const override;
     void newPage();
+    // The page being drawn comes out `copies` times in all: its content becomes one form
+    // XObject that each of the pages draws, so that a copy adds to the document only its
+    // page object (about 150 bytes) however much the page holds.
+    void repeatPage(int copies);
     // The document with the pages drawn so far; call after the painter has ended.
     QByteArray finish(const QString& title);
 
@@ -46,6 +50,8 @@ private:
     int resourcesObject_ = 0;
     QByteArray kids_;
     int pageCount_ = 0;
+    int pageCopies_ = 1;  // of the page being drawn
+    QByteArray forms_;    // the /XObject entries of repeated pages
 };
 
 }  // namespace bexil::printers

@@ -8,6 +8,8 @@
 #include <QTextLayout>
 #include <cmath>
 
+#include "report/synthetic_bold.h"
+
 namespace bexil::printers::pdf {
 namespace {
 
@@ -23,6 +25,7 @@ struct ShapedRun {
     QList<quint32> glyphs;
     QList<QPointF> positions;
     QList<QString> texts;
+    bool embolden = false;  // asked for bold, in a face without it
 };
 using ShapedItem = QList<ShapedRun>;
 
@@ -67,6 +70,7 @@ ShapedItem shape(const QString& text, const QFont& font, const QPaintDevice* dev
         for (QPointF& p : r.positions)
             p -= baseline;
         r.texts = textsOfGlyphs(r.font, r.glyphs, text);
+        r.embolden = report::needsSyntheticBold(font, r.font);
         item.append(std::move(r));
     }
     return item;
@@ -306,24 +310,49 @@ void JobPdfEngine::drawTextItem(const QPointF& p, const QTextItem& item)
         return;
     const ShapedItem& runs = shaped(item.text(), item.font(), paintDevice());
     const QTransform m = painter()->deviceTransform();
+    const double scale = std::sqrt(std::abs(m.determinant()));
+    QPainterPath outlines;  // of the glyphs of faces that cannot be embedded
     beginClipped();
     page_ += "BT\n";
     appendColour(pen.color(), false);
     int font = 0;
+    bool emboldened = false;
     for (const ShapedRun& run : runs) {
         const double size = run.font.pixelSize();
+        if (run.embolden != emboldened) {
+            emboldened = run.embolden;
+            if (emboldened) {
+                appendColour(pen.color(), true);
+                appendNumber(page_, report::syntheticBoldWidth(size) * scale);
+                page_ += " w 1 j 2 Tr\n";
+            } else {
+                page_ += "0 Tr\n";
+            }
+        }
         for (qsizetype i = 0; i < run.glyphs.size(); ++i) {
-            const GlyphCode code = fonts_.codeOf(run.font, run.glyphs[i], run.texts[i]);
-            if (code.font != font) {
-                font = code.font;
+            const QPointF at = p + run.positions[i];
+            const int used = fonts_.use(run.font, run.glyphs[i], run.texts[i]);
+            if (used == 0) {
+                outlines.addPath(run.font.pathForGlyph(run.glyphs[i]).translated(at));
+                continue;
+            }
+            if (used != font) {
+                font = used;
                 page_ += "/F" + QByteArray::number(font) + " 1 Tf\n";
             }
-            const QPointF at = p + run.positions[i];
             appendMatrix(QTransform(size, 0, 0, -size, at.x(), at.y()) * m);
-            page_ += " Tm<" + hexDigits(code.code, 2) + ">Tj\n";
+            page_ += " Tm<" + hexDigits(int(run.glyphs[i]), 4) + ">Tj\n";
         }
     }
     page_ += "ET\nQ\n";
+    if (outlines.isEmpty())
+        return;
+    beginClipped();
+    appendMatrix(m);
+    page_ += " cm\n";
+    appendColour(pen.color(), false);
+    appendPath(outlines);
+    page_ += "f\nQ\n";
 }
 
 void JobPdfEngine::drawPixmap(const QRectF& r, const QPixmap& pixmap, const QRectF& source)

@@ -6,12 +6,13 @@
 #include <QTransform>
 
 #include "printers/pdf_file.h"
-#include "printers/pdf_glyph_fonts.h"
+#include "printers/pdf_font_subsets.h"
+#include "report/synthetic_bold.h"
 
 namespace bexil::printers::pdf {
 
 // Turns what a painter draws into the content of PDF pages: lines, rectangles and
-// paths as vectors, text as glyphs of the document's fonts, images as image objects.
+// paths as vectors, text as glyphs of the document's embedded font subsets, images as image objects.
 // Coordinates are the device's pixels, y down; the page's content starts with the
 // matrix that puts them on the page.
 class JobPdfEngine : public QPaintEngine {
@@ -20,7 +21,8 @@ public:
 
     bool begin(QPaintDevice* device) override;
     bool end() override;
-    Type type() const override { return QPaintEngine::User; }
+    // It emboldens text asked for bold in faces without a bold face itself.
+    Type type() const override { return report::kEmboldeningEngine; }
     void updateState(const QPaintEngineState& state) override;
 
     void drawRects(const QRectF* rects, int count) override;

@@ -4,9 +4,11 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cups/cups.h>
 
 #include "data/numbers.h"
+#include "printers/queue_media.h"
 
 namespace bexil::printers {
 namespace {
@@ -27,33 +29,26 @@ void assignCodes(QList<Paper>& papers)
     }
 }
 
-QString mediaName(const char* keyword)
+// The name a paper is shown and chosen by: the PPD name of a standard size ("A4"), the
+// size of a custom one ("2x1in", "62x29mm").
+QString mediaName(const QString& keyword)
 {
-    pwg_media_t* pwg = pwgMediaForPWG(keyword);
+    static const QRegularExpression custom(R"(^custom_([^_]+)_)");
+    if (const auto m = custom.match(keyword); m.hasMatch())
+        return m.captured(1);
+    pwg_media_t* pwg = pwgMediaForPWG(keyword.toUtf8().constData());
     if (pwg && pwg->ppd && *pwg->ppd)
         return QString::fromUtf8(pwg->ppd);
-    return QString::fromUtf8(keyword);
+    return keyword;
 }
 
+// Each size the queue lists once, by its keyword, whatever margin variants it has.
 QList<Paper> ownPapers(const QString& printer)
 {
     QList<Paper> papers;
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.toUtf8().constData(), nullptr);
-    if (!dest)
-        return papers;
-    if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
-        const int count = cupsGetDestMediaCount(CUPS_HTTP_DEFAULT, dest, info, CUPS_MEDIA_FLAGS_DEFAULT);
-        for (int i = 0; i < count; ++i) {
-            cups_size_t size;
-            if (!cupsGetDestMediaByIndex(CUPS_HTTP_DEFAULT, dest, info, i, CUPS_MEDIA_FLAGS_DEFAULT, &size))
-                continue;
-            const QString media = QString::fromUtf8(size.media);
-            if (!paperForMedia(papers, media).isValid())
-                papers << Paper{mediaName(size.media), media, 0, tenths(size.width), tenths(size.length), false};
-        }
-        cupsFreeDestInfo(info);
-    }
-    cupsFreeDests(1, dest);
+    for (const QueueMedia& m : queueMedia(printer).listed)
+        if (m.usual && !paperForMedia(papers, m.keyword).isValid())
+            papers << Paper{mediaName(m.keyword), m.keyword, 0, tenths(m.width), tenths(m.length), false};
     return papers;
 }
 
@@ -124,7 +119,23 @@ Paper paperForMedia(const QList<Paper>& papers, const QString& media)
     for (const Paper& p : papers)
         if (p.media == media)
             return p;
-    return {};
+    int width = 0;
+    int length = 0;
+    return mediaSize(media, width, length) ? paperOfSize(papers, width, length) : Paper();
+}
+
+Paper paperOfSize(const QList<Paper>& papers, int width, int length)
+{
+    const Paper* closest = nullptr;
+    int best = kSameSizeTolerance / 10 + 1;
+    for (const Paper& p : papers) {
+        const int d = std::max(std::abs(p.width - width), std::abs(p.length - length));
+        if (d < best) {
+            best = d;
+            closest = &p;
+        }
+    }
+    return closest ? *closest : Paper();
 }
 
 Paper paperNamed(const QList<Paper>& papers, const QString& name)

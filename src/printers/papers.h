@@ -21,8 +21,11 @@ struct Paper {
 
 // The papers of a printer: its own media in the server's order, then its presets.
 QList<Paper> printerPapers(const QString& printer);
-// The paper of a list whose media is the given keyword or value; an invalid paper when none.
+// The paper of a list whose media is the given keyword or value, else the one of its size
+// (a variant such as "iso_a4_210x297mm_borderless"); an invalid paper when none.
 Paper paperForMedia(const QList<Paper>& papers, const QString& media);
+// The paper of a list closest to that size (tenths of a millimetre) within half a millimetre.
+Paper paperOfSize(const QList<Paper>& papers, int width, int length);
 Paper paperNamed(const QList<Paper>& papers, const QString& name);
 
 // Named presets are lpoptions instances "printer/name" carrying a media option.

@@ -6,13 +6,10 @@
 #include <zlib.h>
 
 namespace bexil::printers::pdf {
-namespace {
-
 QByteArray deflated(const QByteArray& data)
 {
     uLongf size = compressBound(uLong(data.size()));
     QByteArray out(qsizetype(size), Qt::Uninitialized);
-    // The fastest level: a job's document is read once, by the spooler on this machine.
     if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.constData()),
                   uLong(data.size()), Z_BEST_SPEED)
         != Z_OK)
@@ -20,8 +17,6 @@ QByteArray deflated(const QByteArray& data)
     out.resize(qsizetype(size));
     return out;
 }
-
-}  // namespace
 
 void appendNumber(QByteArray& out, double value, int decimals)
 {
@@ -59,7 +54,7 @@ QByteArray textString(const QString& text)
     return hex + '>';
 }
 
-PdfFile::PdfFile() { out_ = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n"; }
+PdfFile::PdfFile() { out_ = "%PDF-1.6\n%\xe2\xe3\xcf\xd3\n"; }
 
 int PdfFile::reserve()
 {
@@ -83,14 +78,19 @@ void PdfFile::write(int number, const QByteArray& body)
 void PdfFile::writeStream(int number, const QByteArray& entries, const QByteArray& data, bool deflate)
 {
     const QByteArray packed = deflate ? deflated(data) : QByteArray();
-    const bool packedOk = deflate && !packed.isEmpty();
-    const QByteArray& bytes = packedOk ? packed : data;
+    if (!packed.isEmpty())
+        return writeDeflatedStream(number, entries, packed);
     begin(number);
-    out_ += "<<" + entries + "/Length " + QByteArray::number(bytes.size());
-    if (packedOk)
-        out_ += "/Filter/FlateDecode";
-    out_ += ">>\nstream\n";
-    out_ += bytes;
+    out_ += "<<" + entries + "/Length " + QByteArray::number(data.size()) + ">>\nstream\n";
+    out_ += data;
+    out_ += "\nendstream\nendobj\n";
+}
+
+void PdfFile::writeDeflatedStream(int number, const QByteArray& entries, const QByteArray& packed)
+{
+    begin(number);
+    out_ += "<<" + entries + "/Length " + QByteArray::number(packed.size()) + "/Filter/FlateDecode>>\nstream\n";
+    out_ += packed;
     out_ += "\nendstream\nendobj\n";
 }
 

@@ -16,6 +16,10 @@ QByteArray hexDigits(int value, int digits);
 // A text string (a title) as UTF-16 with its byte-order mark, in hex.
 QByteArray textString(const QString& text);
 
+// `data` deflated at the fastest level (a job's document is read once, by the spooler on
+// this machine); empty when zlib fails.
+QByteArray deflated(const QByteArray& data);
+
 // A PDF file written front to back: numbered objects, their offsets, the
 // cross-reference table and the trailer at the end.
 class PdfFile {
@@ -29,6 +33,8 @@ public:
     // Writes a stream object: the dictionary's entries besides /Length and /Filter, and
     // the data, deflated when `deflate`.
     void writeStream(int number, const QByteArray& entries, const QByteArray& data, bool deflate);
+    // Writes a stream object of data deflated already (deflated()).
+    void writeDeflatedStream(int number, const QByteArray& entries, const QByteArray& packed);
     int add(const QByteArray& body);
 
     // The whole file; the catalog and the information dictionary must have been written.

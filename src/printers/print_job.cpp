@@ -10,6 +10,7 @@
 #include "printers/current_printer.h"
 #include "printers/job_pdf.h"
 #include "printers/printer_messages.h"
+#include "printers/queue_media.h"
 
 namespace bexil::printers {
 namespace {
@@ -57,6 +58,24 @@ QString stateRefusal(const PrintJobRequest& request)
     return {};
 }
 
+// The media by its keyword; a variant other than the one the keyword gets by its size and margins.
+int addMediaOption(const QueueMedia& media, int count, cups_option_t** options)
+{
+    if (media.usual)
+        return cupsAddOption("media", media.keyword.toUtf8().constData(), count, options);
+    const PaperMargins& m = media.margins;
+    const QByteArray col = QString("{media-size={x-dimension=%1 y-dimension=%2} media-left-margin=%3 "
+                                   "media-bottom-margin=%4 media-right-margin=%5 media-top-margin=%6}")
+                               .arg(media.width)
+                               .arg(media.length)
+                               .arg(m.left)
+                               .arg(m.bottom)
+                               .arg(m.right)
+                               .arg(m.top)
+                               .toUtf8();
+    return cupsAddOption("media-col", col.constData(), count, options);
+}
+
 struct DestDeleter {
     void operator()(cups_dest_t* d) const { cupsFreeDests(1, d); }
 };
@@ -83,10 +102,11 @@ PrintJobResult submit(const PrintJobRequest& request, const QByteArray& pdf)
     if (!info)
         return refused(withReason(queueGone(request.printer), lastReason()));
 
-    const QByteArray media = request.paper.media.toUtf8();
-    cups_size_t size;
-    if (!cupsGetDestMediaByName(http.get(), dest.get(), info.get(), media.constData(), CUPS_MEDIA_FLAGS_DEFAULT, &size))
-        return refused(paperNotAvailable(request.printer, request.paper.name));
+    const QueueMediaSet sizes = queueMedia(request.printer);
+    const std::optional<QueueMedia> media = mediaForPaper(sizes, request.paper, request.blankEdges);
+    if (!media)
+        return refused(paperNotAvailable(request.printer, request.paper.name, paperSizeText(request.paper),
+                                         queueSizesText(sizes)));
 
     cups_option_t* options = nullptr;
     int count = 0;
@@ -94,7 +114,7 @@ PrintJobResult submit(const PrintJobRequest& request, const QByteArray& pdf)
     count = cupsAddIntegerOption(
         "orientation-requested",
         request.orientation == QPageLayout::Landscape ? IPP_ORIENT_LANDSCAPE : IPP_ORIENT_PORTRAIT, count, &options);
-    count = cupsAddOption("media", media.constData(), count, &options);
+    count = addMediaOption(*media, count, &options);
     count = cupsAddOption("sides", sidesOption(request.duplex).toUtf8().constData(), count, &options);
     int jobId = 0;
     const QByteArray title = request.title.toUtf8();
@@ -130,7 +150,8 @@ QByteArray jobDocument(const PrintJobRequest& request, const PagePainter& paint)
                1200);
     {
         QPainter painter(&pdf);
-        paint(painter, report::PageDevice{[&pdf] { pdf.newPage(); }, QPoint()});
+        paint(painter,
+              report::PageDevice{[&pdf] { pdf.newPage(); }, QPoint(), [&pdf](int copies) { pdf.repeatPage(copies); }});
     }
     return pdf.finish(request.title);
 }

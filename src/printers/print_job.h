@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "printers/papers.h"
+#include "printers/queue_media.h"
 #include "report/page_device.h"
 
 class QPainter;
@@ -21,7 +22,10 @@ struct PrintJobRequest {
     int copies = 1;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
-    Paper paper;  // the page of every sheet of the job
+    Paper paper;  // the page of every sheet of the job, matched to the queue's media by size
+    // The blank room the pages leave at the paper's edges, asked when the paper's size
+    // comes with several margins (the one that cuts nothing is taken); none: the usual one.
+    BlankEdges blankEdges;
 };
 
 // A request with the current printer's name, orientation, copies, duplex and paper.
@@ -35,7 +39,8 @@ struct PrintJobResult {
 };
 
 // Draws the pages of one job: paint gets a painter open on the job's PDF (the paper in
-// the request's orientation, no margins) and calls device.newPage() between pages.
+// the request's orientation, no margins) and calls device.newPage() between pages; a
+// label drawn once comes out N times as N pages with device.repeatPage(N).
 using PagePainter = std::function<void(QPainter& painter, const report::PageDevice& device)>;
 
 // The PDF document printPages sends for the request (its paper and orientation, 1200 dpi).

@@ -24,9 +24,9 @@ QString copiesOverLimit(const QString& queue, qint64 copies, int maxCopies)
 
 QString paperUnknown(const QString& queue) { return "打印机" + queue + "的纸张未知，请在打印机设置中选择纸张"; }
 
-QString paperNotAvailable(const QString& queue, const QString& paper)
+QString paperNotAvailable(const QString& queue, const QString& paper, const QString& size, const QString& queueSizes)
 {
-    return "打印机" + queue + "不支持纸张" + paper;
+    return "打印机" + queue + "不支持纸张" + paper + "（" + size + "），该打印机可用的纸张：" + queueSizes;
 }
 
 QString jobNotAccepted(const QString& queue) { return "打印机" + queue + "没有接受打印任务"; }

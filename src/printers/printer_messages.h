@@ -15,7 +15,8 @@ QString queueRejecting(const QString& queue);
 QString serverUnreachable(const QString& queue);
 QString copiesOverLimit(const QString& queue, qint64 copies, int maxCopies);
 QString paperUnknown(const QString& queue);
-QString paperNotAvailable(const QString& queue, const QString& paper);
+// The paper by its name and size, and the sizes the queue takes.
+QString paperNotAvailable(const QString& queue, const QString& paper, const QString& size, const QString& queueSizes);
 QString jobNotAccepted(const QString& queue);
 
 }  // namespace bexil::printers

@@ -54,6 +54,7 @@ qint16 copiesFromText(const QString& text)
 
 // The picture areas stand over the left of the paper list; the items start beside them.
 constexpr int kPictureAreaRight = 240 + 1455;
+constexpr int kLabelGap = 12;  // pixels between the default printer and the default paper
 
 }  // namespace
 
@@ -69,7 +70,7 @@ PrinterSetupWindow::PrinterSetupWindow(const QString& applicationTitle, QWidget*
     label2_ = place(new ClickableLabel("默认纸张方向：", this), "Label2", twips(360, 840, 1260, 180));
     label3_ = place(new ClickableLabel("默认纸张：", this), "Label3", twips(4800, 600, 3015, 495));
     label3_->setWordWrap(true);
-    label3_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label3_->setAlignment(Qt::AlignRight | Qt::AlignTop);
     for (ClickableLabel* l : {label1_, label2_, label3_})
         l->setAttribute(Qt::WA_TranslucentBackground);
     label1_->adjustSize();
@@ -104,9 +105,11 @@ PrinterSetupWindow::PrinterSetupWindow(const QString& applicationTitle, QWidget*
     list1_->viewport()->installEventFilter(this);
     list2_->viewport()->installEventFilter(this);
 
-    auto* add = button(frame1_, "XPButton3", twips(240, 360, 1455, 615), "添加纸张");
-    auto* remove = button(frame1_, "XPButton1", twips(240, 960, 1455, 615), "删除纸张");
-    auto* choose = button(frame1_, "XPButton2", twips(240, 1560, 1455, 615), "选择纸张");
+    // Buttons of the window's own height, each in the middle of its picture area: taller,
+    // touching ones read as grey tiles rather than buttons.
+    auto* add = button(frame1_, "XPButton3", twips(240, 480, 1455, 375), "添加纸张");
+    auto* remove = button(frame1_, "XPButton1", twips(240, 1080, 1455, 375), "删除纸张");
+    auto* choose = button(frame1_, "XPButton2", twips(240, 1680, 1455, 375), "选择纸张");
     for (auto* b : {add, remove, choose})
         b->raise();
     auto* setCopies = button(this, "XPButton4", twips(360, 3600, 1215, 375), "设置打印份数");
@@ -144,6 +147,7 @@ void PrinterSetupWindow::prninit()
     FillPrinterList();
     label1_->setText("默认打印机：" + name);
     label1_->adjustSize();
+    placeDefaultPaper();
     text1_->setText(QString::number(currentPrinter().copies));
     // Checking an option that changes state runs its command, as a click would.
     option1_[currentPrinter().orientation == 1 ? 0 : 1]->setChecked(true);
@@ -202,6 +206,15 @@ void PrinterSetupWindow::SelectCurrentPaper(int count)
             return;
         }
     }
+}
+
+// The default paper on one line: from beside the default printer's name to the right edge
+// of the paper frame, where its text ends.
+void PrinterSetupWindow::placeDefaultPaper()
+{
+    const int left = label1_->geometry().right() + 1 + kLabelGap;
+    const int right = frame1_->geometry().right();
+    label3_->setGeometry(left, label3_->y(), right - left + 1, label3_->height());
 }
 
 void PrinterSetupWindow::showPrinterFrame()

@@ -35,6 +35,7 @@ private:
     void FillPrinterList();
     void FillPaperList(const QString& printer, const QString& port);
     void SelectCurrentPaper(int count);
+    void placeDefaultPaper();
 
     void showPrinterFrame();
     void printerDoubleClicked();

@@ -26,16 +26,15 @@ DetailRows::DetailRows(std::initializer_list<Record> rows)
         append(row);
 }
 
-DetailRows::DetailRows(QList<Record> records, QList<quint32> order)
-    : records_(std::move(records)), order_(std::move(order))
+DetailRows DetailRows::counted(qsizetype count)
 {
+    DetailRows rows;
+    rows.count_ = count;
+    rows.held_ = false;
+    return rows;
 }
 
-void DetailRows::append(const Record& row)
-{
-    order_.append(quint32(records_.size()));
-    records_.append(row);
-}
+void DetailRows::append(const Record& row) { records_.append(row); }
 
 ReportData ReportData::singleRow(const Record& row)
 {

@@ -2,8 +2,10 @@
 
 #include <QCache>
 #include <QFont>
+#include <QGlyphRun>
 #include <QLocale>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
@@ -12,6 +14,7 @@
 
 #include "data/value_text.h"
 #include "report/barcode_painter.h"
+#include "report/synthetic_bold.h"
 
 namespace bexil::report {
 namespace {
@@ -32,14 +35,14 @@ QFont qfontOf(const FontSpec& font)
     return f;
 }
 
-const Record* fieldsFor(const Section& section, const ReportData& data, const Placement& at)
+const Record* fieldsFor(const Section& section, const ReportData& data, const PageRecords& records, const Placement& at)
 {
     if (at.group < 0 || at.group >= data.groups.size())
         return nullptr;
-    const Group& g = data.groups[at.group];
-    if (section.kind == SectionKind::Detail && at.row >= 0 && at.row < g.rows.size())
-        return &g.rows[at.row];
-    return &g.fields;
+    if (section.kind == SectionKind::Detail)
+        if (const Record* row = records.at(data, at.group, at.row))
+            return row;
+    return &data.groups[at.group].fields;
 }
 
 constexpr double kMinShrunkPoints = 4;
@@ -140,6 +143,27 @@ const ShapedText& shapedText(QPaintDevice* device, const Report& report, const C
     return *made;
 }
 
+// Widens the glyphs of a text asked for bold whose face has none (synthetic_bold.h), on
+// engines that do not do it themselves.
+void emboldenWhereNeeded(QPainter& painter, const QTextLayout& layout, QPointF at)
+{
+    if (layout.font().weight() < QFont::DemiBold || painter.paintEngine()->type() == kEmboldeningEngine)
+        return;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont face = run.rawFont();
+        if (!needsSyntheticBold(layout.font(), face))
+            continue;
+        QPainterPath outlines;
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            outlines.addPath(face.pathForGlyph(glyphs[i]).translated(at + positions[i]));
+        painter.strokePath(outlines,
+                           QPen(painter.pen().color(), syntheticBoldWidth(face.pixelSize()), Qt::SolidLine,
+                                Qt::RoundCap, Qt::RoundJoin));
+    }
+}
+
 void drawText(QPainter& painter, const Report& report, const Control& c, const QRect& box, const QString& text)
 {
     if (text.isEmpty() || box.width() <= 0 || box.height() <= 0 || report.fontOf(c).pointSize <= 0)
@@ -153,6 +177,7 @@ void drawText(QPainter& painter, const Report& report, const Control& c, const Q
                         Qt::IntersectClip);
     painter.setPen(Qt::black);
     shaped.layout.draw(&painter, box.topLeft());
+    emboldenWhereNeeded(painter, shaped.layout, box.topLeft());
     painter.restore();
 }
 
@@ -184,11 +209,11 @@ void useTwips(QPainter& painter)
     painter.scale(d->logicalDpiX() / 1440.0, d->logicalDpiY() / 1440.0);
 }
 
-QString controlText(const Report& report, const Control& control, const ReportData& data, const Layout& layout,
-                    int pageIndex, const Placement& placement)
+QString controlText(const Report& report, const Control& control, const ReportData& data, const PageRecords& records,
+                    const Layout& layout, int pageIndex, const Placement& placement)
 {
     if (control.kind == ControlKind::TextBox) {
-        const Record* fields = fieldsFor(report.sections[placement.section], data, placement);
+        const Record* fields = fieldsFor(report.sections[placement.section], data, records, placement);
         return fields ? data::valueText(fields->value(control.dataField)) : QString();
     }
     if (control.kind != ControlKind::Label || !control.caption.contains('%'))
@@ -204,11 +229,18 @@ QString controlText(const Report& report, const Control& control, const ReportDa
 
 void renderPage(QPainter& painter, const Report& report, const ReportData& data, const Layout& layout, int pageIndex)
 {
-    for (const Placement& at : layout.page(pageIndex).placements) {
+    const Page page = layout.page(pageIndex);
+    renderPage(painter, report, data, layout, pageIndex, page, PageRecords(data, page));
+}
+
+void renderPage(QPainter& painter, const Report& report, const ReportData& data, const Layout& layout, int pageIndex,
+                const Page& page, const PageRecords& records)
+{
+    for (const Placement& at : page.placements) {
         const Section& s = report.sections[at.section];
         const QPoint origin(report.leftMargin, at.top);
         for (const Control& c : s.controls)
-            drawControl(painter, report, c, origin, controlText(report, c, data, layout, pageIndex, at));
+            drawControl(painter, report, c, origin, controlText(report, c, data, records, layout, pageIndex, at));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "report/page_device.h"
 #include "report/page_layout.h"
+#include "report/page_records.h"
 
 class QPainter;
 
@@ -24,8 +25,11 @@ namespace bexil::report {
 // Scales the painter so that one unit is one twip on its device.
 void useTwips(QPainter& painter);
 
-// Draws page pageIndex (from 0) of the layout.
+// Draws page pageIndex (from 0) of the layout, its rows read for it.
 void renderPage(QPainter& painter, const Report& report, const ReportData& data, const Layout& layout, int pageIndex);
+// The same with the page's placements (layout.page(pageIndex)) and the records read for them.
+void renderPage(QPainter& painter, const Report& report, const ReportData& data, const Layout& layout, int pageIndex,
+                const Page& page, const PageRecords& records);
 
 // Draws every page onto a printer or PDF whose painter is already active (its
 // newPage() between pages), from the paper's top-left corner whatever margins the
@@ -38,7 +42,7 @@ QImage renderPageImage(const Report& report, const ReportData& data, QSize pageT
 
 // The text a control shows on a page: a label's caption with "%D" "%T" "%p" "%P"
 // expanded (long date, time hh:mm:ss, page number, page count), a text box's field value.
-QString controlText(const Report& report, const Control& control, const ReportData& data, const Layout& layout,
-                    int pageIndex, const Placement& placement);
+QString controlText(const Report& report, const Control& control, const ReportData& data, const PageRecords& records,
+                    const Layout& layout, int pageIndex, const Placement& placement);
 
 }  // namespace bexil::report

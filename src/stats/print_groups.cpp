@@ -7,73 +7,77 @@ namespace bexil::stats {
 
 namespace {
 
-QVariant add(const QVariant& sum, const QVariant& value)
+bool codeBefore(const PrintGroup& a, const PrintGroup& b)
 {
-    if (value.isNull())
-        return sum;
-    const bool whole = sum.typeId() == QMetaType::LongLong && value.typeId() == QMetaType::LongLong;
-    if (whole)
-        return sum.toLongLong() + value.toLongLong();
-    return sum.toDouble() + value.toDouble();
+    if (a.code.isNull() || b.code.isNull())
+        return a.code.isNull() && !b.code.isNull();
+    return a.code.toString() < b.code.toString();
 }
 
 }  // namespace
-
-bool PrintLine::operator==(const PrintLine& other) const
-{
-    return format == other.format && quantity.typeId() == other.quantity.typeId() && quantity == other.quantity;
-}
-
-size_t qHash(const PrintLine& line, size_t seed)
-{
-    const QVariant& q = line.quantity;
-    switch (q.typeId()) {
-    case QMetaType::LongLong: return qHashMulti(seed, line.format, q.toLongLong());
-    case QMetaType::Double: return qHashMulti(seed, line.format, q.toDouble());
-    default: return qHashMulti(seed, line.format, q.typeId(), q.toString());
-    }
-}
-
-void PrintLines::append(const PrintLine& line)
-{
-    auto it = indexOf_.constFind(line);
-    if (it == indexOf_.cend()) {
-        it = indexOf_.insert(line, quint32(distinct_.size()));
-        distinct_.append(line);
-    }
-    order_.append(*it);
-}
 
 QList<PrintGroup> groupPrintLog(data::QueryCursor& rows)
 {
     const QStringList& columns = rows.columns();
     const int code = int(columns.indexOf(QStringLiteral("识别代码")));
-    const int format = int(columns.indexOf(QStringLiteral("标签格式")));
     const int quantity = int(columns.indexOf(QStringLiteral("打印数量")));
+    // Per group its whole quantities and its others apart: the total stays an integer while
+    // every quantity is one.
+    struct Sum {
+        qint64 whole = 0;
+        double real = 0;
+        bool anyReal = false;
+    };
     QList<PrintGroup> groups;
+    QList<Sum> sums;
     QHash<QString, qsizetype> byCode;
+    qsizetype withoutCode = -1;
     data::Values row;
     while (rows.next(row)) {
-        const QString key = row.value(code).toString();
-        auto it = byCode.find(key);
-        if (it == byCode.end()) {
-            it = byCode.insert(key, groups.size());
-            groups.append(PrintGroup{key, QVariant(qint64(0)), {}});
+        const QVariant& key = row.at(code);
+        qsizetype at = withoutCode;
+        if (!key.isNull()) {
+            auto it = byCode.constFind(key.toString());
+            at = it == byCode.cend() ? -1 : *it;
         }
-        PrintGroup& g = groups[*it];
-        const QVariant q = row.value(quantity);
-        g.lines.append(PrintLine{row.value(format).toString(), q});
-        g.qty = add(g.qty, q);
+        if (at < 0) {
+            at = groups.size();
+            groups.append(PrintGroup{key.isNull() ? QVariant() : QVariant(key.toString()), QVariant(), 0});
+            sums.append(Sum{});
+            if (key.isNull())
+                withoutCode = at;
+            else
+                byCode.insert(key.toString(), at);
+        }
+        ++groups[at].rows;
+        const QVariant& q = row.at(quantity);
+        Sum& sum = sums[at];
+        if (q.typeId() == QMetaType::LongLong) {
+            sum.whole += q.toLongLong();
+        } else if (!q.isNull()) {
+            sum.real += q.toDouble();
+            sum.anyReal = true;
+        }
     }
+    for (qsizetype i = 0; i < groups.size(); ++i)
+        groups[i].qty = sums[i].anyReal ? QVariant(double(sums[i].whole) + sums[i].real) : QVariant(sums[i].whole);
     return groups;
 }
 
 QList<PrintGroup> readPrintGroups(data::Database& db)
 {
-    // Rows come in log order, one at a time; only the groups are sorted.
-    data::QueryCursor rows = db.openCursor(QStringLiteral("select 识别代码, 标签格式, 打印数量 from ttprn"));
-    QList<PrintGroup> groups = groupPrintLog(rows);
-    std::sort(groups.begin(), groups.end(), [](const PrintGroup& a, const PrintGroup& b) { return a.code < b.code; });
+    QList<PrintGroup> groups;
+    if (db.isServer()) {
+        const data::Rows sums = db.query(
+            QStringLiteral("select 识别代码, coalesce(sum(打印数量), 0), count(*) from detailtmp group by 识别代码"));
+        for (const data::Values& row : sums.rows)
+            groups.append(PrintGroup{row.value(0), row.value(1), row.value(2).toLongLong()});
+    } else {
+        // The file sorts to group: reading the rows once is quicker.
+        data::QueryCursor rows = db.openCursor(QStringLiteral("select 识别代码, 打印数量 from ttprn"));
+        groups = groupPrintLog(rows);
+    }
+    std::sort(groups.begin(), groups.end(), codeBefore);
     return groups;
 }
 

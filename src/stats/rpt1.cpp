@@ -101,22 +101,16 @@ void bindRpt1(report::Report& rpt1, const Period& period)
     bind("Section1", "Text3", "打印数量");
 }
 
-report::ReportData rpt1Data(const QList<PrintGroup>& groups)
+report::ReportData rpt1Data(const QList<PrintGroup>& groups, std::shared_ptr<const report::RowSource> rows)
 {
     report::ReportData data;
+    data.source = std::move(rows);
     data.groups.reserve(groups.size());
     for (const PrintGroup& g : groups) {
         report::Group group;
         group.fields.insert(QStringLiteral("qty"), g.qty);
         group.fields.insert(QStringLiteral("识别代码"), g.code);
-        // A record per distinct line; the rows share the group's order of lines.
-        QList<report::Record> records;
-        records.reserve(g.lines.distinct().size());
-        for (const PrintLine& l : g.lines.distinct())
-            records.append(report::Record{{QStringLiteral("识别代码"), g.code},
-                                          {QStringLiteral("标签格式"), l.format},
-                                          {QStringLiteral("打印数量"), l.quantity}});
-        group.rows = report::DetailRows(std::move(records), g.lines.order());
+        group.rows = report::DetailRows::counted(g.rows);
         data.groups.append(std::move(group));
     }
     return data;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <memory>
 
 #include "report/report_data.h"
 #include "report/report_model.h"
@@ -21,8 +22,8 @@ report::Report makeRpt1();
 // parent fields 识别代码 and qty and the detail line to the child fields 标签格式 and 打印数量.
 void bindRpt1(report::Report& rpt1, const Period& period);
 
-// The groups as the report prints them: parent fields qty and 识别代码, child rows
-// 识别代码, 标签格式, 打印数量.
-report::ReportData rpt1Data(const QList<PrintGroup>& groups);
+// The groups as the report prints them: parent fields qty and 识别代码; their child rows
+// 识别代码, 标签格式, 打印数量 read from `rows` (PeriodRows) as their pages are drawn.
+report::ReportData rpt1Data(const QList<PrintGroup>& groups, std::shared_ptr<const report::RowSource> rows);
 
 }  // namespace bexil::stats

@@ -7,9 +7,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 
 #include "core/app_context.h"
 #include "main/main_window.h"
@@ -20,9 +18,12 @@
 #include "report/report_renderer.h"
 #include "stats/detail_tmp.h"
 #include "stats/export_queries.h"
+#include "stats/period_rows.h"
 #include "stats/print_groups.h"
 #include "stats/rpt1.h"
 #include "stats/save_as_excel.h"
+#include "ui/file_dialogs.h"
+#include "ui/file_progress.h"
 #include "ui/progress_bar.h"
 #include "ui/prompts.h"
 #include "ui/xp_button.h"
@@ -39,16 +40,21 @@ ReportPrinter currentReportPrinter()
 
 void execPreview(report::ReportPreview& preview) { preview.exec(); }
 
-// The preview's Print button: one job of every page on the current printer, named as
-// the preview's printer names its document.
-void printReport(report::ReportPreview& preview, const report::ReportData& data, QSize pageTwips, const QString& title)
+// The preview's Print button: one job of every page on the current printer, named as the preview names its document.
+void printReport(report::ReportPreview& preview, const report::ReportData& data, PeriodRows& rows, QSize pageTwips,
+                 const QString& title)
 {
     const report::Report& report = preview.report();
-    const printers::PrintJobResult job =
-        printers::printPages(printers::currentPrinterJob(preview.printer()->docName()),
-                             [&](QPainter& painter, const report::PageDevice& device) {
-                                 report::renderAllPages(painter, device, report, data, pageTwips);
-                             });
+    printers::PrintJobResult job;
+    try {
+        rows.indexForEveryPage();
+        job = printers::printPages(printers::currentPrinterJob(preview.documentName()),
+                                   [&](QPainter& painter, const report::PageDevice& device) {
+                                       report::renderAllPages(painter, device, report, data, pageTwips);
+                                   });
+    } catch (const data::DatabaseError& e) {
+        job.error = e.description();
+    }
     if (!job.accepted())
         ui::prompts().message(job.error, ui::MessageIcon::Critical, title);
 }
@@ -157,15 +163,20 @@ void StatsCommands::showReport()
     }
     report::PreviewSettings settings;
     settings.caption = QStringLiteral("DataReport1");
-    settings.printerName = printer.deviceName;
     settings.pageTwips = printer.pageTwips;
     settings.clientTwips = QSize(8115, 5475);
     settings.modal = true;
     settings.fitPageWidth = true;
-    const report::ReportData data = rpt1Data(groups);
+    QList<QVariant> codes;
+    codes.reserve(groups.size());
+    for (const PrintGroup& g : groups)
+        codes.append(g.code);
+    const auto rows = std::make_shared<PeriodRows>(window_.context().shared(), std::move(codes));
+    const report::ReportData data = rpt1Data(groups, rows);
     report::ReportPreview preview(rpt1_, data, settings, &window_);
-    preview.printer()->setDocName(QStringLiteral("rpt1"));
-    preview.routePrint([&] { printReport(preview, data, printer.pageTwips, window_.context().applicationTitle); });
+    preview.setDocumentName(QStringLiteral("rpt1"));
+    preview.routePrint(
+        [&] { printReport(preview, data, *rows, printer.pageTwips, window_.context().applicationTitle); });
     runPreview(preview);
 }
 
@@ -173,6 +184,7 @@ QString StatsCommands::askExportFile(const QString& proposedPath)
 {
     QFileDialog dialog(&window_, QStringLiteral("选择文件..."));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    ui::useProgramLocale(dialog);
     dialog.setNameFilters({QStringLiteral("*.xls"), QStringLiteral("*.xlsx")});
     dialog.setDefaultSuffix(QStringLiteral("xls"));
     dialog.setDirectory(QFileInfo(proposedPath).absolutePath());
@@ -214,7 +226,7 @@ void StatsCommands::exportPeriod()
     if (path.isEmpty())
         return;
     progress_->setValue(0);
-    progress_->setText(path);
+    progress_->setText(ui::fileNameToFit(*progress_, path));
     progress_->show();
     // After a failure its message box is the last word: no closing notice that reads as success.
     const bool saved =

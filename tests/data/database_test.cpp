@@ -116,7 +116,7 @@ TEST(Schema, ColumnsStandInTheirPositions)
     EXPECT_EQ(columnsOf(db, "打印数据"),
               (QStringList{"编号", "货号", "品名", "类", "种", "品", "产地", "规格", "单位", "材质", "零售价",
                            "降价原因", "打印数量"}));
-    const QStringList log{"id", "识别代码", "标签格式", "打印日期", "打印时间", "打印数量", "作业号"};
+    const QStringList log{"id", "识别代码", "标签格式", "打印日期", "打印时间", "打印数量", "作业号", "部署", "运行"};
     EXPECT_EQ(columnsOf(db, "detail"), log);
     EXPECT_EQ(columnsOf(db, "detailtmp"), log);
     EXPECT_EQ(columnsOf(db, "rptset"), (QStringList{"id", "格式", "字段", "左", "上", "字号", "宽度"}));
@@ -128,9 +128,9 @@ TEST(Schema, ColumnsStandInTheirPositions)
     EXPECT_THROW(db.execute("insert into rptset (格式, 字段, 左) values (?, ?, ?)", {"f", "货号", 2}), DatabaseError);
 }
 
-// A print log made before job ids were kept gets the column last, once; its rows keep
-// their values and no job id (they count as printed).
-TEST(Schema, UpgradeAddsTheJobColumnLastToAnOlderPrintLog)
+// A print log made before job ids and owners were kept gets the columns last, once; its
+// rows keep their values and no job id (they count as printed) and no owner.
+TEST(Schema, UpgradeAddsTheJobAndOwnerColumnsLastToAnOlderPrintLog)
 {
     test::TempDeployment dep;
     Database& db = dep.db();
@@ -144,9 +144,9 @@ TEST(Schema, UpgradeAddsTheJobColumnLastToAnOlderPrintLog)
     data::upgradeSchema(db);
     data::upgradeSchema(db);
     for (const QString table : {"detail", "detailtmp"}) {
-        EXPECT_EQ(columnsOf(db, table).last(), "作业号");
-        EXPECT_EQ(db.query("select 识别代码, 打印数量, 作业号 from " + table).rows,
-                  (QList<data::Values>{{"100001", 3, QVariant()}}));
+        EXPECT_EQ(columnsOf(db, table).mid(6), (QStringList{"作业号", "部署", "运行"}));
+        EXPECT_EQ(db.query("select 识别代码, 打印数量, 作业号, 部署, 运行 from " + table).rows,
+                  (QList<data::Values>{{"100001", 3, QVariant(), QVariant(), QVariant()}}));
     }
     // A database whose detailtmp is gone (the first report makes it again).
     db.execute("drop table detailtmp");

@@ -1,7 +1,10 @@
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 
 #include "core/ini_file.h"
 #include "labels/label_commands.h"
@@ -270,4 +273,96 @@ TEST_F(LabelCommandsTest, TheBarcodeIsPlacedAndTurnedOnInThePanel)
     EXPECT_EQ(dep.db().scalar(rows, {kFormat3}).toInt(), 0);
     selectFormat(0);
     EXPECT_TRUE(find("Check1")->isHidden());
+}
+
+namespace {
+
+QAccessibleInterface* accessible(QWidget* w) { return QAccessible::queryAccessibleInterface(w); }
+
+// Whether the widget is the panel or lies inside it.
+bool onPanel(QWidget* w, QWidget* panel)
+{
+    for (; w; w = w->parentWidget())
+        if (w == panel)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+// What a screen reader reads and does: the command panel's name is the chosen format, the
+// settings panel's the field being edited; its toggle action on 合并作业 keeps the choice.
+TEST_F(LabelCommandsTest, ScreenReaderReadsTheFormatAndFieldAndTogglesTheOneJobChoice)
+{
+    selectFormat(2);
+    EXPECT_EQ(accessible(find("Frame1"))->text(QAccessible::Name), kFormat3);
+    EXPECT_EQ(accessible(find("Frame2"))->text(QAccessible::Name), kFormatRow);
+    QTest::mouseClick(box(6), Qt::LeftButton);
+    EXPECT_EQ(accessible(find("Frame2"))->text(QAccessible::Name), "零售价");
+    click("XPButton25");
+    EXPECT_EQ(accessible(find("Frame2"))->text(QAccessible::Name), "条码");
+
+    click("XPButton3");
+    QAccessibleActionInterface* actions = accessible(find("Check3"))->actionInterface();
+    ASSERT_TRUE(actions);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    const QString iniPath = dep.paths().iniPath();
+    for (const char* expected : {"1", "0"}) {
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_EQ(core::ReadIni(iniPath, "系统", "合并打印作业"), expected);
+        EXPECT_EQ(find<QCheckBox>("Check3")->isChecked(), QString(expected) == "1");
+    }
+}
+
+// The open settings panel, for the format row, a field and the barcode: it covers no
+// button, check box or list of the window, holds its own controls whole, and its rows close
+// up, so its buttons follow the boxes shown with no empty band between.
+TEST_F(LabelCommandsTest, TheOpenSettingsPanelCoversNothingClickableAndLeavesNoGap)
+{
+    selectFormat(2);
+    click("XPButton3");
+    QWidget* panel = find("Frame2");
+    const std::pair<const char*, std::function<void()>> states[] = {
+        {"format row", [] {}},
+        {"field", [this] { QTest::mouseClick(box(6), Qt::LeftButton); }},
+        {"barcode", [this] { click("XPButton25"); }},
+    };
+    for (const auto& [state, choose] : states) {
+        SCOPED_TRACE(state);
+        choose();
+        ASSERT_TRUE(panel->isVisibleTo(window.get()));
+        const QRect covered = panel->geometry();
+        QList<QWidget*> own;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            const bool clickable =
+                qobject_cast<ui::XPButton*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QComboBox*>(w);
+            if (!clickable || !w->isVisibleTo(window.get()))
+                continue;
+            if (onPanel(w, panel)) {
+                own << w;
+                EXPECT_TRUE(panel->rect().contains(w->geometry())) << w->objectName().toStdString();
+            } else {
+                const QRect at(w->mapTo(window.get(), QPoint(0, 0)), w->size());
+                EXPECT_FALSE(at.intersects(covered)) << w->objectName().toStdString();
+            }
+        }
+        // From the title down, each shown row starts close under the one above; the panel
+        // ends close under the last.
+        QList<std::pair<int, int>> spans;
+        for (QWidget* w : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->isVisibleTo(panel))
+                spans.append({w->y(), w->geometry().bottom() + 1});
+        std::sort(spans.begin(), spans.end());
+        int reached = 20;  // under the title
+        for (const auto& [top, bottom] : spans) {
+            EXPECT_LE(top - reached, 8) << "a gap above the control at " << top;
+            reached = std::max(reached, bottom);
+        }
+        EXPECT_LE(panel->height() - reached, 10);
+    }
+    // A field shows the designed places of the boxes and of 保存.
+    QTest::mouseClick(box(6), Qt::LeftButton);
+    EXPECT_EQ(find("Text3")->geometry(), QRect(76, 20, 81, 22));
+    EXPECT_EQ(find("Text12")->geometry(), QRect(76, 104, 81, 22));
+    EXPECT_EQ(find("XPButton4")->geometry(), QRect(76, 130, 81, 25));
 }

@@ -4,14 +4,14 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QGraphicsView>
-#include <QPrintPreviewWidget>
 
+#include "core/ini_file.h"
 #include "labels/label_fields.h"
 #include "labels/label_preview.h"
 #include "labels/label_templates.h"
 #include "labels/layout_settings.h"
 #include "labels/print_run.h"
+#include "report/pages_view.h"
 #include "report/report_preview.h"
 #include "support/fake_label_printer.h"
 #include "support/label_queue.h"
@@ -84,11 +84,11 @@ TEST_F(LabelPreview, PrintButtonPrintsAndLogsTheRecord)
 
 TEST_F(LabelPreview, LabelTallerThanThePaperShowsBothHeightsAndNoWindow)
 {
-    printer.page.setHeight(3000);
+    printer.page.setHeight(1500);
     EXPECT_EQ(preview("1"), nullptr);
     ASSERT_EQ(rec.recorded.size(), 1);
     EXPECT_EQ(rec.recorded[0].heading, "你选择的打印机为:FakeLabel");
-    EXPECT_EQ(rec.recorded[0].text, "纸张高度3000小于报表高度3345,请重新选择纸张或打印机");
+    EXPECT_EQ(rec.recorded[0].text, "纸张高度1500小于报表高度3345,请重新选择纸张或打印机");
     EXPECT_EQ(rec.recorded[0].intervalMs, 3000);
     EXPECT_EQ(logRows(), 0);
 }
@@ -118,15 +118,13 @@ ShownPage shownPage(report::ReportPreview& window)
 {
     window.resize(600, 600);
     window.show();
-    auto* pages = window.findChild<QPrintPreviewWidget*>();
-    auto* view = window.findChild<QGraphicsView*>();
-    EXPECT_TRUE(pages && view);
-    if (!pages || !view)
+    auto* pages = window.findChild<report::PagesView*>();
+    EXPECT_TRUE(pages);
+    if (!pages)
         return {};
-    pages->setViewMode(QPrintPreviewWidget::SinglePageView);
     pages->fitInView();
     QApplication::processEvents();
-    ShownPage shown{view->viewport()->grab().toImage(), {}};
+    ShownPage shown{pages->viewport()->grab().toImage(), {}};
     for (int y = 0; y < shown.view.height(); ++y)
         for (int x = 0; x < shown.view.width(); ++x)
             if (shown.view.pixel(x, y) == qRgb(255, 255, 255))
@@ -164,4 +162,25 @@ TEST_F(LabelPreview, ShowsTheFormatsNameAndNothingBeyondThePage)
             if (!empty.paper.contains(x, y) && overflowing.view.pixel(x, y) != empty.view.pixel(x, y))
                 ++changedOutside;
     EXPECT_EQ(changedOutside, 0);
+}
+
+// The preview shows a label in the unprintable border as it will print and asks again
+// each time, so that a kept choice can be changed.
+TEST_F(LabelPreview, AsksAgainForInkInTheUnprintableBorder)
+{
+    printer.border = QMargins(400, 0, 0, 0);
+    for (const bool shift : {true, false}) {
+        rec.recorded.clear();
+        rec.answers = {shift};
+        report::ReportPreview* window = preview("1");
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(rec.recorded.size(), 1);
+        EXPECT_EQ(rec.recorded[0].kind, test::Prompt::Question);
+        EXPECT_EQ(window->report().leftMargin > 0, shift);
+        EXPECT_EQ(core::ReadIni(dep.paths().iniPath(), "可打印区域", "FakeLabel/" + kFormat3), shift ? "1" : "0");
+        window->close();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(templates.forListIndex(2).leftMargin, 0);
+    EXPECT_EQ(logRows(), 0);
 }

@@ -244,14 +244,15 @@ TEST_F(PrintAllToQueue, RecordsThePrinterCannotTakeAreRefusedAndTheRunGoesOn)
     EXPECT_EQ(logRows(), 1);
     EXPECT_EQ(rec.recorded.last().text, "打印完毕");
 
-    // Every format taller than 100 x 50 mm, and every format on 62 x 29 mm.
+    // Every format whose fields reach below 50 mm on 100 x 50 mm (format 5 is 55 mm high,
+    // but only its blank bottom is), and every format on 62 x 29 mm.
     struct Case {
         QString media;
         QList<int> formats;
         QString message;
     };
     const QList<Case> cases = {
-        {"100x50", {0, 1, 2, 4}, "纸张高度2835小于报表高度"},
+        {"100x50", {0, 1, 2}, "纸张高度2835小于报表高度"},
         {"62x29", {0, 1, 2, 3, 4}, "纸张高度1644小于报表高度"},
     };
     for (const Case& c : cases) {

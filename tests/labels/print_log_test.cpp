@@ -4,6 +4,9 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <optional>
+
+#include "core/app_context.h"
 
 #include "labels/label_templates.h"
 #include "labels/print_log.h"
@@ -96,4 +99,21 @@ TEST_F(PrintLog, PendingRowsWaitForASpoolerThatAnswers)
     PrintCurrentLabel(run, request("A2", "1"));
     EXPECT_EQ(rows(), (QList<data::Values>{{left.row + 1, 1, 1}}));
     EXPECT_EQ(rec.texts(), QStringList({removedPrintsText({1, 2}), "打印A2完毕! 共1张"}));
+}
+
+// Two runs on one file (two users of one program folder): a row whose run is still open is
+// not the other's to settle; once that run has ended, it is.
+TEST_F(PrintLog, APendingRowOfARunStillOpenIsLeftAlone)
+{
+    std::optional<core::AppContext> first(std::in_place);
+    first->paths = dep.paths();
+    core::openDatabases(*first);
+    logPendingPrint(first->database(), kUser, kFormat3, 2);
+    printer.history = QList<printers::SpoolerJob>{};
+
+    EXPECT_EQ(settlePendingPrints(dep.db(), printer).removedRows, 0);
+    EXPECT_EQ(rows().size(), 1);
+    first.reset();
+    EXPECT_EQ(settlePendingPrints(dep.db(), printer).removedRows, 1);
+    EXPECT_TRUE(rows().isEmpty());
 }

@@ -10,6 +10,8 @@
 #include "labels/label_templates.h"
 #include "labels/layout_settings.h"
 #include "labels/print_run.h"
+#include "report/ink_bounds.h"
+#include "report/page_layout.h"
 #include "support/fake_label_printer.h"
 #include "support/recording_prompts.h"
 #include "support/temp_deployment.h"
@@ -212,29 +214,34 @@ TEST_F(PrintRun, CopiesAboveThePrintersLimitAreRefusedBeforeTheLog)
     EXPECT_EQ(log().size(), 1);
 }
 
-// A label taller than the paper would print cut with a blank page after it: refused
-// with both heights, and print-all goes on with the next record.
-TEST_F(PrintRun, LabelTallerThanThePaperIsRefusedWithBothHeights)
+// A label whose drawing passes the paper's bottom is refused with both heights, and
+// print-all goes on with the next record; one whose design is taller but whose drawing
+// fits prints as one page, the blank overhang left off.
+TEST_F(PrintRun, LabelTallerThanThePaperIsRefusedOnlyWhenItsDrawingIsCut)
 {
-    const QString tooLow = "纸张高度3344小于报表高度3345,请重新选择纸张或打印机";  // bq3: detail 3345, margins 0
-    printer.page.setHeight(3344);
-    EXPECT_EQ(PrintCurrentLabel(run, request("A1001", "1")).outcome, LabelOutcome::Refused);
-    ASSERT_EQ(rec.recorded.size(), 1);
-    EXPECT_EQ(rec.recorded[0].text, tooLow);
-    EXPECT_EQ(rec.recorded[0].heading, "你选择的打印机为:FakeLabel");
+    const int drawn = inkBottom(prepareLabel(run, request("A1001", "1"), printer.page), printer.page);
+    ASSERT_GT(drawn, 0);
+    ASSERT_LT(drawn, 3345);  // bq3: detail 3345, margins 0, blank below its last field
 
-    // A top margin counts as well.
-    printer.page.setHeight(3345);
-    saveFieldSetting(dep.db(), ini(), kFormat3, kFormatRow, "0", "15", "", "");
-    rec.recorded.clear();
+    printer.page.setHeight(drawn);
     PrintAllLabels(run, 3, [&](int row) { return request(QString("R%1").arg(row), "1"); });
-    EXPECT_EQ(rec.count("纸张高度3345小于报表高度3360,请重新选择纸张或打印机"), 2);
+    EXPECT_EQ(rec.count(QString("纸张高度%1小于报表高度3345,请重新选择纸张或打印机").arg(drawn)), 2);
     EXPECT_TRUE(printer.calls.filter("print").isEmpty());
     EXPECT_TRUE(log().isEmpty());
 
-    // Exactly the page height passes.
+    // A top margin moves the drawing down with it.
+    printer.page.setHeight(drawn + 1);
+    saveFieldSetting(dep.db(), ini(), kFormat3, kFormatRow, "0", "15", "", "");
+    rec.recorded.clear();
+    EXPECT_EQ(PrintCurrentLabel(run, request("A1001", "1")).outcome, LabelOutcome::Refused);
+    EXPECT_EQ(rec.recorded.value(0).text, QString("纸张高度%1小于报表高度3360,请重新选择纸张或打印机").arg(drawn + 1));
+
     saveFieldSetting(dep.db(), ini(), kFormat3, kFormatRow, "0", "0", "", "");
     EXPECT_EQ(PrintCurrentLabel(run, request("A1001", "1")).outcome, LabelOutcome::Printed);
+    ASSERT_EQ(printer.printed.size(), 1);
+    EXPECT_EQ(labelHeight(printer.printed[0]), drawn + 1);
+    EXPECT_EQ(report::layoutReport(printer.printed[0], report::ReportData::singleRow(), printer.page).pageCount(), 1);
+    EXPECT_EQ(log().size(), 1);
 }
 
 // A job the spooler does not take: its row is taken back, its reason is the message, no
@@ -287,4 +294,64 @@ TEST_F(PrintRun, AnItemNumberItsBarcodeCannotEncodeIsNotPrinted)
     EXPECT_TRUE(printer.printed[0].control(kBarcodeControl)->visible);
     EXPECT_EQ(printer.printed[0].control(kBarcodeControl)->caption, "A1001");
     EXPECT_EQ(log().size(), 1);
+}
+
+// Ink that would fall into the printer's unprintable border is announced before anything
+// is logged, with the format, the printer, the sides and the millimetres. Yes shifts the
+// label into the printable area, No prints it as designed; the choice is kept for the
+// format and the printer. A label larger than the printable area cannot be shifted: No
+// leaves it unprinted. A printer without a border asks nothing.
+TEST_F(PrintRun, InkInTheUnprintableBorderIsShiftedOrPrintedAsChosen)
+{
+    const QRect ink = report::inkBounds(prepareLabel(run, request("A1001", "1"), printer.page),
+                                        report::ReportData::singleRow(), printer.page);
+    ASSERT_GT(ink.left(), 0);
+    const int room = printer.page.width() - 1 - ink.right();
+    printer.border = QMargins(ink.left() + 57, 0, qMax(0, room - 57 - 20), 0);  // 1 mm more on the left
+
+    rec.answers = {true};
+    EXPECT_EQ(PrintCurrentLabel(run, request("A1001", "1")).outcome, LabelOutcome::Printed);
+    ASSERT_EQ(rec.recorded.size(), 2);
+    EXPECT_EQ(rec.recorded[0].kind, test::Prompt::Question);
+    EXPECT_EQ(rec.recorded[0].text,
+              "标签格式" + kFormat3
+                  + "有内容落在打印机FakeLabel的不可打印边距内（左边1毫米），按设计打印会被切掉。\n"
+                    "选“是”将标签移入可打印区域，选“否”按设计打印。这个选择对该格式和打印机保留。");
+    ASSERT_EQ(printer.printed.size(), 1);
+    const QRect shifted = report::inkBounds(printer.printed[0], report::ReportData::singleRow(), printer.page);
+    EXPECT_GE(shifted.left(), printer.border.left());
+    EXPECT_LE(shifted.right(), printer.page.width() - 1 - printer.border.right());
+    EXPECT_EQ(core::ReadIni(ini(), "可打印区域", "FakeLabel/" + kFormat3), "1");
+
+    // Kept: the next print asks nothing and is shifted as well.
+    rec.recorded.clear();
+    PrintCurrentLabel(run, request("A1002", "1"));
+    EXPECT_EQ(rec.recorded.size(), 1);
+    EXPECT_EQ(printer.printed.at(1).leftMargin, printer.printed[0].leftMargin);
+
+    // As designed for this format and printer, from now on.
+    core::WriteIni(ini(), "可打印区域", "FakeLabel/" + kFormat3, "");
+    rec.answers = {false};
+    PrintCurrentLabel(run, request("A1003", "1"));
+    EXPECT_EQ(printer.printed.at(2).leftMargin, 0);
+    EXPECT_EQ(core::ReadIni(ini(), "可打印区域", "FakeLabel/" + kFormat3), "0");
+
+    // Too large for the printable area: No prints nothing and logs nothing.
+    printer.border = QMargins(ink.left() + 57, 0, room + 57, 0);
+    rec.recorded.clear();
+    rec.answers = {false};
+    EXPECT_EQ(PrintCurrentLabel(run, request("A1004", "1")).outcome, LabelOutcome::Refused);
+    ASSERT_EQ(rec.recorded.size(), 1);
+    EXPECT_EQ(rec.recorded[0].text,
+              "标签格式" + kFormat3
+                  + "的内容超出打印机FakeLabel的可打印区域（左边1毫米、右边1毫米），移动后仍会被切掉。\n"
+                    "选“是”按设计打印，选“否”不打印这张标签。");
+    EXPECT_EQ(printer.printed.size(), 3);
+    EXPECT_EQ(log().size(), 3);
+
+    printer.border = QMargins();
+    rec.recorded.clear();
+    PrintCurrentLabel(run, request("A1005", "1"));
+    EXPECT_EQ(rec.recorded.size(), 1);
+    EXPECT_EQ(rec.recorded[0].kind, test::Prompt::Notice);
 }

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QGroupBox>
@@ -100,7 +101,8 @@ TEST_F(MainWindowFixture, EveryControlHasAnAccessibleName)
             || qobject_cast<ui::ProgressBar*>(w) || qobject_cast<QComboBox*>(w);
         // Qt's own parts of a control (qt_...) are named by Qt.
         if (control && !w->objectName().isEmpty() && !w->objectName().startsWith("qt_"))
-            EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+            EXPECT_FALSE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty())
+                << w->objectName().toStdString();
     }
     const std::pair<const char*, const char*> names[] = {
         {"XPButton17", "保存"}, {"XPButton19", "退出"},
@@ -110,7 +112,29 @@ TEST_F(MainWindowFixture, EveryControlHasAnAccessibleName)
         {"Frame1", "功能"},     {"Calendar1", "开始日期日历"},
     };
     for (const auto& [name, accessible] : names)
-        EXPECT_EQ(find(name)->accessibleName(), QString::fromUtf8(accessible)) << name;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(find(name))->text(QAccessible::Name),
+                  QString::fromUtf8(accessible))
+            << name;
+}
+
+// A panel lies over whole buttons of the window or clear of them, never over part of one:
+// the user panel over the record commands, the label-settings panel over the grid alone.
+TEST_F(MainWindowFixture, PanelsCutNoButtonOfTheWindow)
+{
+    openWindowFor("888888");
+    for (const char* panelName : {"Frame2", "Frame4"}) {
+        QWidget* panel = find(panelName);
+        panel->show();
+        for (auto* button : window->findChildren<ui::XPButton*>()) {
+            if (panel->isAncestorOf(button) || !button->isVisibleTo(window.get()))
+                continue;
+            const QRect at(button->mapTo(window.get(), QPoint(0, 0)), button->size());
+            const QRect covered = at.intersected(panel->geometry());
+            EXPECT_TRUE(covered.isEmpty() || covered == at)
+                << panelName << " cuts " << button->objectName().toStdString();
+        }
+        panel->hide();
+    }
 }
 
 TEST_F(MainWindowFixture, RoleRuleShowsAdministratorCommandsOnlyToTheAdministrator)

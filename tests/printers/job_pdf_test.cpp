@@ -64,8 +64,7 @@ QFont font(const char* family, int pixels)
     return f;
 }
 
-// Line `line` of 600 distinct Chinese characters, 40 a line: more glyphs than one
-// Type 3 font holds.
+// Line `line` of 600 distinct Chinese characters, 40 a line.
 QString distinctCharacters(int line)
 {
     QString text;
@@ -122,6 +121,18 @@ const Case kCases[] = {
          p.restore();
      },
      "纯棉针织衫 XL"},
+    {"text_in_a_cff_font",
+     [](QPainter& p) {
+         p.setFont(font("C059", 40));
+         p.drawText(QPointF(20, 60), "A1001 Cotton");
+     },
+     "A1001 Cotton"},
+    {"type1_font_drawn_as_outlines",  // nothing to subset: the glyphs as filled paths
+     [](QPainter& p) {
+         p.setFont(font("Nimbus Sans", 40));
+         p.drawText(QPointF(20, 60), "A1001 Cotton");
+     },
+     {}},
     {"translucent_fill_drawn_by_qt_as_an_image",
      [](QPainter& p) {
          p.setPen(Qt::NoPen);
@@ -129,7 +140,7 @@ const Case kCases[] = {
          p.drawRect(QRect(50, 50, 200, 120));
      },
      {}},
-    {"more_glyphs_than_one_font_holds",
+    {"six_hundred_distinct_characters",
      [](QPainter& p) {
          p.setFont(font("WenQuanYi Zen Hei", 11));
          for (int line = 0; line < 15; ++line)
@@ -202,7 +213,54 @@ TEST(JobPdf, PagesPaperAndTitleAsPdfinfoReadsThem)
     EXPECT_TRUE(out.contains(QRegularExpression("Page size:\\s+226.77\\d* x 141.73\\d* pts"))) << out.toStdString();
     EXPECT_TRUE(out.contains(QRegularExpression("Title:\\s+job\\n"))) << out.toStdString();
     EXPECT_EQ(popplerText(path).count("Page"), 3);
-    EXPECT_EQ(pdf.count("/Subtype/Type3"), 1);
+    EXPECT_EQ(pdf.count("/Subtype/Type0"), 1);
+    EXPECT_EQ(pdf.count("/Subtype/Type3"), 0);
 }
 
 }  // namespace
+
+// A label drawn once and shown as `copies` pages, then a page of its own: pdfinfo counts
+// them all, poppler draws every copy as the first and reads its text on each, and a copy
+// adds to the file no more than its page object.
+TEST(JobPdf, RepeatedPageAddsOnlyAPageObjectForEachCopy)
+{
+    const Drawing label = [](QPainter& p) {
+        p.setFont(font("AR PL UMing CN", 30));
+        p.drawText(QPointF(20, 60), "纯棉针织衫 A1001");
+        p.setPen(QPen(Qt::black, 3));
+        p.drawRect(QRect(10, 10, 440, 260));
+        for (int x = 30; x < 400; x += 7)
+            p.fillRect(QRect(x, 150, 3 + x % 3, 80), Qt::black);
+    };
+    const auto document = [&](int copies) {
+        JobPdf pdf(kPage, 1200);
+        {
+            QPainter painter(&pdf);
+            painter.scale(1200.0 / kDpi, 1200.0 / kDpi);
+            label(painter);
+            pdf.repeatPage(copies);
+            pdf.newPage();
+            painter.setFont(font("DejaVu Sans", 30));
+            painter.drawText(QPointF(20, 60), "Next");
+        }
+        return pdf.finish("copies");
+    };
+    const QByteArray three = document(3);
+    const QByteArray twenty = document(20);
+    const double perCopy = double(twenty.size() - three.size()) / 17;
+    EXPECT_LT(perCopy, 200) << three.size() << " bytes with 3 copies, " << twenty.size() << " with 20";
+
+    const QString path = keptPdf(twenty, "job_pdf_copies");
+    QProcess info;
+    info.start("pdfinfo", {path});
+    info.waitForFinished();
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QRegularExpression("Pages:\\s+21\\n"))) << out.toStdString();
+    const QString text = popplerText(path);
+    EXPECT_EQ(text.count("纯棉针织衫 A1001"), 20) << text.toStdString();
+    EXPECT_TRUE(text.contains("Next"));
+    const DarkPixels d = compareDarkPixels(rasterImage(label), popplerPage(path, kDpi, 20));
+    ASSERT_GT(d.inFirst, 500);
+    EXPECT_TRUE(d.agree()) << d.firstOnly << " of " << d.inFirst << " painted, " << d.secondOnly << " of " << d.inSecond
+                           << " printed without a match";
+}

@@ -134,7 +134,10 @@ TEST_F(PrintJob, NoPrinterOrNoPaperIsRefused)
     request.printer = tp.officeQueue();
     EXPECT_EQ(send(request).error, "打印机" + tp.officeQueue() + "的纸张未知，请在打印机设置中选择纸张");
     request.paper = Paper{"Tag", "Custom.33x33mm", 0, 330, 330, true};
-    EXPECT_EQ(send(request).error, "打印机" + tp.officeQueue() + "不支持纸张Tag");
+    const QString refusal = send(request).error;
+    EXPECT_TRUE(refusal.startsWith("打印机" + tp.officeQueue() + "不支持纸张Tag（33x33毫米），该打印机可用的纸张："))
+        << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains("、210x297、")) << refusal.toStdString();
 }
 
 }  // namespace

@@ -381,3 +381,39 @@ TEST_F(SetupWindow, PrinterPropertiesKeepsTheChoices)
 }
 
 }  // namespace
+
+// What the window shows is whole: the default paper on one line beside the default
+// printer, the paper commands drawn as the working buttons of the window are.
+TEST_F(SetupWindow, DefaultPaperFitsOnOneLineAndThePaperCommandsLookLikeButtons)
+{
+    RecordingPrompts rec;
+    PrinterSetupWindow w(kTitle);
+    auto* label1 = child<QLabel>(w, "Label1");
+    auto* label3 = child<QLabel>(w, "Label3");
+    ASSERT_TRUE(label1 && label3);
+    for (const QString& text : {label3->text(), QStringLiteral("默认纸张：100x50mm - 100毫米 X 50毫米(259)")}) {
+        label3->setText(text);
+        EXPECT_LE(QFontMetrics(label3->font()).horizontalAdvance(text), label3->contentsRect().width())
+            << text.toStdString();
+    }
+    EXPECT_FALSE(label3->geometry().intersects(label1->geometry()));
+    EXPECT_TRUE(QRect(QPoint(0, 0), w.size()).contains(label3->geometry()));
+
+    const QImage shot = w.grab().toImage();
+    auto* reference = child<bexil::ui::XPButton>(w, "XPButton6");  // "确定"
+    ASSERT_TRUE(reference);
+    const auto face = [&](bexil::ui::XPButton* button) {
+        QList<QColor> column;
+        for (int y = 0; y < button->height(); ++y)
+            column << shot.pixelColor(button->mapTo(&w, QPoint(4, y)));
+        return column;
+    };
+    for (const char* name : {"XPButton3", "XPButton1", "XPButton2"}) {
+        auto* b = child<bexil::ui::XPButton>(w, name);
+        ASSERT_TRUE(b);
+        EXPECT_TRUE(b->isEnabled()) << name;
+        EXPECT_EQ(b->shownState(), bexil::ui::XPButton::Normal) << name;
+        EXPECT_EQ(b->foreColor(), reference->foreColor()) << name;
+        EXPECT_EQ(face(b), face(reference)) << name;
+    }
+}

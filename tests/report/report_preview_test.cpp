@@ -3,12 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QGraphicsView>
-#include <QPrintPreviewWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
+#include "report/pages_view.h"
 #include "report/report_preview.h"
 
 using namespace bexil::report;
@@ -48,19 +47,19 @@ TEST(ReportPreview, PrintAndZoomFitTheWindowAndThePageWidthIsReadable)
         EXPECT_TRUE(reachable(bar->widgetForAction(preview.findChild<QAction*>(fit)))) << fit;
 
     // The page's width fills the view: about 60 %, twice the whole page's 28 %.
-    auto* view = preview.findChild<QPrintPreviewWidget*>();
+    auto* view = preview.findChild<PagesView*>();
     ASSERT_TRUE(view);
-    EXPECT_EQ(view->zoomMode(), QPrintPreviewWidget::FitToWidth);
+    EXPECT_EQ(view->zoomMode(), PagesView::FitToWidth);
     EXPECT_GT(view->zoomFactor(), 0.55);
 }
 
 namespace {
 
 // Black pixels of what the preview's view shows: the text on its white paper.
-int blackPixelsShown(QPrintPreviewWidget& pages)
+int blackPixelsShown(PagesView& pages)
 {
     QApplication::processEvents();
-    const QImage shown = pages.findChild<QGraphicsView*>()->viewport()->grab().toImage();
+    const QImage shown = pages.viewport()->grab().toImage();
     int n = 0;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
@@ -94,7 +93,7 @@ TEST(ReportPreview, ShowsEachPageItIsPagedTo)
     preview.resize(500, 600);
     preview.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
-    auto* pages = preview.findChild<QPrintPreviewWidget*>();
+    auto* pages = preview.findChild<PagesView*>();
     ASSERT_TRUE(pages);
     EXPECT_EQ(pages->pageCount(), 50);
 
@@ -106,4 +105,57 @@ TEST(ReportPreview, ShowsEachPageItIsPagedTo)
     EXPECT_GT(last, 3 * first);  // "8888" against "1"
     pages->setCurrentPage(1);
     EXPECT_EQ(blackPixelsShown(*pages), first);
+}
+
+namespace {
+
+// Rows made up as they are asked for, counting them.
+class CountingRows : public RowSource {
+public:
+    QList<Record> read(int, qsizetype first, qsizetype count) const override
+    {
+        rowsRead += count;
+        QList<Record> out;
+        for (qsizetype i = first; i < first + count; ++i)
+            out.append(Record{{"n", QVariant(qint64(i))}});
+        return out;
+    }
+    mutable qsizetype rowsRead = 0;
+};
+
+}  // namespace
+
+// A report of a million rows: the preview reads the rows of the pages it shows, not the rest.
+TEST(ReportPreview, ReadsOnlyTheRowsOfThePagesInSight)
+{
+    Control number;
+    number.kind = ControlKind::TextBox;
+    number.dataField = "n";
+    number.width = 9000;
+    number.height = 1400;
+    number.hasOwnFont = true;
+    number.font.pointSize = 48;
+    Report report;
+    report.width = 9000;
+    report.sections = {Section{"Section1", SectionKind::Detail, 1440, false, false, {number}}};
+    auto rows = std::make_shared<CountingRows>();
+    ReportData data{{Group{{}, DetailRows::counted(1'000'000)}}, rows};
+    PreviewSettings settings;
+    settings.pageTwips = QSize(11906, 16838);
+    ReportPreview preview(report, data, settings);
+    preview.resize(500, 600);
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    auto* pages = preview.findChild<PagesView*>();
+    ASSERT_TRUE(pages);
+    const int perPage = (16838 - 2 * 1440) / 1440;
+    EXPECT_EQ(pages->pageCount(), (1'000'000 + perPage - 1) / perPage);
+    pages->fitInView();
+    EXPECT_GT(blackPixelsShown(*pages), 20);
+    pages->setCurrentPage(pages->pageCount());
+    EXPECT_GT(blackPixelsShown(*pages), 20);
+    pages->setCurrentPage(1);
+    blackPixelsShown(*pages);
+    // The first page and the last were read, once each: page 1 again is drawn from the rows it kept.
+    EXPECT_EQ(rows->rowsRead, perPage + (1'000'000 - 1) % perPage + 1);
 }

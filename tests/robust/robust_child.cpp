@@ -100,8 +100,7 @@ core::AppContext openContext(const QString& folder)
 {
     core::AppContext ctx;
     ctx.paths.programFolder = folder;
-    ctx.settings = core::readDeploymentSettings(ctx.paths);
-    ctx.db.emplace(data::Database::open(ctx.paths.databasePath(), ctx.settings.databasePassword));
+    core::openDatabases(ctx);
     return ctx;
 }
 

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QDate>
 #include <QGroupBox>
-#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -99,7 +98,7 @@ private:
         if (test::answerLoginOnce(modal, code_, password_, loginTried_))
             return;
         if (auto* preview = qobject_cast<report::ReportPreview*>(modal)) {
-            preview->printer()->setDocName(reportTitle);
+            preview->setDocumentName(reportTitle);
             preview->printAction()->trigger();  // the preview's Print button
             preview->reject();
         }

@@ -3,14 +3,22 @@
 #include <QThread>
 #include <functional>
 #include <gtest/gtest.h>
+#include <tuple>
 
+#include "admin/users.h"
+#include "core/login.h"
 #include "data/schema.h"
 #include "data/server_connection.h"
+#include "imports/user_import.h"
+#include "imports/workbook_import.h"
 #include "stats/detail_tmp.h"
 #include "stats/export_queries.h"
+#include "stats/period_rows.h"
 #include "stats/print_groups.h"
 #include "stats/stats_fixture.h"
+#include "support/recording_prompts.h"
 #include "support/temp_deployment.h"
+#include "support/test_paths.h"
 #include "support/test_server.h"
 
 using namespace bexil;
@@ -19,14 +27,22 @@ using data::DatabaseError;
 
 namespace {
 
-// What the report shows: groups, totals and lines, as text.
+// What the report shows: groups, totals and lines, as text; each group's lines read in
+// two ranges, as two pages read them.
 QString reportText(Database& db)
 {
+    const QList<stats::PrintGroup> groups = stats::readPrintGroups(db);
+    QList<QVariant> codes;
+    for (const stats::PrintGroup& g : groups)
+        codes << g.code;
+    const stats::PeriodRows rows(db, codes);
     QString out;
-    for (const stats::PrintGroup& g : stats::readPrintGroups(db)) {
-        out += g.code + '=' + g.qty.toString() + ':';
-        for (qsizetype i = 0; i < g.lines.size(); ++i)
-            out += g.lines[i].format + 'x' + g.lines[i].quantity.toString() + ' ';
+    for (int i = 0; i < groups.size(); ++i) {
+        const stats::PrintGroup& g = groups[i];
+        out += g.code.toString() + '=' + g.qty.toString() + ':';
+        const qsizetype half = g.rows / 2;
+        for (const report::Record& line : rows.read(i, 0, half) + rows.read(i, half, g.rows - half))
+            out += line.value("标签格式").toString() + 'x' + line.value("打印数量").toString() + ' ';
         out += '\n';
     }
     return out;
@@ -154,6 +170,47 @@ TEST(ServerDatabase, ValuesAreBoundAndARefusedStatementTakesBackOnlyItself)
 
 // A long result comes in batches from a cursor the server holds; other statements run
 // between the rows, and the cursor is gone once its reader is.
+// A code with a NUL (as Excel escapes one in a workbook) must not reach the users table: the
+// server would cut it to the administrator's code, with no password. Nothing is cut on
+// either back end; such text is refused on import, in the users panel and when it is bound.
+TEST(ServerDatabase, TextWithANulIsRefusedAndMakesNoPasswordlessAdministrator)
+{
+    BEXIL_NEED_TEST_SERVER(server);
+    test::RecordingPrompts rec;
+    test::TempDeployment file;
+    test::TempDeployment onServer(server.newDatabase());
+    const auto noWait = [](int) {};
+    const QString nul = QString("888888") + QChar(0) + "x";
+    for (test::TempDeployment* dep : {&file, &onServer}) {
+        SCOPED_TRACE(dep->context().server ? "server" : "file");
+        Database& db = dep->shared();
+        const imports::ImportOutcome outcome = imports::ImportWorkbookFile(test::fixturePath("users_nul_code.xlsx"),
+                                                                           imports::usersImporter("888888"), db, {});
+        EXPECT_TRUE(outcome.error.contains("控制字符")) << outcome.error.toStdString();
+        EXPECT_EQ(db.scalar("select count(*) from company").toInt(), 0);
+        EXPECT_NE(core::attemptLogin(dep->context(), "888888", "wrong", noWait).kind, core::LoginOutcome::Accepted);
+        EXPECT_EQ(core::attemptLogin(dep->context(), "888888", "1234", noWait).kind, core::LoginOutcome::Accepted);
+
+        for (const auto& [code, name, password] :
+             {std::tuple{nul, QString("甲"), QString()}, std::tuple{QString("1001"), QString("张\n三"), QString()},
+              std::tuple{QString("1001"), QString("张三"), QString("pw\x01")}})
+            EXPECT_EQ(admin::SaveUser(db, code, name, password), admin::SaveUserResult::ControlCharacter);
+        EXPECT_EQ(admin::ChangePassword(db, "888888", "888888", QString("a") + QChar(0)),
+                  admin::PasswordChangeResult::ControlCharacter);
+        EXPECT_EQ(db.scalar("select count(*) from company").toInt(), 0);
+    }
+    // Bound text reaches the server whole, or is refused saying why; never cut.
+    Database& db = onServer.shared();
+    EXPECT_EQ(db.scalar("select length(?)", {QString("a'b;\\c")}).toInt(), 6);
+    try {
+        db.execute("insert into company (识别代码, 名称) values (?, 'x')", {nul});
+        ADD_FAILURE() << "stored";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.description().contains("空字符")) << e.description().toStdString();
+    }
+    EXPECT_EQ(db.scalar("select count(*) from company").toInt(), 0);
+}
+
 TEST(ServerDatabase, ACursorReadsEveryRowInOrderBesideOtherStatements)
 {
     BEXIL_NEED_TEST_SERVER(server);

@@ -74,6 +74,34 @@ TEST(ServerFaults, AServerStoppedDuringPrintAllEndsTheRunBeforeTheRecordWhoseRow
     EXPECT_EQ(db.scalar("select count(*) from detail").toInt(), 2);
 }
 
+// The cluster is tuned for speed (synchronous_commit=off): the program's own session still
+// waits for each commit to be written, so a print confirmed just before a crash stays.
+TEST(ServerFaults, APrintConfirmedJustBeforeTheServerCrashesKeepsItsRow)
+{
+    if (!qEnvironmentVariableIsSet("BEXIL_TEST_SERVER_INFO"))
+        GTEST_SKIP() << "BEXIL_TEST_SERVER_INFO is not set: the database server cases do not run";
+    const std::unique_ptr<test::TestServer> cluster = test::TestServer::startPrivate();
+    ASSERT_TRUE(cluster->ok()) << cluster->error().toStdString();
+    const data::ServerSettings settings = cluster->newDatabase();
+    {
+        test::TempDeployment dep(settings);
+        // The cluster's own setting stays; the session's is its own.
+        ASSERT_EQ(dep.shared().scalar("select reset_val from pg_settings where name = 'synchronous_commit'").toString(),
+                  "off");
+        dep.db().execute("update 公司信息 set cuuser = '100001'");
+        test::RecordingPrompts rec;
+        test::FakeLabelPrinter printer;
+        labels::LabelTemplates templates;
+        labels::LabelRun run{dep.shared(), dep.db(), dep.paths().iniPath(), templates, printer};
+        for (int i = 1; i <= 3; ++i)
+            labels::PrintCurrentLabel(run, record(QString("A%1").arg(i)));
+        ASSERT_TRUE(cluster->crash()) << cluster->error().toStdString();
+    }
+    ASSERT_TRUE(cluster->start()) << cluster->error().toStdString();
+    data::Database db = data::connectToServer(settings);
+    EXPECT_EQ(db.scalar("select count(*) from detail where 作业号 > 0").toInt(), 3);
+}
+
 TEST(ServerFaults, InitialisationOnAServerAsksOnceNamingTheServer)
 {
     BEXIL_NEED_TEST_SERVER(server);

@@ -1,7 +1,10 @@
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "admin/users.h"
@@ -63,6 +66,38 @@ void printLabel(core::AppContext& ctx, const QString& user, const QString& item,
         run, {2, kFormat3, kFormat3, {{item, "品名", "", "", "", "", "9.9", "", "", "", ""}, quantity}});
 }
 
+// Holds each print between its pending row and its job: `meanwhile` runs there, as another
+// program would while this one is about to send the job.
+class HeldPrinter : public test::FakeLabelPrinter {
+public:
+    printers::PrintJobResult print(const report::Report& report, const report::ReportData& data, int copies,
+                                   const QString& title) override
+    {
+        if (meanwhile)
+            meanwhile();
+        return FakeLabelPrinter::print(report, data, copies, title);
+    }
+    std::function<void()> meanwhile;
+};
+
+// Prints one label at the deployment with the printer.
+void printHeld(core::AppContext& ctx, HeldPrinter& printer)
+{
+    ctx.database().execute("update 公司信息 set cuuser = '100001'");
+    labels::LabelTemplates templates;
+    labels::LabelRun run{ctx.shared(), ctx.database(), ctx.iniPath(), templates, printer};
+    labels::PrintCurrentLabel(run,
+                              {2, kFormat3, kFormat3, {{"A1", "品名", "", "", "", "", "9.9", "", "", "", ""}, "2"}});
+}
+
+// Settles the print log as a start of the program does, with a spooler that has never seen a job.
+int settleWithEmptySpooler(data::Database& db)
+{
+    test::FakeLabelPrinter spooler;
+    spooler.history = QList<printers::SpoolerJob>{};
+    return labels::settlePendingPrints(db, spooler).removedRows;
+}
+
 bool privateToOwner(const QString& path)
 {
     return QFile::permissions(path)
@@ -94,6 +129,14 @@ TEST(SharedDeployments, TwoWorkstationsOnOneServerSeeEachOthersUsersAndPrintLog)
         EXPECT_TRUE(privateToOwner(paths.serverPassFilePath()));
         const QByteArray settings = core::iniFileContent(paths.deploymentPath());
         EXPECT_FALSE(settings.contains(server.password().toUtf8()));
+        // The password is for this server, port, database and user alone.
+        QFile pgpass(paths.serverPassFilePath());
+        ASSERT_TRUE(pgpass.open(QIODevice::ReadOnly));
+        const QString database = url.section('/', 3).section('?', 0, 0);
+        EXPECT_EQ(QString::fromUtf8(pgpass.readAll()),
+                  QString("%1:%2:%3:bexil:%4\n")
+                      .arg(QString(server.url("x").section("host=", 1).section('&', 0, 0)).replace("%2F", "/"),
+                           server.url("x").section("port=", 1), database, server.password()));
         EXPECT_EQ(core::iniValue(settings, "Deployment", "Server"), url);
     }
 
@@ -154,6 +197,63 @@ TEST(SharedDeployments, EachWorkstationSettlesOnlyItsOwnPendingRows)
     spoolerA.history = QList<printers::SpoolerJob>{};
     EXPECT_EQ(labels::settlePendingPrints(storeA.shared(), spoolerA).removedRows, 1);
     EXPECT_EQ(storeB.shared().scalar("select count(*) from detail").toInt(), 0);
+}
+
+// Two deployments with one workstation name (two program folders on one PC, cloned PCs): what
+// the others do while the first holds a row whose job is about to go out never costs the row.
+TEST(SharedDeployments, ARowWhoseRunMayStillSendItsJobIsKept)
+{
+    BEXIL_NEED_TEST_SERVER(server);
+    const data::ServerSettings settings = server.newDatabase(QStringLiteral("收银台"));
+    test::TempDeployment storeA(settings);
+    test::TempDeployment storeB(settings);
+    const struct {
+        const char* what;
+        std::function<void()> meanwhile;
+        bool told;  // the row was stored again, and the user told
+    } cases[] = {
+        {"the other deployment starts", [&] { EXPECT_EQ(settleWithEmptySpooler(storeB.shared()), 0); }, false},
+        {"a second run of the same deployment starts",
+         [&] {
+             core::AppContext again = started(storeA.folder());
+             EXPECT_EQ(settleWithEmptySpooler(again.shared()), 0);
+         },
+         false},
+        {"an older release takes the row away",
+         [&] { storeB.shared().execute("delete from detail where 工作站 = '收银台' and 作业号 < 0"); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        storeA.shared().execute("delete from detail");
+        test::RecordingPrompts rec;
+        HeldPrinter printer;
+        printer.lastJobId = 70;
+        printer.meanwhile = c.meanwhile;
+        printHeld(storeA.context(), printer);
+        EXPECT_EQ(storeA.shared().scalar("select count(*) from detail").toInt(), 1);
+        EXPECT_EQ(storeA.shared().scalar("select count(*) from detail where 作业号 = 71 and 打印数量 = 2").toInt(), 1);
+        EXPECT_EQ(rec.count("打印A1完毕! 共2张"), 1) << rec.texts().join('\n').toStdString();
+        const QString told = rec.texts().filter("重新写入").value(0);
+        EXPECT_EQ(!told.isEmpty(), c.told) << rec.texts().join('\n').toStdString();
+        EXPECT_EQ(told.contains("71"), c.told);
+    }
+
+    // A run that ended between its row and its job leaves the row to its own deployment.
+    storeA.shared().execute("delete from detail");
+    {
+        core::AppContext ended = started(storeA.folder());
+        labels::logPendingPrint(ended.shared(), "100001", kFormat3, 3);
+    }
+    EXPECT_EQ(settleWithEmptySpooler(storeB.shared()), 0);
+    core::AppContext next = started(storeA.folder());
+    // The server ends the closed session a moment after the client has let it go.
+    QElapsedTimer waited;
+    waited.start();
+    int removed = 0;
+    while ((removed = settleWithEmptySpooler(next.shared())) == 0 && waited.elapsed() < 10000)
+        QThread::msleep(20);
+    EXPECT_EQ(removed, 1);
+    EXPECT_EQ(next.shared().scalar("select count(*) from detail").toInt(), 0);
 }
 
 TEST(SharedDeployments, MoveToServerCopiesUsersLogAndLayoutsOnceAndSaysHowMany)

@@ -2,11 +2,35 @@
 
 #include "stats/detail_tmp.h"
 #include "stats/export_queries.h"
+#include "stats/period_rows.h"
 #include "stats/print_groups.h"
 #include "stats_fixture.h"
 #include "support/temp_deployment.h"
 
 using namespace bexil;
+
+namespace {
+
+// The period rows of the groups' codes.
+stats::PeriodRows periodRows(data::Database& db, const QList<stats::PrintGroup>& groups)
+{
+    QList<QVariant> codes;
+    for (const stats::PrintGroup& g : groups)
+        codes << g.code;
+    return stats::PeriodRows(db, codes);
+}
+
+// Rows as "format:type:quantity".
+QStringList linesText(const QList<report::Record>& rows)
+{
+    QStringList out;
+    for (const report::Record& r : rows)
+        out << r.value("标签格式").toString() + ':' + r.value("打印数量").typeName() + ':'
+                + r.value("打印数量").toString();
+    return out;
+}
+
+}  // namespace
 
 TEST(PrintGroups, OneGroupPerUserWithTotalsAndLines)
 {
@@ -19,52 +43,77 @@ TEST(PrintGroups, OneGroupPerUserWithTotalsAndLines)
     ASSERT_EQ(groups.size(), 2);
     EXPECT_EQ(groups[0].code, "100001");
     EXPECT_EQ(groups[0].qty.toLongLong(), 10);
-    ASSERT_EQ(groups[0].lines.size(), 3);
-    EXPECT_EQ(groups[0].lines[0].format, "标签1-45*109");
-    EXPECT_EQ(groups[0].lines[0].quantity.toInt(), 5);
-    EXPECT_EQ(groups[0].lines[1].format, "标签2-47*110");
-    EXPECT_EQ(groups[0].lines[2].quantity.toInt(), 2);
+    ASSERT_EQ(groups[0].rows, 3);
+    const stats::PeriodRows rows = periodRows(db, groups);
+    const QList<report::Record> lines = rows.read(0, 0, 3);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0].value("标签格式"), "标签1-45*109");
+    EXPECT_EQ(lines[0].value("打印数量").toInt(), 5);
+    EXPECT_EQ(lines[1].value("标签格式"), "标签2-47*110");
+    EXPECT_EQ(lines[2].value("打印数量").toInt(), 2);
+    EXPECT_EQ(lines[2].value("识别代码"), "100001");
     EXPECT_EQ(groups[1].code, "100002");
     EXPECT_EQ(groups[1].qty.toLongLong(), 7);
-    ASSERT_EQ(groups[1].lines.size(), 1);
-    EXPECT_EQ(groups[1].lines[0].format, "标签3-79*59");
+    ASSERT_EQ(groups[1].rows, 1);
+    EXPECT_EQ(rows.read(1, 0, 1).value(0).value("标签格式"), "标签3-79*59");
 }
 
 TEST(PrintGroups, GroupsInterleavedRowsAndSumsFractionsAndNulls)
 {
     test::TempDeployment dep;
     const QString rows = "select 'b' as 识别代码, 'f1' as 标签格式, 1 as 打印数量 union all select 'a', 'f2', 2.5 "
-                         "union all select 'b', 'f3', null union all select 'b', 'f1', 4";
+                         "union all select 'b', 'f3', null union all select 'b', 'f1', 4 "
+                         "union all select null, 'f4', 6 union all select '', 'f5', 7";
     data::QueryCursor cursor = dep.db().openCursor(rows);
     const auto groups = stats::groupPrintLog(cursor);
-    ASSERT_EQ(groups.size(), 2);
+    ASSERT_EQ(groups.size(), 4);
     EXPECT_EQ(groups[0].code, "b");
-    EXPECT_EQ(groups[0].lines.size(), 3);
+    EXPECT_EQ(groups[0].rows, 3);
     EXPECT_EQ(groups[0].qty.typeId(), QMetaType::LongLong);
     EXPECT_EQ(groups[0].qty.toLongLong(), 5);
     EXPECT_DOUBLE_EQ(groups[1].qty.toDouble(), 2.5);
+    // Rows without a code are a group of their own, apart from an empty code.
+    EXPECT_TRUE(groups[2].code.isNull());
+    EXPECT_EQ(groups[2].qty.toLongLong(), 6);
+    EXPECT_EQ(groups[3].code, "");
+    EXPECT_FALSE(groups[3].code.isNull());
     data::QueryCursor none = dep.db().openCursor("select * from (" + rows + ") where 0");
     EXPECT_TRUE(stats::groupPrintLog(none).isEmpty());
 }
 
-TEST(PrintGroups, RepeatedLinesAreKeptOnceAndEveryRowReadsBackAsLogged)
+// Read by range in any order, every row of a group comes back as logged and in log order,
+// also those of the rows without a code.
+TEST(PrintGroups, EveryRowReadsBackAsLoggedWhateverRangeIsRead)
 {
     test::TempDeployment dep;
-    data::QueryCursor cursor = dep.db().openCursor(
-        "select 'a' as 识别代码, 'f1' as 标签格式, 1 as 打印数量 union all select 'a', 'f2', 1 "
-        "union all select 'a', 'f1', 1 union all select 'a', 'f1', 1.0 union all select 'a', 'f1', null "
-        "union all select 'a', 'f1', null union all select 'a', 'f1', 1.5");
-    const auto groups = stats::groupPrintLog(cursor);
-    ASSERT_EQ(groups.size(), 1);
-    const stats::PrintLines& lines = groups[0].lines;
-    ASSERT_EQ(lines.size(), 7);
-    EXPECT_EQ(lines.distinct().size(), 5);  // 1 and 1.0 differ in type, the two nulls are one
-    QStringList read;
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        read << lines[i].format + ':' + lines[i].quantity.typeName() + ':' + lines[i].quantity.toString();
-    EXPECT_EQ(read,
-              QStringList({"f1:qlonglong:1", "f2:qlonglong:1", "f1:qlonglong:1", "f1:double:1",
-                           "f1::", "f1::", "f1:double:1.5"}));
+    data::Database& db = dep.db();
+    const QList<QVariant> quantities{1, 2, 1, QVariant(), 1.5, 3, 4};
+    for (int i = 0; i < quantities.size(); ++i) {
+        db.execute("insert into detail (识别代码, 标签格式, 打印日期, 打印时间, 打印数量) "
+                   "values ('a', ?, '2014-06-02', '09:00:00', ?)",
+                   {QString("f%1").arg(i), quantities[i]});
+        db.execute("insert into detail (识别代码, 标签格式, 打印日期, 打印时间, 打印数量) "
+                   "values (?, 'x', '2014-06-02', '09:00:00', 1)",
+                   {i % 2 ? QVariant("b") : QVariant()});
+    }
+    stats::FillDetailTmp(db, QDate(2014, 6, 1), QDate(2014, 6, 30));
+    const QList<stats::PrintGroup> groups = stats::readPrintGroups(db);
+    ASSERT_EQ(groups.size(), 3);
+    EXPECT_TRUE(groups[0].code.isNull());
+    EXPECT_EQ(groups[0].rows, 4);
+    EXPECT_EQ(groups[1].code, "a");
+    EXPECT_DOUBLE_EQ(groups[1].qty.toDouble(), 12.5);
+    const QStringList all{"f0:qlonglong:1", "f1:qlonglong:2", "f2:qlonglong:1", "f3::",
+                          "f4:double:1.5",  "f5:qlonglong:3", "f6:qlonglong:4"};
+    EXPECT_EQ(linesText(periodRows(db, groups).read(1, 0, 10)), all);
+    const stats::PeriodRows rows = periodRows(db, groups);
+    EXPECT_EQ(linesText(rows.read(1, 4, 2)), all.mid(4, 2));
+    EXPECT_EQ(linesText(rows.read(1, 6, 5)), all.mid(6));
+    EXPECT_EQ(linesText(rows.read(1, 0, 3)), all.mid(0, 3));
+    EXPECT_EQ(linesText(rows.read(1, 3, 2)), all.mid(3, 2));
+    EXPECT_TRUE(rows.read(1, 7, 1).isEmpty());
+    EXPECT_EQ(rows.read(0, 1, 3).size(), 3);
+    EXPECT_EQ(rows.read(2, 0, 9).size(), 3);
 }
 
 TEST(ExportQueries, SummaryPerUserAndDetailWithNames)

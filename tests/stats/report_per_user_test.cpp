@@ -2,7 +2,6 @@
 // the period's report, prints it on the office queue and exports it.
 #include <QAction>
 #include <QComboBox>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -74,7 +73,7 @@ TEST(ReportPerUser, ReportAndExportShowWhatEachUserPrinted)
     {
         test::ModalAnswerer printPreview([&](QWidget* modal) {
             if (auto* preview = qobject_cast<report::ReportPreview*>(modal)) {
-                preview->printer()->setDocName(title);
+                preview->setDocumentName(title);
                 preview->printAction()->trigger();  // the preview's Print button
                 preview->reject();
             }

@@ -8,6 +8,7 @@
 #include "report/report_preview.h"
 #include "report/report_renderer.h"
 #include "stats/detail_tmp.h"
+#include "stats/period_rows.h"
 #include "stats/rpt1.h"
 #include "stats_fixture.h"
 #include "support/temp_deployment.h"
@@ -51,7 +52,9 @@ TEST(Rpt1, PreviewsOneGroupPerUserWithFramedTotalsAndThePeriod)
     test::TempDeployment dep;
     test::addJuneLog(dep.db());
     stats::FillDetailTmp(dep.db(), QDate(2014, 6, 1), QDate(2014, 6, 30));
-    const report::ReportData data = stats::rpt1Data(stats::readPrintGroups(dep.db()));
+    const QList<stats::PrintGroup> groups = stats::readPrintGroups(dep.db());
+    const report::ReportData data =
+        stats::rpt1Data(groups, std::make_shared<stats::PeriodRows>(dep.db(), QList<QVariant>{"100001", "100002"}));
 
     int pages = 0;
     const QString text = renderedText(boundRpt1("2014/6/1", "2014/6/30"), data, "rpt1_june.pdf", &pages);
@@ -81,17 +84,17 @@ TEST(Rpt1, PreviewsOneGroupPerUserWithFramedTotalsAndThePeriod)
 
 TEST(Rpt1, LongPeriodRunsOverPagesAndCountsThemOnTheFirst)
 {
-    QList<stats::PrintGroup> groups;
-    for (int u = 0; u < 3; ++u) {
-        stats::PrintGroup g{QString("10000%1").arg(u), qint64(0), {}};
-        for (int i = 0; i < 40; ++i)
-            g.lines.append({"标签4-60*45", qint64(1)});
-        g.qty = qint64(40);
-        groups << g;
-    }
+    test::TempDeployment dep;
+    for (int i = 0; i < 120; ++i)
+        test::addLogRow(dep.db(), QString("10000%1").arg(i % 3), "标签4-60*45", "2014-06-02", "09:00:00", 1);
+    stats::FillDetailTmp(dep.db(), QDate(2014, 6, 1), QDate(2014, 6, 30));
+    const QList<stats::PrintGroup> groups = stats::readPrintGroups(dep.db());
+    ASSERT_EQ(groups.size(), 3);
+    const auto rows =
+        std::make_shared<stats::PeriodRows>(dep.db(), QList<QVariant>{groups[0].code, groups[1].code, groups[2].code});
     int pages = 0;
     const QString text =
-        renderedText(boundRpt1("2014-6-1", "2014-6-30"), stats::rpt1Data(groups), "rpt1_long.pdf", &pages);
+        renderedText(boundRpt1("2014-6-1", "2014-6-30"), stats::rpt1Data(groups, rows), "rpt1_long.pdf", &pages);
     ASSERT_GT(pages, 1);
     EXPECT_TRUE(text.simplified().contains(QRegularExpression(QString("\\b1 of %1\\b").arg(pages))))
         << text.toStdString();

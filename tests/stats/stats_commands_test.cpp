@@ -2,22 +2,26 @@
 #include <QCalendarWidget>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPrintPreviewWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include "main/main_window.h"
+#include "report/pages_view.h"
 #include "report/report_preview.h"
 #include "sheets/workbook_reader.h"
 #include "stats/stats_commands.h"
 #include "stats_fixture.h"
 #include "support/recording_prompts.h"
 #include "support/temp_deployment.h"
+#include "support/window_driver.h"
 #include "ui/progress_bar.h"
 #include "ui/xp_button.h"
 
@@ -123,7 +127,7 @@ TEST_F(StatsCommandsTest, PrintShowsTheModalPreviewOfThePeriod)
     QString title;
     bool modal = false;
     int pages = 0;
-    QPrintPreviewWidget::ZoomMode zoom = QPrintPreviewWidget::CustomZoom;
+    report::PagesView::ZoomMode zoom = report::PagesView::CustomZoom;
     // The preview runs its own loop: look at it from inside and close it.
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -131,7 +135,7 @@ TEST_F(StatsCommandsTest, PrintShowsTheModalPreviewOfThePeriod)
             title = preview->windowTitle();
             modal = preview->isModal();
             pages = preview->pageTwips().width();
-            zoom = preview->findChild<QPrintPreviewWidget*>()->zoomMode();
+            zoom = preview->findChild<report::PagesView*>()->zoomMode();
             preview->reject();
         }
     });
@@ -141,7 +145,7 @@ TEST_F(StatsCommandsTest, PrintShowsTheModalPreviewOfThePeriod)
     EXPECT_EQ(title, "DataReport1");
     EXPECT_TRUE(modal);
     EXPECT_EQ(pages, kA4Twips.width());
-    EXPECT_EQ(zoom, QPrintPreviewWidget::FitToWidth);
+    EXPECT_EQ(zoom, report::PagesView::FitToWidth);
     EXPECT_TRUE(rec.recorded.isEmpty()) << rec.texts().join('|').toStdString();
     EXPECT_TRUE(find("Frame3")->isHidden());
     EXPECT_EQ(commands->rpt1().control("Label2")->caption, "打印期间:2014/6/1--2014/6/30");
@@ -203,8 +207,57 @@ TEST_F(StatsCommandsTest, ExportWritesTheChosenWorkbookWithProgressAndNotice)
     auto* progress = find<ui::ProgressBar>("ProgressBar1");
     EXPECT_TRUE(progress->isHidden());
     EXPECT_EQ(progress->value(), 100);
-    EXPECT_EQ(progress->text(), chosenPath);
+    EXPECT_EQ(progress->text(), "june.xlsx");
     EXPECT_TRUE(find("Frame3")->isHidden());
+}
+
+// The bar shows the file's name, not its folder; one too long for the bar loses its middle,
+// so its start and its type stay in view.
+TEST_F(StatsCommandsTest, ExportProgressShowsTheFileNameElidedInTheMiddle)
+{
+    setPeriod("2014/6/1", "2014/6/30");
+    const QString name = "打印区间统计(2014年6月1日至2014年6月30日)第一门店第二仓库.xlsx";
+    chosenPath = out.filePath(name);
+    click("XPButton12");
+    ASSERT_TRUE(QFile::exists(chosenPath));
+    auto* progress = find<ui::ProgressBar>("ProgressBar1");
+    const QString shown = progress->text();
+    EXPECT_TRUE(shown.startsWith("打印区间统计")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(".xlsx")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LE(QFontMetrics(progress->textFont()).horizontalAdvance(shown), progress->width());
+}
+
+// Qt's save dialog as the export opens it writes 修改日期 in the program's locale (Chinese,
+// as start-up makes it), not in the desktop's.
+TEST_F(StatsCommandsTest, SaveDialogWritesModifiedDatesInTheDefaultLocale)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    QFile old(out.filePath("old.xls"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    const QDateTime modified(QDate(2014, 6, 30), QTime(10, 20));
+    ASSERT_TRUE(old.setFileTime(modified, QFileDevice::FileModificationTime));
+    old.close();
+    QString shown;
+    test::ModalAnswerer answer([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_TRUE(dialog);
+        auto* view = dialog->findChild<QTreeView*>("treeView");
+        ASSERT_TRUE(view);
+        for (int i = 0; i < 100 && shown.isEmpty(); ++i) {
+            QTest::qWait(50);
+            const QAbstractItemModel* model = view->model();
+            for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+                if (model->index(row, 0, view->rootIndex()).data().toString() == "old.xls")
+                    shown = model->index(row, 3, view->rootIndex()).data().toString();
+        }
+        dialog->reject();
+    });
+    stats::StatsCommands fresh(*window);
+    EXPECT_EQ(fresh.chooseExportFile(out.filePath("new.xls")), "");
+    QLocale::setDefault(before);
+    EXPECT_EQ(shown, "2014/6/30 10:20");
 }
 
 TEST_F(StatsCommandsTest, ExportCancelEmptyPeriodAndFailure)
@@ -234,6 +287,24 @@ TEST_F(StatsCommandsTest, ExportCancelEmptyPeriodAndFailure)
     EXPECT_EQ(rec.recorded[0].kind, test::Prompt::Message);
     EXPECT_TRUE(rec.recorded[0].text.startsWith("未知错误！ \r\n\r\n"));
     EXPECT_EQ(rec.recorded[0].title, dep.context().applicationTitle);
+    EXPECT_FALSE(QFile::exists(chosenPath));
+    EXPECT_TRUE(find("ProgressBar1")->isHidden());
+}
+
+// A detail longer than an .xls sheet holds: the error is the last word, no "导出完毕！"
+// follows it and no file is left.
+TEST_F(StatsCommandsTest, ExportTooLongForXlsEndsWithItsErrorAlone)
+{
+    dep.db().execute("with recursive n(i) as (select 1 union all select i + 1 from n where i < 65536) "
+                     "insert into detail (识别代码, 标签格式, 打印日期, 打印时间, 打印数量) "
+                     "select '100001', '标签1-45*109', '2014-06-20', '12:00:00', 1 from n");
+    setPeriod("2014/6/1", "2014/6/30");
+    chosenPath = out.filePath("june.xls");
+    click("XPButton12");
+    ASSERT_EQ(rec.recorded.size(), 1) << rec.texts().join("|").toStdString();
+    EXPECT_EQ(rec.recorded[0].kind, test::Prompt::Message);
+    EXPECT_TRUE(rec.recorded[0].text.startsWith("未知错误！ \r\n\r\n1004:")) << rec.recorded[0].text.toStdString();
+    EXPECT_TRUE(rec.recorded[0].text.contains("超过此格式的上限 65536 行")) << rec.recorded[0].text.toStdString();
     EXPECT_FALSE(QFile::exists(chosenPath));
     EXPECT_TRUE(find("ProgressBar1")->isHidden());
 }

@@ -1,7 +1,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -40,7 +39,7 @@ protected:
                 return;
             ++previews;
             if (!jobTitle.isEmpty()) {
-                preview->printer()->setDocName(jobTitle);
+                preview->setDocumentName(jobTitle);
                 preview->printAction()->trigger();  // the preview's Print button
             }
             preview->reject();

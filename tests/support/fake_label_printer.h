@@ -23,6 +23,7 @@ public:
     }
     QSize pageTwips() override { return page; }
     QString deviceName() override { return "FakeLabel"; }
+    QMargins unprintableTwips(const std::function<QMargins()>&) override { return border; }
     printers::PrintJobResult print(const report::Report& report, const report::ReportData&, int copies,
                                    const QString& title) override
     {
@@ -53,6 +54,7 @@ public:
     void cancelJob(const printers::SpoolerJob& job) override { cancelled << job.id; }
 
     QSize page{4536, 3402};  // 80 x 60 mm
+    QMargins border;         // none: a thermal printer
     int busyPolls = 0;
     int busyLeft = 0;
     int polls = 0;

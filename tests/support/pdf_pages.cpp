@@ -49,6 +49,43 @@ QImage popplerPage(const QString& pdfPath, int dpi, int page)
     return grey(QImage(out + ".pgm"));
 }
 
+QImage ghostscriptMonoPage(const QString& pdfPath, int dpi)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("page.pbm");
+    const QStringList args = {"-q",
+                              "-dSAFER",
+                              "-dBATCH",
+                              "-dNOPAUSE",
+                              "-dFirstPage=1",
+                              "-dLastPage=1",
+                              "-sDEVICE=pbmraw",
+                              "-r" + QString::number(dpi),
+                              "-sOutputFile=" + out,
+                              pdfPath};
+    EXPECT_EQ(QProcess::execute("gs", args), 0) << pdfPath.toStdString();
+    return grey(QImage(out));
+}
+
+QImage popplerMonoPage(const QString& pdfPath, int dpi)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("page");
+    const QStringList args = {"-r", QString::number(dpi), "-mono", "-singlefile", "-f", "1", "-l", "1", pdfPath, out};
+    EXPECT_EQ(QProcess::execute("pdftoppm", args), 0) << pdfPath.toStdString();
+    return grey(QImage(out + ".pbm"));
+}
+
+int inkOf(const QImage& image)
+{
+    const QImage g = grey(image);
+    int n = 0;
+    for (int y = 0; y < g.height(); ++y)
+        for (int x = 0; x < g.width(); ++x)
+            n += g.constScanLine(y)[x] < 128 ? 1 : 0;
+    return n;
+}
+
 QString popplerText(const QString& pdfPath)
 {
     QProcess p;

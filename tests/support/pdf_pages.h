@@ -8,6 +8,12 @@ namespace bexil::test {
 
 // A PDF's page as poppler draws it (pdftoppm), in 8-bit grey.
 QImage popplerPage(const QString& pdfPath, int dpi, int page = 1);
+// Page 1 as a 1-bit printer driver gets it at `dpi`: Ghostscript's pbmraw device (CUPS'
+// raster path), or poppler's pdftoppm -mono; black is 0.
+QImage ghostscriptMonoPage(const QString& pdfPath, int dpi);
+QImage popplerMonoPage(const QString& pdfPath, int dpi);
+// The dark pixels of an image (grey below half).
+int inkOf(const QImage& image);
 // Its text as pdftotext reads it.
 QString popplerText(const QString& pdfPath);
 // Writes `pdf` to the test output folder as NAME.pdf and returns the path.

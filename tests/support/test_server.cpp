@@ -81,6 +81,7 @@ bool TestServer::script(const QString& command)
 
 bool TestServer::stop() { return script(QStringLiteral("stop")); }
 bool TestServer::start() { return script(QStringLiteral("start")); }
+bool TestServer::crash() { return script(QStringLiteral("crash")); }
 
 QString TestServer::url(const QString& database) const
 {

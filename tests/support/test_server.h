@@ -39,9 +39,11 @@ public:
     // A pgpass file (mode 0600) holding the given password, for wrong-password cases.
     QString passFileWith(const QString& password) const;
 
-    // For a private cluster: stop and start it again (same port, same data).
+    // For a private cluster: stop and start it again (same port, same data); crash stops it
+    // at once, without the checkpoint of a shutdown.
     bool stop();
     bool start();
+    bool crash();
 
 private:
     TestServer();
