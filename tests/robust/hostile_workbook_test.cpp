@@ -101,6 +101,9 @@ TEST_F(HostileWorkbooks, TextsAsLongAsACellHoldsAreImportedWhole)
 // neither whole: its peak stays far below the half gigabyte such a workbook once took.
 TEST_F(HostileWorkbooks, TheImportsPeakMemoryDoesNotGrowWithTheParts)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "under AddressSanitizer the peak is the sanitizer's shadow memory";
+#endif
     dep.context().db.reset();
     for (const char* name : {"shared_200mib_40_links.xlsx", "tiny_shared_strings.xlsx"}) {
         const double peak = importPeakMb(dep.folder(), workbook(name));
