@@ -12,6 +12,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "core/core_dumps.h"
 #include "core/deployment.h"
 #include "core/server_deployment.h"
 #include "data/database.h"
@@ -124,6 +125,7 @@ QString movedText(const bexil::core::ServerMove& moved, const QString& server)
 
 int main(int argc, char** argv)
 {
+    bexil::core::disableCoreDumps();
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {

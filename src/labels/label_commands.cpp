@@ -16,6 +16,7 @@
 #include "labels/run_records.h"
 #include "main/main_window.h"
 #include "main/record_list.h"
+#include "sheets/workbook_error.h"
 #include "ui/accessible_name.h"
 #include "ui/prompts.h"
 #include "ui/xp_button.h"
@@ -73,6 +74,8 @@ void LabelCommands::guarded(const std::function<void()>& command)
 {
     try {
         command();
+    } catch (const sheets::WorkbookError& e) {
+        ui::prompts().message(e.description(), ui::MessageIcon::Critical, window_.context().applicationTitle);
     } catch (const std::exception& e) {
         ui::prompts().message(QString::fromUtf8(e.what()), ui::MessageIcon::Critical,
                               window_.context().applicationTitle);

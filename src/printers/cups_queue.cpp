@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cups/cups.h>
 
+#include "data/system_error_text.h"
+
 namespace bexil::printers::cups {
 namespace {
 
@@ -75,7 +77,7 @@ QueueInfo queueInfo(const QString& queue)
         return info;
     ipp_t* response = printerAttributes(queue, wanted, int(std::size(wanted)));
     info.reachable = response != nullptr;
-    info.reason = QString::fromUtf8(cupsLastErrorString());
+    info.reason = data::systemMessageText(QString::fromUtf8(cupsLastErrorString()));
     if (isQueue(response)) {
         info.found = true;
         info.deviceUri = keyword(response, "device-uri");

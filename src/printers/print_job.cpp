@@ -5,6 +5,7 @@
 #include <cups/cups.h>
 #include <memory>
 
+#include "data/system_error_text.h"
 #include "printers/cups_queue.h"
 #include "printers/current_printer.h"
 #include "printers/job_pdf.h"
@@ -25,7 +26,7 @@ QString sidesOption(QPrinter::DuplexMode duplex)
 
 PrintJobResult refused(const QString& why) { return PrintJobResult{0, why}; }
 
-QString lastReason() { return QString::fromUtf8(cupsLastErrorString()); }
+QString lastReason() { return data::systemMessageText(QString::fromUtf8(cupsLastErrorString())); }
 
 // The spooler's answer in the user's words.
 QString spoolerRefusal(ipp_status_t status, const PrintJobRequest& request)

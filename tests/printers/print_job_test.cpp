@@ -1,10 +1,15 @@
+#include <QFile>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cups/cups.h>
 #include <gtest/gtest.h>
 
 #include "printers/current_printer.h"
 #include "printers/papers.h"
 #include "printers/print_job.h"
+#include "printers/printer_messages.h"
 #include "support/test_printer.h"
 
 using namespace bexil::printers;
@@ -125,6 +130,22 @@ TEST_F(PrintJob, RefusedJobsGiveTheReasonAndNoJob)
         EXPECT_TRUE(result.error.startsWith(QString(c.message).replace("%q", queue))) << result.error.toStdString();
         EXPECT_FALSE(tp.waitForJob(queue, request.title, 1000));
     }
+}
+
+// A spooler that is not running: said in the user's words, the system's in brackets.
+TEST_F(PrintJob, AStoppedSpoolerIsSaidInChinese)
+{
+    PrintJobRequest request = a4Job(tp.officeQueue(), "no spooler");
+    QTemporaryDir nowhere;
+    const QByteArray previous = cupsServer();
+    cupsSetServer(QFile::encodeName(nowhere.filePath("cups.sock")).constData());
+    const PrintJobResult result = send(request);
+    cupsSetServer(previous.constData());
+    EXPECT_FALSE(result.accepted());
+    const QString reason = result.error.section(QStringLiteral("（"), 1);
+    EXPECT_TRUE(result.error.startsWith(serverUnreachable(tp.officeQueue()) + "（")) << result.error.toStdString();
+    EXPECT_FALSE(reason.section(" (", 0, 0).contains(QRegularExpression("[A-Za-z]"))) << result.error.toStdString();
+    EXPECT_TRUE(reason.endsWith(")）")) << result.error.toStdString();
 }
 
 TEST_F(PrintJob, NoPrinterOrNoPaperIsRefused)
