@@ -1,22 +1,20 @@
 #include "labels/cups_label_printer.h"
 
-#include <QPagedPaintDevice>
 #include <QPainter>
 
 #include "labels/label_sheet.h"
 #include "printers/cups_queue.h"
 #include "printers/current_printer.h"
 #include "printers/printer_services.h"
-#include "report/report_renderer.h"
 
 namespace bexil::labels {
 namespace {
 
-// A job of the current printer with its copies, portrait and one-sided.
-printers::PrintJobRequest labelJob(const QString& title, int copies)
+// A job of the current printer, one copy, portrait and one-sided.
+printers::PrintJobRequest labelJob(const QString& title)
 {
     printers::PrintJobRequest job = printers::currentPrinterJob(title);
-    job.copies = copies;
+    job.copies = 1;
     job.orientation = QPageLayout::Portrait;
     job.duplex = QPrinter::DuplexNone;
     return job;
@@ -43,19 +41,10 @@ QSize CupsLabelPrinter::pageTwips()
 
 QString CupsLabelPrinter::deviceName() { return printers::currentPrinter().deviceName; }
 
-printers::PrintJobResult CupsLabelPrinter::print(const report::Report& report, const report::ReportData& data,
-                                                 int copies, const QString& title)
-{
-    const QSize page = pageTwips();
-    return printers::printPages(labelJob(title, copies), [&](QPainter& painter, const report::PageDevice& device) {
-        report::renderAllPages(painter, device, report, data, page);
-    });
-}
-
 printers::PrintJobResult CupsLabelPrinter::printLabels(const QList<LabelCopies>& labels, const QString& title)
 {
     const QSize page = pageTwips();
-    return printers::printPages(labelJob(title, 1), [&](QPainter& painter, const report::PageDevice& device) {
+    return printers::printPages(labelJob(title), [&](QPainter& painter, const report::PageDevice& device) {
         LabelSheetPainter pages(painter, device, onePerPage(page), page);
         for (const LabelCopies& l : labels)
             pages.draw(l.label, l.copies);

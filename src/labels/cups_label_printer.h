@@ -19,8 +19,6 @@ public:
     PrinterState state() override;
     QSize pageTwips() override;
     QString deviceName() override;
-    printers::PrintJobResult print(const report::Report& report, const report::ReportData& data, int copies,
-                                   const QString& title) override;
     printers::PrintJobResult printLabels(const QList<LabelCopies>& labels, const QString& title) override;
     std::optional<QList<printers::SpoolerJob>> jobHistory() override;
     void cancelJob(const printers::SpoolerJob& job) override;
