@@ -166,6 +166,10 @@ bool TestPrinter::load(const QString& envFile)
     label_ = values.value("BEXIL_LABEL_QUEUE");
     officeSpool_ = values.value("BEXIL_SPOOL_OFFICE");
     labelSpool_ = values.value("BEXIL_SPOOL_LABEL");
+    driverOut_ = values.value("BEXIL_DRIVER_OUT");
+    QString drivers = values.value("BEXIL_DRIVER_QUEUES");
+    drivers.remove('"');
+    driverQueues_ = drivers.split(' ', Qt::SkipEmptyParts);
     if (server_.isEmpty() || office_.isEmpty() || label_.isEmpty() || officeSpool_.isEmpty() || labelSpool_.isEmpty()) {
         error_ = "incomplete test printer description " + envFile;
         return false;
@@ -215,6 +219,51 @@ std::optional<ReceivedJob> TestPrinter::waitForJob(const QString& queue, const Q
             auto job = readJob(spool + "/" + name);
             if (job && isTitled(job->attribute("job-name"), title))
                 return job;
+        }
+        QThread::msleep(100);
+    } while (timer.elapsed() < timeoutMs);
+    return std::nullopt;
+}
+
+int TestPrinter::resolutionOf(const QString& queue) const
+{
+    QFile ppd(stateDir() + "/etc/ppd/" + queue + ".ppd");
+    if (ppd.open(QIODevice::ReadOnly)) {
+        static const QRegularExpression line(R"(\*DefaultResolution:\s*(\d+))");
+        const auto m = line.match(QString::fromLatin1(ppd.readAll()));
+        if (m.hasMatch())
+            return m.captured(1).toInt();
+    }
+    return 300;
+}
+
+std::optional<ReceivedStream> TestPrinter::waitForStream(const QString& queue, const QString& title,
+                                                         int timeoutMs) const
+{
+    if (driverOut_.isEmpty())
+        return std::nullopt;
+    const QString out = driverOut_ + "/" + queueBase_.value(queue, queue);
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        for (const QString& name : QDir(out).entryList({"*.job"}, QDir::Files)) {
+            QFile job(out + "/" + name);
+            if (!job.open(QIODevice::ReadOnly))
+                continue;
+            QMap<QByteArray, QByteArray> fields;
+            for (const QByteArray& line : job.readAll().split('\n'))
+                if (const qsizetype eq = line.indexOf('='); eq > 0)
+                    fields.insert(line.left(eq), line.mid(eq + 1));
+            if (!isTitled(QString::fromUtf8(fields.value("title")), title))
+                continue;
+            ReceivedStream stream;
+            stream.file = out + "/" + name.chopped(4) + ".prn";
+            stream.copies = fields.value("copies", "1").toInt();
+            QFile data(stream.file);
+            if (!data.open(QIODevice::ReadOnly))
+                return std::nullopt;
+            stream.data = data.readAll();
+            return stream;
         }
         QThread::msleep(100);
     } while (timer.elapsed() < timeoutMs);

@@ -25,6 +25,13 @@ struct ReceivedJob {
     QList<QRectF> wordBoxes(const QString& word) const;
 };
 
+// One job as a driver queue's printer received it: the stream the driver wrote.
+struct ReceivedStream {
+    QString file;
+    QByteArray data;
+    int copies = 1;  // the copies the spooler asked the driver for
+};
+
 // The print system of the tests (scripts/test-printer): a private cupsd with an office
 // queue (its default destination) and a label queue. Uses the instance named by
 // BEXIL_TEST_PRINTER_INFO (a queues.env), or starts one of its own in a temporary folder.
@@ -43,6 +50,11 @@ public:
     QString officeQueue() const { return office_; }
     QString labelQueue() const { return label_; }
     QString server() const { return server_; }
+    // Queues on CUPS' own label drivers (ZPL, EPL2, DYMO at 203 and 300 dpi) and its
+    // generic PostScript driver; what their printers receive is kept (waitForStream).
+    QStringList driverQueues() const { return driverQueues_; }
+    // The queue's default resolution in its PPD; 300 when it names none.
+    int resolutionOf(const QString& queue) const;
 
     // A queue of its own on the device of an existing queue, for a test that changes
     // defaults or state; removed when the process ends. "" on failure.
@@ -51,6 +63,9 @@ public:
     // The job of that title (a label job's print log token after it), once the device
     // behind the queue has received it.
     std::optional<ReceivedJob> waitForJob(const QString& queue, const QString& title, int timeoutMs = 20000) const;
+    // The stream a driver queue's printer received for the job of that title.
+    std::optional<ReceivedStream> waitForStream(const QString& queue, const QString& title,
+                                                int timeoutMs = 30000) const;
     // A title no other job has, printable as text that pdftotext reads back unchanged.
     static QString uniqueTitle(const QString& prefix);
 
@@ -66,7 +81,8 @@ private:
     QString stateDir() const;
 
     QString error_;
-    QString server_, office_, label_, officeSpool_, labelSpool_;
+    QString server_, office_, label_, officeSpool_, labelSpool_, driverOut_;
+    QStringList driverQueues_;
     QMap<QString, QString> queueBase_;  // added queue -> queue it copies
     std::unique_ptr<QTemporaryDir> ownState_;
     QTemporaryDir clientRoot_;
