@@ -148,7 +148,7 @@ LabelPrintResult PrintCurrentLabel(LabelRun& run, const LabelRequest& request);
 // record of the run from one preparation of its format. Ends with the list of refused
 // records (tellRefusedRecords) and "打印完毕", docked (closing 3 s later) or modal. A stop
 // ends it at once, silently; a job the spooler does not take ends it at that record with
-// its message (after the list).
+// its message, then the list.
 void PrintAllLabels(LabelRun& run, int rowCount, const std::function<LabelRequest(int gridRow)>& showRow,
                     const StopRequested& stop = {});
 
