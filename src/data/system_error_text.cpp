@@ -37,6 +37,7 @@ constexpr KnownError kKnownErrors[] = {
     {ENOTCONN, "连接没有建立"},
     {ETIMEDOUT, "连接超时"},
     {EHOSTUNREACH, "无法到达对方主机"},
+    {EHOSTDOWN, "对方主机或服务没有运行"},
     {ENETUNREACH, "网络不通"},
     {ENETDOWN, "网络不通"},
 };

@@ -18,9 +18,8 @@ const QString kTextKey = QStringLiteral("条码文字");
 
 BarcodeChoices readBarcodeChoices(const QString& iniPath)
 {
-    const QByteArray ini = core::iniFileContent(iniPath);
-    return BarcodeChoices{core::iniValue(ini, kSection, kSymbologyKey).trimmed() == "1",
-                          core::iniValue(ini, kSection, kTextKey).trimmed() != "0"};
+    const auto ini = core::iniDocument(iniPath);
+    return BarcodeChoices{ini->value(kSection, kSymbologyKey) == "1", ini->value(kSection, kTextKey) != "0"};
 }
 
 void writeBarcodeChoices(const QString& iniPath, const BarcodeChoices& choices)

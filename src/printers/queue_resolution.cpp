@@ -6,6 +6,7 @@
 #include <cups/ppd.h>
 
 #include "printers/cups_queue.h"
+#include "printers/spooler_connection.h"
 
 namespace bexil::printers {
 namespace {
@@ -21,10 +22,13 @@ int dotsPerInchOf(int across, ipp_res_t units)
 int reportedResolution(const QString& queue)
 {
     static const char* const wanted[] = {"printer-resolution-default"};
+    http_t* http = spooler();
+    if (!http)
+        return 0;
     ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, cups::queueUri(queue).constData());
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr, wanted);
-    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    ipp_t* response = cupsDoRequest(http, request, "/");
     int dpi = 0;
     if (ipp_attribute_t* attr = ippFindAttribute(response, wanted[0], IPP_TAG_RESOLUTION)) {
         int across = 0, down = 0;
@@ -40,12 +44,15 @@ int reportedResolution(const QString& queue)
 // "300x600dpi"); 0 without a PPD or one.
 int ppdResolution(const QString& queue)
 {
+    http_t* http = spooler();
+    if (!http)
+        return 0;
     char path[1024] = "";
     time_t modified = 0;
     // libcups has no other way to a queue's PPD.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    const http_status_t got = cupsGetPPD3(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), &modified, path, sizeof path);
+    const http_status_t got = cupsGetPPD3(http, queue.toUtf8().constData(), &modified, path, sizeof path);
 #pragma GCC diagnostic pop
     if (got != HTTP_STATUS_OK)
         return 0;

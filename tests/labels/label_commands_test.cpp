@@ -172,7 +172,7 @@ TEST_F(LabelCommandsTest, PrintCurrentPrintsTheBoxesAndLogsTheFrameCaption)
     typeRecord("A1001", "品名", "2");
     box(6)->setText("12.5");
     click("XPButton23");
-    EXPECT_EQ(printer->calls, QStringList({"portrait", "copies 2", "print 2", "copies 1"}));
+    EXPECT_EQ(printer->calls, QStringList({"portrait", "copies 2", "print labels 1 pages 2", "copies 1"}));
     EXPECT_EQ(printer->printed.at(0).control("Label1")->caption, "A1001");
     EXPECT_EQ(dep.db().scalar("select 标签格式 from detail").toString(), kFormat3);
     EXPECT_EQ(rec.texts(), QStringList({"打印A1001完毕! 共2张"}));
@@ -195,7 +195,7 @@ TEST_F(LabelCommandsTest, PrintAllPrintsTheStoredRecordsWhileTheBoxesShowThem)
     EXPECT_EQ(printer->printed[0].control("Label7")->caption, "12");
     EXPECT_EQ(printer->printed[1].control("Label2")->caption, "围巾");
     EXPECT_EQ(printer->printed[1].control("Label13")->caption, "05");
-    EXPECT_EQ(printer->calls.filter("print"), QStringList({"print 1", "print 2"}));
+    EXPECT_EQ(printer->calls.filter("print"), QStringList({"print labels 1 pages 1", "print labels 1 pages 2"}));
     EXPECT_EQ(label("Label15"), "当前行:2");
     EXPECT_EQ(QStringList({text("Text1_0"), text("Text1_1"), text("Text1_6"), text("Text2")}),
               QStringList({"A2", "围巾", "8.05", "2"}));

@@ -25,18 +25,6 @@ public:
     QString deviceName() override { return "FakeLabel"; }
     QMargins unprintableTwips(const std::function<QMargins()>&) override { return border; }
     int dotsPerInch() override { return dpi; }
-    printers::PrintJobResult print(const report::Report& report, const report::ReportData&, int copies,
-                                   const QString& title) override
-    {
-        calls << QString("print %1").arg(copies);
-        jobTitles << title;
-        titles << QString(title).remove(QRegularExpression(" #\\d+$"));
-        if (!refusal.isEmpty())
-            return printers::PrintJobResult{0, refusal};
-        printed << report;
-        busyLeft = busyPolls;
-        return printers::PrintJobResult{++lastJobId, {}};
-    }
     printers::PrintJobResult printLabels(const QList<labels::LabelCopies>& labels, const QString& title) override
     {
         int pages = 0;
@@ -49,6 +37,7 @@ public:
             return printers::PrintJobResult{0, refusal};
         for (const labels::LabelCopies& l : labels)
             printed << l.label;
+        busyLeft = busyPolls;
         return printers::PrintJobResult{++lastJobId, {}};
     }
     std::optional<QList<printers::SpoolerJob>> jobHistory() override { return history; }
