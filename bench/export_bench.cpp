@@ -1,6 +1,6 @@
 // "导出xls" end to end: the real main window's button pressed offscreen on a real
-// deployment, the file name chosen, until the workbook is in place: 100,000 log rows
-// to .xlsx and 65,535 (the most one .xls sheet holds) to .xls, each of the two logs
+// deployment, the file name chosen, until the workbook is in place: 100,000 and 1,000,000
+// log rows to .xlsx and 65,535 (the most one .xls sheet holds) to .xls, each of the two logs
 // (argument store: 0 the bench's own, 1 a store's). The peak memory of the
 // process during the runs alongside (the deployment made before them not counted).
 #include <benchmark/benchmark.h>
@@ -39,6 +39,9 @@ void exportPeriod(benchmark::State& state, int rows, const char* suffix, bool on
 
 void BM_ExportXlsx(benchmark::State& state) { exportPeriod(state, 100'000, "xlsx"); }
 BENCHMARK(BM_ExportXlsx)->ArgName("store")->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ExportXlsxMillion(benchmark::State& state) { exportPeriod(state, 1'000'000, "xlsx"); }
+BENCHMARK(BM_ExportXlsxMillion)->ArgName("store")->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ExportXls(benchmark::State& state) { exportPeriod(state, 65'535, "xls"); }
 BENCHMARK(BM_ExportXls)->ArgName("store")->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,9 +1,13 @@
 // Imports into 打印数据 of a real deployment, reading and storing as the command
 // does (notices not shown): 32,766 rows from .xls and from .xlsx, and a full .xlsx
-// sheet of 1,048,576 rows with the process's peak memory.
+// sheet of 1,048,576 rows with the process's peak memory: repeated texts from our
+// writer, or texts that never repeat, all shared strings, as Excel writes them
+// (bench/make_varied_workbook.py).
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include "bench_deployment.h"
 #include "imports/print_data_import.h"
@@ -53,10 +57,28 @@ QString writeFullSheet(const QString& path)
     return path;
 }
 
+// The process's peak resident memory since the last reset (Linux: clear_refs 5), MB.
+void resetPeakMemory()
+{
+    QFile refs("/proc/self/clear_refs");
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+double peakMegabytes()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const auto m = QRegularExpression(R"(VmHWM:\s*(\d+) kB)").match(QString::fromLatin1(status.readAll()));
+    return m.hasMatch() ? m.captured(1).toDouble() / 1024 : 0;
+}
+
 void importFile(benchmark::State& state, const QString& path, int rows)
 {
     bench::BenchDeployment deployment;
     data::Database& db = deployment.db;
+    resetPeakMemory();
+    state.counters["before_MB"] = peakMegabytes();
     for (auto _ : state) {
         const auto workbook = sheets::openWorkbook(path);
         // As the command runs it, with its progress reports.
@@ -68,9 +90,7 @@ void importFile(benchmark::State& state, const QString& path, int rows)
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * (rows - 1));
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024;
+    state.counters["peak_MB"] = peakMegabytes();
 }
 
 void importItemSheet(benchmark::State& state, const char* extension)
@@ -89,11 +109,24 @@ void importFullSheet(benchmark::State& state)
         importFile(state, path, kFullSheetRows);
 }
 
+void importVariedSheet(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("varied.xlsx");
+    const int made = QProcess::execute(
+        "python3", {BEXIL_BENCH_DIR "/make_varied_workbook.py", path, QString::number(kFullSheetRows)});
+    if (made != 0)
+        state.SkipWithError("could not write the workbook");
+    else
+        importFile(state, path, kFullSheetRows);
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(importItemSheet, xls, "xls")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(importItemSheet, xlsx, "xlsx")->Unit(benchmark::kMillisecond);
-// Last: its peak memory is the process's.
+// Peaks since the deployment was made; run each alone (--benchmark_filter) for its own.
 BENCHMARK(importFullSheet)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(importVariedSheet)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();

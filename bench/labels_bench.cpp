@@ -111,4 +111,25 @@ void BM_PrepareAndJobDocumentNewText(benchmark::State& state)
 }
 BENCHMARK(BM_PrepareAndJobDocumentNewText)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
+// One label of a print-all run: the run's one preparation of the format made before, each
+// record filled in and its job's document made.
+void BM_RunLabelAndJobDocument(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    labels::LabelRun run{f.dep.db, f.dep.db, f.dep.paths.iniPath(), f.templates, f.printer};
+    const QSize page = f.printer.pageTwips();
+    printers::PrintJobRequest job;
+    job.title = "bench";
+    job.paper = printers::Paper{"80x110mm", "Custom.80x110mm", 257, 800, 1100};
+    labels::RunPreparation prepared(run);
+    for (auto _ : state) {
+        report::Report& label = prepared.prepare(requestFor(int(state.range(0))), page);
+        const QByteArray pdf = printers::jobDocument(job, [&](QPainter& painter, const report::PageDevice& device) {
+            report::renderAllPages(painter, device, label, report::ReportData::singleRow(), page);
+        });
+        benchmark::DoNotOptimize(pdf.size());
+    }
+}
+BENCHMARK(BM_RunLabelAndJobDocument)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -1,5 +1,7 @@
-// "打印全部" of 200 records on the label queue of the test print system: labels per
-// second, and the share of the run spent waiting for the printer to become idle.
+// "打印全部" of 200 records on a label queue of the test print system until its device has
+// the last job, beside lp sending the very documents the device received one at a time,
+// each after the printer is idle again; the share of the run spent waiting for the idle
+// printer and the slowest request to the spooler.
 // The same run as one job (1 to 3 copies a record), until the printer's device has it,
 // beside lp sending the very document the device received.
 // The wait for a printer that holds a job: the share of one core it uses meanwhile.
@@ -7,6 +9,8 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryFile>
+#include <QThread>
+#include <algorithm>
 #include <sys/resource.h>
 
 #include "core/ini_file.h"
@@ -15,7 +19,9 @@
 #include "labels/label_templates.h"
 #include "labels/one_job_print.h"
 #include "labels/print_run.h"
+#include "printers/cups_queue.h"
 #include "printers/current_printer.h"
+#include "printers/printer_services.h"
 #include "support/label_queue.h"
 #include "support/test_printer.h"
 #include "ui/prompts.h"
@@ -28,7 +34,18 @@ using bench::SilentPrompts;
 
 namespace {
 
-// The CUPS printer, timing each wait from its first poll to the poll that finds it idle.
+// Runs the request and keeps the longest time one took.
+template <typename F> auto timedRequest(qint64& slowestNs, F request)
+{
+    QElapsedTimer t;
+    t.start();
+    auto result = request();
+    slowestNs = std::max(slowestNs, t.nsecsElapsed());
+    return result;
+}
+
+// The CUPS printer, timing each wait from its first poll to the poll that finds it idle,
+// and every request: the state, the defaults, the job.
 class TimedPrinter : public labels::CupsLabelPrinter {
 public:
     TimedPrinter() : CupsLabelPrinter(nullptr) {}
@@ -36,18 +53,56 @@ public:
     {
         if (!waiting_.isValid())
             waiting_.start();
-        const labels::PrinterState s = CupsLabelPrinter::state();
+        const labels::PrinterState s = timedRequest(slowestNs, [&] { return CupsLabelPrinter::state(); });
+        ++polls;
         if (s.jobs == 0 && s.status == 0) {
             waitedNs += waiting_.nsecsElapsed();
             waiting_.invalidate();
         }
         return s;
     }
+    void setDefaultCopies(int copies) override
+    {
+        timedRequest(slowestNs, [&] {
+            CupsLabelPrinter::setDefaultCopies(copies);
+            return 0;
+        });
+    }
+    printers::PrintJobResult printLabels(const QList<labels::LabelCopies>& labels, const QString& title) override
+    {
+        return timedRequest(slowestNs, [&] { return CupsLabelPrinter::printLabels(labels, title); });
+    }
     qint64 waitedNs = 0;
+    qint64 slowestNs = 0;
+    int polls = 0;
 
 private:
     QElapsedTimer waiting_;
 };
+
+// Whether the queue holds no job and reports no status, asked at once.
+bool queueIdle(const QString& queue)
+{
+    const printers::cups::QueueInfo info = printers::cups::queueInfo(queue);
+    return info.queuedJobs == 0 && printers::statusWord(info) == 0;
+}
+
+// lp sending each document once the queue is idle again, as fast as the queue allows:
+// its state asked every 5 ms. Seconds, or -1 when lp failed.
+double lpOneAtATime(const test::TestPrinter& tp, const QString& queue, const QStringList& documents)
+{
+    QElapsedTimer total;
+    total.start();
+    for (const QString& document : documents) {
+        while (!queueIdle(queue))
+            QThread::msleep(5);
+        if (!tp.run("lp", {"-d", queue, "-t", test::TestPrinter::uniqueTitle("lp"), document}))
+            return -1;
+    }
+    while (!queueIdle(queue))
+        QThread::msleep(5);
+    return total.nsecsElapsed() / 1e9;
+}
 
 double cpuSeconds()
 {
@@ -62,13 +117,13 @@ void BM_PrintAllToTestQueue(benchmark::State& state)
     static SilentPrompts prompts;
     ui::setPrompts(&prompts);
     test::TestPrinter& tp = test::TestPrinter::instance();
-    if (!tp.ok() || !printers::selectPrinter(tp.labelQueue())) {
+    const QString queue = tp.ok() ? test::addLabelQueueOf100x50(tp) : QString();
+    if (queue.isEmpty() || !printers::selectPrinter(queue)) {
         state.SkipWithError(qPrintable("no test printer: " + tp.error()));
         return;
     }
     bench::BenchDeployment dep;
-    for (const QString& field : labels::fieldNames())
-        core::WriteIni(dep.paths.iniPath(), "格式", field, "1875");
+    test::writeDesignedFieldWidths(dep.paths.iniPath());
     labels::LabelTemplates templates;
     TimedPrinter printer;
     labels::LabelRun run{dep.db, dep.db, dep.paths.iniPath(), templates, printer};
@@ -76,22 +131,43 @@ void BM_PrintAllToTestQueue(benchmark::State& state)
     const QString format = labels::formatNames()[3];
 
     for (auto _ : state) {
+        QStringList items;
+        for (int row = 1; row <= records; ++row)
+            items << test::TestPrinter::uniqueTitle("A");
         QElapsedTimer total;
         total.start();
         labels::PrintAllLabels(run, records + 1, [&](int row) {
-            return labels::LabelRequest{3,
-                                        format,
-                                        format,
-                                        {{QString("A%1").arg(row), "纯棉针织衫", "广东广州", "XL", "件", "100%棉",
-                                          "128.5", "", "01", "02", "03"},
-                                         "1"}};
+            return labels::LabelRequest{
+                3,
+                format,
+                format,
+                {{items[row - 1], "纯棉针织衫", "广东广州", "XL", "件", "100%棉", "128.5", "", "01", "02", "03"}, "1"}};
         });
+        const std::optional<test::ReceivedJob> last = tp.waitForJob(queue, "bq4 " + items.last(), 120000);
         const double seconds = total.nsecsElapsed() / 1e9;
-        state.counters["labels_per_second"] = records / seconds;
+        QStringList documents;
+        for (const QString& item : items)
+            if (const auto job = tp.waitForJob(queue, "bq4 " + item, 0))
+                documents << job->document;
+        if (!last || documents.size() != records) {
+            state.SkipWithError(
+                qPrintable(QString("the test printer received %1 of %2 jobs").arg(documents.size()).arg(records)));
+            return;
+        }
+        const double lpSeconds = lpOneAtATime(tp, queue, documents);
+        if (lpSeconds < 0) {
+            state.SkipWithError("lp failed");
+            return;
+        }
+        state.counters["ours_s"] = seconds;
+        state.counters["lp_s"] = lpSeconds;
+        state.counters["ours_over_lp"] = seconds / lpSeconds;
         state.counters["waiting_share"] = printer.waitedNs / 1e9 / seconds;
+        state.counters["polls_per_record"] = double(printer.polls) / records;
+        state.counters["slowest_request_s"] = printer.slowestNs / 1e9;
     }
 }
-BENCHMARK(BM_PrintAllToTestQueue)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_PrintAllToTestQueue)->Arg(20)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 void BM_PrintAllAsOneJobBesideLp(benchmark::State& state)
 {

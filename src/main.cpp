@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/window_prompts.h"
+#include "core/core_dumps.h"
 #include "core/deployment.h"
 #include "core/qt_translations.h"
 #include "program/program_window.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    bexil::core::disableCoreDumps();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("bexil"));
     if (!bexil::core::installQtChineseTexts(app))

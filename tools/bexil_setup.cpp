@@ -15,6 +15,7 @@
 
 #include "admin/initialise.h"
 #include "core/app_context.h"
+#include "core/core_dumps.h"
 #include "core/deployment.h"
 #include "core/server_deployment.h"
 #include "data/database.h"
@@ -173,6 +174,7 @@ int administer(const QString& command, QMap<QString, QString> opts, const bexil:
 
 int main(int argc, char** argv)
 {
+    bexil::core::disableCoreDumps();
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {

@@ -8,12 +8,14 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QWidget>
+#include <cerrno>
 #include <stdexcept>
 
 #include "app/splash_window.h"
 #include "build_info.h"
 #include "core/app_context.h"
 #include "core/ini_file.h"
+#include "data/system_error_text.h"
 #include "ui/prompts.h"
 
 namespace bexil::app {
@@ -86,7 +88,8 @@ int Main(const StartupOptions& options)
     ctx.applicationTitle = title;
     ctx.paths.programFolder = options.programFolder;
     if (!core::WriteIni(ctx.iniPath(), QStringLiteral("系统"), QStringLiteral("版本"), kRevision))
-        ui::prompts().message(iniNotWritableText(ctx.iniPath(), qt_error_string()), ui::MessageIcon::Warning, title);
+        ui::prompts().message(iniNotWritableText(ctx.iniPath(), data::systemErrorText(errno)), ui::MessageIcon::Warning,
+                              title);
 
     if (!QFileInfo::exists(ctx.paths.deploymentPath())) {
         ui::prompts().message(noDeploymentText(ctx.paths.programFolder), ui::MessageIcon::Critical, title);

@@ -1,5 +1,7 @@
 #include "data/server_connection.h"
 
+#include "data/system_error_text.h"
+
 #include <QUrl>
 #include <cmath>
 #include <libpq-fe.h>
@@ -147,10 +149,10 @@ QString connectCause(PGconn* c, const ServerSettings& settings)
 DatabaseError unreachable(PGconn* c, const ServerSettings& settings, const QString& headline)
 {
     const QString cause = connectCause(c, settings);
-    return DatabaseError(
-        kServerUnreachable,
-        QStringLiteral("%1\n%2%3（%4）")
-            .arg(headline, cause.isEmpty() ? QString() : cause + '\n', checklist(), trimmedMessage(PQerrorMessage(c))));
+    return DatabaseError(kServerUnreachable,
+                         QStringLiteral("%1\n%2%3（%4）")
+                             .arg(headline, cause.isEmpty() ? QString() : cause + '\n', checklist(),
+                                  systemMessageText(trimmedMessage(PQerrorMessage(c)))));
 }
 
 class ServerConnection;
@@ -378,10 +380,10 @@ private:
 
     DatabaseError lost(const QString& outcome) const
     {
-        return DatabaseError(
-            kServerUnreachable,
-            QStringLiteral("与数据库服务器 %1 的连接中断了。%2\n%3（%4）")
-                .arg(serverDisplayName(settings_), outcome, checklist(), trimmedMessage(PQerrorMessage(conn_.get()))));
+        return DatabaseError(kServerUnreachable,
+                             QStringLiteral("与数据库服务器 %1 的连接中断了。%2\n%3（%4）")
+                                 .arg(serverDisplayName(settings_), outcome, checklist(),
+                                      systemMessageText(trimmedMessage(PQerrorMessage(conn_.get())))));
     }
 
     // Whether the server has ended the idle session (shut down, restarted, or the

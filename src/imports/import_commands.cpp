@@ -30,11 +30,15 @@ bool importChosenWorkbook(mainwin::MainWindow& window, Importer importer, data::
     bar->setValue(0);
     bar->setText(path);
     bar->show();
-    ImportWorkbookFile(path, importer, db, [bar](int percent) {
-        bar->setValue(percent);
-        // Repaint only: no command runs in the middle of an import.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
+    // Repaint only: no command runs in the middle of an import.
+    const auto pump = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    ImportWorkbookFile(
+        path, importer, db,
+        [bar, pump](int percent) {
+            bar->setValue(percent);
+            pump();
+        },
+        kProgressIntervalMs, pump);
     bar->hide();
     return true;
 }

@@ -44,7 +44,8 @@ ImportOutcome ImportPrintData(data::Database& db, const sheets::WorkbookReader& 
         writer.insert(values);
         return RowOutcome::Stored;
     };
-    return importRows(writer, sheet, callbacks, storeRow, QStringLiteral("无商品货号，忽略！"));
+    return importRows(writer, sheet, callbacks, int(kRecordFields.size()), storeRow,
+                      QStringLiteral("无商品货号，忽略！"));
 }
 
 }  // namespace bexil::imports

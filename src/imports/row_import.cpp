@@ -7,7 +7,7 @@
 namespace bexil::imports {
 
 ImportOutcome importRows(BatchWriter& writer, const sheets::WorkbookReader& sheet, const ImportCallbacks& callbacks,
-                         const std::function<RowOutcome(const sheets::SheetRow& row)>& storeRow,
+                         int lastColumn, const std::function<RowOutcome(const sheets::SheetRow& row)>& storeRow,
                          const QString& skipNotice)
 {
     ImportOutcome outcome;
@@ -38,14 +38,16 @@ ImportOutcome importRows(BatchWriter& writer, const sheets::WorkbookReader& shee
         expected = std::max(1, sheet.expectedLastRow());
         sinceReport.start();
         int next = 2;
-        sheet.readRows([&](const sheets::SheetRow& row) {
-            if (row.number < next)
-                return;
-            for (; next < row.number; ++next)
-                handle(sheets::SheetRow{next, {}});
-            handle(row);
-            next = row.number + 1;
-        });
+        sheet.readRows(
+            [&](const sheets::SheetRow& row) {
+                if (row.number < next)
+                    return;
+                for (; next < row.number; ++next)
+                    handle(sheets::SheetRow{next, {}});
+                handle(row);
+                next = row.number + 1;
+            },
+            lastColumn);
         // Rows used by empty cells only, after the last with a value.
         for (const int last = sheet.lastRow(); next <= last; ++next)
             handle(sheets::SheetRow{next, {}});

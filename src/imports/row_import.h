@@ -34,12 +34,13 @@ struct ImportOutcome {
 enum class RowOutcome { Stored, Skipped };
 
 // Hands rows 2 to N of the active sheet (N its last row, rows without cells as empty
-// rows) to `storeRow`, which writes through `writer`, as the sheet is read. A failure
+// rows; only columns up to `lastColumn`) to `storeRow`, which writes through `writer`, as
+// the sheet is read. A failure
 // (a part of the sheet that cannot be read, a row the database refuses) stops the loop
 // at that row: the rows before it are stored, that row is not. A skipped row does not
 // advance the progress; it shows `skipNotice` for a second when one is given.
 ImportOutcome importRows(BatchWriter& writer, const sheets::WorkbookReader& sheet, const ImportCallbacks& callbacks,
-                         const std::function<RowOutcome(const sheets::SheetRow& row)>& storeRow,
+                         int lastColumn, const std::function<RowOutcome(const sheets::SheetRow& row)>& storeRow,
                          const QString& skipNotice = {});
 
 }  // namespace bexil::imports

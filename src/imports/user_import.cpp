@@ -46,7 +46,7 @@ ImportOutcome ImportUsers(data::Database& db, const sheets::WorkbookReader& shee
         }
         return RowOutcome::Stored;
     };
-    return importRows(writer, sheet, callbacks, storeRow);
+    return importRows(writer, sheet, callbacks, 2, storeRow);
 }
 
 Importer usersImporter(const QString& administratorCode)

@@ -55,11 +55,11 @@ A4Sheet defaultA4Sheet(QSizeF labelMm)
 A4Sheet readA4Sheet(const QString& iniPath, const QString& format, QSizeF labelMm)
 {
     A4Sheet sheet = defaultA4Sheet(labelMm);
-    const QByteArray content = core::iniFileContent(iniPath);
+    const auto ini = core::iniDocument(iniPath);
     const QString section = sectionOf(format);
     const auto read = [&](const QString& key, auto& into) {
         bool ok = false;
-        const double value = core::iniValue(content, section, key).toDouble(&ok);
+        const double value = ini->value(section, key).toDouble(&ok);
         if (ok && std::isfinite(value))
             into = std::remove_reference_t<decltype(into)>(value);
     };

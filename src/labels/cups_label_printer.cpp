@@ -1,6 +1,5 @@
 #include "labels/cups_label_printer.h"
 
-#include <QPagedPaintDevice>
 #include <QPainter>
 #include <cmath>
 
@@ -9,6 +8,7 @@
 #include "printers/cups_queue.h"
 #include "printers/current_printer.h"
 #include "printers/printer_services.h"
+#include "printers/queue_resolution.h"
 #include "report/ink_bounds.h"
 #include "report/report_data.h"
 #include "report/report_renderer.h"
@@ -16,11 +16,11 @@
 namespace bexil::labels {
 namespace {
 
-// A job of the current printer with its copies, portrait and one-sided.
-printers::PrintJobRequest labelJob(const QString& title, int copies)
+// A job of the current printer, one copy, portrait and one-sided.
+printers::PrintJobRequest labelJob(const QString& title)
 {
     printers::PrintJobRequest job = printers::currentPrinterJob(title);
-    job.copies = copies;
+    job.copies = 1;
     job.orientation = QPageLayout::Portrait;
     job.duplex = QPrinter::DuplexNone;
     return job;
@@ -86,22 +86,12 @@ QMargins CupsLabelPrinter::unprintableTwips(const std::function<QMargins()>& bla
         printers::paperMargins(p.deviceName, p.paper, [&] { return paperSides(blankTwips(), turned); });
     return margins ? pageSides(*margins, turned) : QMargins();
 }
-
-printers::PrintJobResult CupsLabelPrinter::print(const report::Report& report, const report::ReportData& data,
-                                                 int copies, const QString& title)
-{
-    const QSize page = pageTwips();
-    printers::PrintJobRequest job = labelJob(title, copies);
-    job.blankEdges = blankOf({&report}, page, job.orientation == QPageLayout::Landscape);
-    return printers::printPages(job, [&](QPainter& painter, const report::PageDevice& device) {
-        report::renderAllPages(painter, device, report, data, page);
-    });
-}
+int CupsLabelPrinter::dotsPerInch() { return printers::queueResolution(deviceName()).dotsPerInch; }
 
 printers::PrintJobResult CupsLabelPrinter::printLabels(const QList<LabelCopies>& labels, const QString& title)
 {
     const QSize page = pageTwips();
-    printers::PrintJobRequest job = labelJob(title, 1);
+    printers::PrintJobRequest job = labelJob(title);
     QList<const report::Report*> all;
     for (const LabelCopies& l : labels)
         all << &l.label;

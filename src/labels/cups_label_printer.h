@@ -20,8 +20,7 @@ public:
     QSize pageTwips() override;
     QString deviceName() override;
     QMargins unprintableTwips(const std::function<QMargins()>& blankTwips) override;
-    printers::PrintJobResult print(const report::Report& report, const report::ReportData& data, int copies,
-                                   const QString& title) override;
+    int dotsPerInch() override;
     printers::PrintJobResult printLabels(const QList<LabelCopies>& labels, const QString& title) override;
     std::optional<QList<printers::SpoolerJob>> jobHistory() override;
     void cancelJob(const printers::SpoolerJob& job) override;

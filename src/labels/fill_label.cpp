@@ -43,10 +43,10 @@ PriceParts splitPrice(double price)
 
 FormatKeys readFormatKeys(const QString& iniPath)
 {
-    const QByteArray ini = core::iniFileContent(iniPath);
+    const auto ini = core::iniDocument(iniPath);
     FormatKeys keys;
     const auto read = [&](const QString& name) {
-        keys.values.insert(name, data::leadingNumber(core::iniValue(ini, "格式", name)));
+        keys.values.insert(name, data::leadingNumber(ini->value("格式", name)));
     };
     for (int n = 1; n <= data::kLabelFieldCount; ++n)
         read(data::labelField(n).name.toString());

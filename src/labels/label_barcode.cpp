@@ -1,5 +1,7 @@
 #include "labels/label_barcode.h"
 
+#include <cmath>
+
 #include "core/ini_file.h"
 #include "data/database.h"
 #include "labels/layout_settings.h"
@@ -16,9 +18,8 @@ const QString kTextKey = QStringLiteral("条码文字");
 
 BarcodeChoices readBarcodeChoices(const QString& iniPath)
 {
-    const QByteArray ini = core::iniFileContent(iniPath);
-    return BarcodeChoices{core::iniValue(ini, kSection, kSymbologyKey).trimmed() == "1",
-                          core::iniValue(ini, kSection, kTextKey).trimmed() != "0"};
+    const auto ini = core::iniDocument(iniPath);
+    return BarcodeChoices{ini->value(kSection, kSymbologyKey) == "1", ini->value(kSection, kTextKey) != "0"};
 }
 
 void writeBarcodeChoices(const QString& iniPath, const BarcodeChoices& choices)
@@ -65,29 +66,79 @@ void placeBarcode(report::Report& tpl, int left, int top, int height, int width,
     c->humanReadable = choices.humanReadable;
 }
 
+report::Symbology symbologyFor(const QString& itemNumber, bool qr)
+{
+    if (qr)
+        return report::Symbology::Qr;
+    return report::isEan13(itemNumber) ? report::Symbology::Ean13 : report::Symbology::Code128;
+}
+
 void fillBarcode(report::Report& tpl, const QString& itemNumber)
 {
     report::Control* c = tpl.control(kBarcodeControl);
     if (!c)
         return;
     c->caption = itemNumber;
-    if (c->symbology != report::Symbology::Qr)
-        c->symbology = report::ean13Of(itemNumber) ? report::Symbology::Ean13 : report::Symbology::Code128;
+    c->symbology = symbologyFor(itemNumber, c->symbology == report::Symbology::Qr);
 }
+
+namespace {
+
+constexpr double kTwipsPerMillimetre = 1440 / 25.4;
+
+// Millimetres to a tenth, rounded up: a box of that width holds the symbol.
+QString millimetres(double twips)
+{
+    return QString::number(std::ceil(twips / kTwipsPerMillimetre * 10 - 1e-9) / 10, 'f', 1);
+}
+
+// The narrowest box of a 货号's symbol at a resolution: "的Code 128码需要宽度41.4毫米(203 dpi)".
+QString boxNeeded(const report::SymbolModules& symbol, report::Symbology symbology, int dotsPerInch)
+{
+    return QString("的%1码需要宽度%2毫米%3(%4 dpi)")
+        .arg(report::symbologyName(symbology), millimetres(report::smallestBoxTwips(symbol, dotsPerInch)),
+             symbol.linear ? "" : "、高度相同")
+        .arg(dotsPerInch);
+}
+
+QString notEncodable(report::Symbology symbology, const report::EncodedSymbol& code)
+{
+    return "无法编成" + report::symbologyName(symbology) + "码,未打印(" + code.error + ")";
+}
+
+}  // namespace
 
 QString barcodeRefusal(const report::Report& label)
 {
     const report::Control* c = label.control(kBarcodeControl);
     if (!c || !c->visible)
         return {};
-    const QString name = report::symbologyName(c->symbology);
     if (c->caption.isEmpty())
-        return "货号为空,无法编成" + name + "码,未打印";
-    const report::EncodedBarcode code =
-        report::encodeBarcode(c->symbology, c->caption, c->humanReadable, QSizeF(c->width, c->height));
-    if (code.shapes)
+        return "货号为空,无法编成" + report::symbologyName(c->symbology) + "码,未打印";
+    const QString item = "货号\"" + c->caption + "\"";
+    const report::EncodedSymbol code = report::encodeSymbol(c->symbology, c->caption);
+    if (!code.modules)
+        return item + notEncodable(c->symbology, code);
+    const double needed = report::smallestBoxTwips(*code.modules, label.dotsPerInch);
+    if (c->width >= needed && (code.modules->linear || c->height >= needed))
         return {};
-    return "货号\"" + c->caption + "\"无法编成" + name + "码,未打印(" + code.error + ")";
+    return item + boxNeeded(*code.modules, c->symbology, label.dotsPerInch)
+        + QString(",条码框只有%1x%2毫米,未打印")
+              .arg(QString::number(c->width / kTwipsPerMillimetre, 'f', 1),
+                   QString::number(c->height / kTwipsPerMillimetre, 'f', 1));
+}
+
+QString barcodeWidthNeeded(const QString& itemNumber, const BarcodeChoices& choices, int dotsPerInch)
+{
+    if (itemNumber.isEmpty())
+        return {};
+    const report::Symbology symbology = symbologyFor(itemNumber, choices.qr);
+    const report::EncodedSymbol code = report::encodeSymbol(symbology, itemNumber);
+    if (!code.modules)
+        return "无法编成" + report::symbologyName(symbology) + "码";
+    return QString("需宽%1毫米(%2 dpi)")
+        .arg(millimetres(report::smallestBoxTwips(*code.modules, dotsPerInch)))
+        .arg(dotsPerInch);
 }
 
 }  // namespace bexil::labels

@@ -48,12 +48,23 @@ std::optional<QString> saveBarcodeSetting(data::Database& db, const QString& ini
 void hideBarcode(report::Report& tpl);
 void placeBarcode(report::Report& tpl, int left, int top, int height, int width, const BarcodeChoices& choices);
 
-// For FillLabel: the barcode encodes the 货号, as QR when chosen, else as EAN-13 where
-// it is one, else as Code 128.
+// What the barcode encodes a 货号 in: QR when chosen, else EAN-13 where the 货号 is one
+// as it scans (13 digits with their check digit), else Code 128. What it scans as is the
+// 货号, character for character.
+report::Symbology symbologyFor(const QString& itemNumber, bool qr);
+
+// For FillLabel: the barcode encodes the 货号 in symbologyFor.
 void fillBarcode(report::Report& tpl, const QString& itemNumber);
 
-// The refusal of a prepared label whose shown barcode cannot encode its 货号; "" when it
-// can or the barcode is off.
+// The refusal of a prepared label whose shown barcode cannot encode its 货号, or whose box
+// is narrower (a QR code's: or lower) than the symbol needs with modules of two of the
+// label's printer dots, naming the width needed in millimetres; "" when it prints or the
+// barcode is off.
 QString barcodeRefusal(const report::Report& label);
+
+// For the settings panel: the width a barcode box needs for the 货号 with these choices
+// on a printer of that resolution ("需宽41.4毫米(203 dpi)"; "" for an empty 货号), or
+// that it cannot be encoded ("无法编成Code 128码").
+QString barcodeWidthNeeded(const QString& itemNumber, const BarcodeChoices& choices, int dotsPerInch);
 
 }  // namespace bexil::labels

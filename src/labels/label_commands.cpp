@@ -16,6 +16,7 @@
 #include "labels/run_records.h"
 #include "main/main_window.h"
 #include "main/record_list.h"
+#include "sheets/workbook_error.h"
 #include "ui/accessible_name.h"
 #include "ui/prompts.h"
 #include "ui/xp_button.h"
@@ -57,6 +58,10 @@ LabelCommands::LabelCommands(mainwin::MainWindow& window, std::unique_ptr<LabelP
     pdfQuestions = standardTagsPdfQuestions(&window);
     bindOneJobChoice(c.oneJobPrint, window.context().iniPath());
     connect(formats_, &QComboBox::activated, this, [this] { guarded([this] { selectFormat(); }); });
+    connect(c.barcodeKind, &QComboBox::currentIndexChanged, this, [this] {
+        if (panel_->title() == kBarcodeField)
+            showBarcodeWidthNeeded();
+    });
     connect(&window.records(), &mainwin::RecordList::recordBoxClicked, this,
             [this](int i) { guarded([this, i] { chooseField(i); }); });
     connect(&window, &mainwin::MainWindow::unloading, this, [this] { unloading_ = true; });
@@ -69,6 +74,8 @@ void LabelCommands::guarded(const std::function<void()>& command)
 {
     try {
         command();
+    } catch (const sheets::WorkbookError& e) {
+        ui::prompts().message(e.description(), ui::MessageIcon::Critical, window_.context().applicationTitle);
     } catch (const std::exception& e) {
         ui::prompts().message(QString::fromUtf8(e.what()), ui::MessageIcon::Critical,
                               window_.context().applicationTitle);
@@ -106,7 +113,8 @@ void LabelCommands::showSizeAndWidth(bool visible)
 void LabelCommands::showBarcodeChoices(bool visible)
 {
     const mainwin::MainWindowControls& c = window_.controls();
-    for (QWidget* w : std::initializer_list<QWidget*>{c.barcodeKindCaption, c.barcodeKind, c.barcodeOn, c.barcodeText})
+    for (QWidget* w : std::initializer_list<QWidget*>{c.barcodeKindCaption, c.barcodeKind, c.barcodeOn, c.barcodeText,
+                                                      c.barcodeWidthNeeded})
         w->setVisible(visible);
     const QString sizeCaption = visible ? QStringLiteral("高度:") : QStringLiteral("字体大小:");
     c.labelFontSizeCaption->setText(sizeCaption);
@@ -129,6 +137,16 @@ void LabelCommands::loadFieldSetting()
     c.barcodeKind->setCurrentIndex(choices.qr ? 1 : 0);
     c.barcodeText->setChecked(choices.humanReadable);
     c.barcodeOn->setChecked(barcodeOn(window_.context().shared(), commandFrame_->title()));
+    showBarcodeWidthNeeded();
+}
+
+// The width the barcode of the record in the boxes needs on the printer.
+void LabelCommands::showBarcodeWidthNeeded()
+{
+    const mainwin::MainWindowControls& c = window_.controls();
+    const QString itemNumber = window_.records().recordInBoxes().text(data::kItemNumberField);
+    c.barcodeWidthNeeded->setText(
+        barcodeWidthNeeded(itemNumber, {c.barcodeKind->currentIndex() == 1, true}, printer_->dotsPerInch()));
 }
 
 void LabelCommands::selectFormat()

@@ -57,6 +57,7 @@ private:
     void loadFieldSetting();
     void showSizeAndWidth(bool visible);
     void showBarcodeChoices(bool visible);
+    void showBarcodeWidthNeeded();
     void guarded(const std::function<void()>& command);
     // The panel shows the field the layout view selected or changed, with its numbers there.
     void followLayoutView(const QString& field);

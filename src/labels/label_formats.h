@@ -19,7 +19,9 @@ struct ControlDesign {
 };
 
 // A template as designed: report width and detail height (twips), Label1 to Label13,
-// and where its barcode of 货号 goes once it is turned on (hidden as designed).
+// and where its barcode of 货号 goes once it is turned on (hidden as designed): a box
+// that holds a 10-character Code 128 with its quiet zones at 203 dpi, clear of the fields
+// where a new deployment puts them (kSeededMoves).
 struct TemplateDesign {
     const char* name;
     int width;
@@ -53,8 +55,8 @@ inline constexpr std::array<ControlDesign, kTemplateControlCount> kTallControls 
 
 // The formats at their list positions; format i uses template i.
 inline constexpr auto kLabelFormats = std::to_array<LabelFormat>({
-    {"标签1-45*109", {"bq1", 2550, 6135, kTallControls, {150, 4560, 2250, 660, 0}}},
-    {"标签2-47*110", {"bq2", 2625, 6135, kTallControls, {150, 4560, 2250, 660, 0}}},
+    {"标签1-45*109", {"bq1", 2550, 6135, kTallControls, {75, 4560, 2400, 660, 0}}},
+    {"标签2-47*110", {"bq2", 2625, 6135, kTallControls, {75, 4560, 2400, 660, 0}}},
     {"标签3-79*59",
      {"bq3",
       4515,
@@ -72,7 +74,7 @@ inline constexpr auto kLabelFormats = std::to_array<LabelFormat>({
         {2415, 2850, 525, 390, 9},
         {2250, 2235, 555, 225, 0},
         {2295, 2250, 600, 480, 24}}},
-      {2700, 60, 1700, 690, 0}}},
+      {2040, 120, 2400, 630, 0}}},
     {"标签4-60*45",
      {"bq4",
       3390,
@@ -90,7 +92,7 @@ inline constexpr auto kLabelFormats = std::to_array<LabelFormat>({
         {2475, 2085, 525, 390, 9},
         {2310, 1470, 555, 225, 0},
         {2400, 1455, 600, 480, 24}}},
-      {1980, 30, 1350, 500, 0}}},
+      {495, 285, 2400, 500, 0}}},
     {"标签5-80*55",
      {"bq5",
       4515,
@@ -108,10 +110,23 @@ inline constexpr auto kLabelFormats = std::to_array<LabelFormat>({
         {2460, 2475, 525, 390, 9},
         {2295, 1860, 555, 225, 0},
         {2340, 1875, 600, 480, 24}}},
-      {2700, 30, 1700, 620, 0}}},
+      {2040, 105, 2400, 540, 0}}},
 });
 
 inline constexpr int kLabelFormatCount = int(kLabelFormats.size());
+
+// Where a new deployment puts a field other than its template does, to leave the barcode
+// box clear: in formats 3 and 5 货号 moves left, under the fields' left edge; format 4
+// stacks 货号, the barcode, then the next two rows, moved down to the price.
+struct SeededMove {
+    int listIndex;
+    int control;  // Label1 to Label6
+    int left, top;
+};
+inline constexpr SeededMove kSeededMoves[] = {
+    {2, 1, 105, 180},   {3, 2, 60, 800},    {3, 3, 1350, 800}, {3, 4, 45, 1185},
+    {3, 5, 1185, 1185}, {3, 6, 2250, 1185}, {4, 1, 120, 105},
+};
 
 // The template for a list index: every format but the last its own; the last format's
 // template for the last index and for any value outside the list (none chosen: -1).

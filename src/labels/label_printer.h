@@ -11,10 +11,6 @@
 #include "printers/print_job.h"
 #include "report/report_model.h"
 
-namespace bexil::report {
-struct ReportData;
-}  // namespace bexil::report
-
 namespace bexil::labels {
 
 // The current printer's queue as one request reports it.
@@ -46,12 +42,11 @@ public:
     // then). None for a thermal printer, and for a paper the printer cannot take (its job
     // is refused with the sizes).
     virtual QMargins unprintableTwips(const std::function<QMargins()>& blankTwips) = 0;
-    // Sends every page of the report as one job of that title with these copies,
-    // portrait and one-sided, without a dialog; returns the spooler's answer.
-    virtual printers::PrintJobResult print(const report::Report& report, const report::ReportData& data, int copies,
-                                           const QString& title) = 0;
+    // The resolution the current printer prints at (assumed where its queue does not say).
+    virtual int dotsPerInch() = 0;
     // Sends the labels as one job of one copy and that title, each label's copies as
-    // consecutive pages of the current paper, portrait and one-sided; returns the spooler's answer.
+    // consecutive pages of the current paper, portrait and one-sided, without a dialog (so
+    // that every driver prints them all); returns the spooler's answer.
     virtual printers::PrintJobResult printLabels(const QList<LabelCopies>& labels, const QString& title) = 0;
     // The jobs the spooler remembers of this user, on every queue; nullopt when it cannot be asked.
     virtual std::optional<QList<printers::SpoolerJob>> jobHistory() = 0;

@@ -42,6 +42,8 @@ LabelPlace placeOf(const SheetLayout& sheet, QSize label, int index);
 class LabelSheetPainter {
 public:
     LabelSheetPainter(QPainter& painter, const report::PageDevice& device, const SheetLayout& sheet, QSize label);
+    // Draws the label `copies` times, each in the next place: every copy is drawn again,
+    // the one place where a document could repeat a page it holds instead.
     void draw(const report::Report& label, int copies);
     int placed() const { return placed_; }
 

@@ -1,5 +1,7 @@
 #include "labels/layout_settings.h"
 
+#include <QPoint>
+
 #include "core/ini_file.h"
 #include "data/database.h"
 #include "data/label_record.h"
@@ -176,8 +178,13 @@ void seedLayoutSettings(data::Database& db, const QString& iniPath)
         db.execute(insert, {format, kFormatRow, 0, 0, QVariant(), QVariant()});
         for (int n = 1; n <= fieldNames().size(); ++n) {
             const report::Control* c = tpl.control(controlName(n));
-            if (c && n != data::kPriceField.number)
-                db.execute(insert, {format, fieldNames()[n - 1], c->left, c->top, tpl.fontOf(*c).pointSize, c->width});
+            if (!c || n == data::kPriceField.number)
+                continue;
+            QPoint at(c->left, c->top);
+            for (const SeededMove& m : kSeededMoves)
+                if (m.listIndex == i && m.control == n)
+                    at = QPoint(m.left, m.top);
+            db.execute(insert, {format, fieldNames()[n - 1], at.x(), at.y(), tpl.fontOf(*c).pointSize, c->width});
         }
     }
     t.commit();

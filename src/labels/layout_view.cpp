@@ -158,6 +158,7 @@ void LayoutView::rebuild()
     label_ = designedTemplate(templateIndex);
     applyLayoutRows(edit_.rows(), run_.iniPath, label_);
     label_.width = page_.width() - label_.leftMargin;
+    label_.dotsPerInch = dpi_;
     FormatKeys keys = readFormatKeys(run_.iniPath);
     for (const LayoutRow& r : edit_.rows())
         if (fieldNumber(r.field) > 0)
@@ -257,6 +258,9 @@ void LayoutView::showStatus(const QString& extra)
                          millimetres(box.height()));
     if (edit_.modified())
         text += QStringLiteral("    (未保存)");
+    // A barcode box too small for the symbol says what it needs.
+    if (const QString barcode = barcodeRefusal(label_); !barcode.isEmpty())
+        text += "    " + barcode;
     if (!extra.isEmpty())
         text += "    " + extra;
     status_->setText(text);

@@ -23,19 +23,26 @@ struct JobRecord {
     double quantity = 0;
 };
 
-QList<JobRecord> checkedRecords(LabelRun& run, const QList<LabelRequest>& records)
+// The records to print; the refused ones go into `refused`.
+QList<JobRecord> checkedRecords(LabelRun& run, const QList<LabelRequest>& records, QList<RefusedRecord>& refused)
 {
     LabelPrinter& printer = run.printer;
     const int maxCopies = printer.state().maxCopies;
     const QSize page = printer.pageTwips();
+    RunPreparation prepared(run);
     QList<JobRecord> out;
     for (const LabelRequest& r : records) {
+        const QString itemNumber = r.record.text(data::kItemNumberField);
         const RecordCopies copies = recordCopies(printer, r, maxCopies);
+        if (copies.outcome == LabelOutcome::Refused)
+            refused << RefusedRecord{itemNumber, copies.refusal};
         if (!copies.ready())
             continue;
-        if (const std::optional<report::Report> label = fittingLabel(run, r, page))
-            out << JobRecord{
-                {*label, copies.copies}, r.record.text(data::kItemNumberField), r.logFormat, copies.quantity};
+        const FittingLabel fitting = fittingLabel(run, prepared, r, page);
+        if (fitting.label)
+            out << JobRecord{{*fitting.label, copies.copies}, itemNumber, r.logFormat, copies.quantity};
+        else
+            refused << RefusedRecord{itemNumber, fitting.refusal};
     }
     return out;
 }
@@ -70,8 +77,10 @@ int PrintAllAsOneJob(LabelRun& run, const QList<LabelRequest>& records, const St
     if (!waitForIdlePrinter(run.printer, stop))
         return 0;
     run.printer.setPortrait();
-    const QList<JobRecord> job = checkedRecords(run, records);
+    QList<RefusedRecord> refused;
+    const QList<JobRecord> job = checkedRecords(run, records, refused);
     if (job.isEmpty()) {
+        tellRefusedRecords(refused);
         tellRunFinished();
         return 0;
     }
@@ -102,6 +111,7 @@ int PrintAllAsOneJob(LabelRun& run, const QList<LabelRequest>& records, const St
         for (const PendingPrint& row : rows)
             dropPrint(run.db, row.row);
     t.commit();
+    tellRefusedRecords(refused);
     if (!sent.accepted()) {
         reportJobFailure(sent.error);
         return 0;

@@ -20,11 +20,11 @@ void bindOneJobChoice(QCheckBox* choice, const QString& iniPath);
 // "打印全部" as one job: settles the print log's pending rows, waits once for an idle
 // printer (a stop ends it silently), then checks every record as the per-record run does,
 // with its messages (quantity 0 skipped, copies above the limit, paper too narrow or too
-// short refused) and sends the others as one job, each record's copies as consecutive
-// pages. Every record's print log row is stored pending in one transaction before the job
-// goes out, all confirmed with the job's id once the spooler took it, all taken back when
-// it did not (its reason as message, no completion). Ends with "打印完毕" otherwise.
-// Returns the spooler's job id, 0 when none was sent.
+// short refused), all from one preparation of the format, and sends the others as one job,
+// each record's copies as consecutive pages. Every record's print log row is stored pending in one transaction before
+// the job goes out, all confirmed with the job's id once the spooler took it, all taken back when it did not (its
+// reason as message, no completion). The refused records are listed (tellRefusedRecords) once the job went out or
+// failed; then "打印完毕" unless it failed. Returns the spooler's job id, 0 when none was sent.
 int PrintAllAsOneJob(LabelRun& run, const QList<LabelRequest>& records, const StopRequested& stop = {});
 
 }  // namespace bexil::labels

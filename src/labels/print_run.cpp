@@ -1,7 +1,5 @@
 #include "labels/print_run.h"
 
-#include <QEventLoop>
-#include <QTimer>
 #include <limits>
 
 #include "data/database.h"
@@ -26,6 +24,7 @@ const QString kPrinting = QStringLiteral("打印进行中...");
 const QString kCaption = QStringLiteral("打印提示");
 const QString kFailed = QStringLiteral("打印失败");
 const QString kTooNarrow = QStringLiteral("纸张宽度小于报表宽度,请重新选择纸张或打印机");
+const QString kOutsidePrintableArea = QStringLiteral("标签超出打印机的可打印区域，按选择没有打印");
 
 // The copy count is also the queue default, a 16-bit number.
 constexpr int kCopiesField = std::numeric_limits<qint16>::max();
@@ -41,10 +40,11 @@ void tell(const QString& dockedHeading, const QString& modalHeading, const QStri
 }
 
 // A record the printer cannot take as asked: the run goes on with the next one.
-void refuse(LabelPrinter& printer, const QString& message)
+QString refuse(LabelPrinter& printer, const QString& message)
 {
     const QString device = printer.deviceName();
     tell(kPrinting + " 你选择的打印机为:" + device, "你选择的打印机为:" + device, message, 3000);
+    return message;
 }
 
 // Sends the job with its print log row stored first, pending, so that a process ended at
@@ -52,7 +52,7 @@ void refuse(LabelPrinter& printer, const QString& message)
 // the spooler has accepted it, and taken back when the spooler takes no job. A row left
 // pending by a process that ended in between is settled by the next start or print. A row
 // that cannot be stored (the database server gone) sends no job.
-printers::PrintJobResult printLogged(LabelRun& run, const report::Report& tpl, int copies, const QString& title,
+printers::PrintJobResult printLogged(LabelRun& run, const LabelCopies& labels, const QString& title,
                                      const QString& format, double quantity)
 {
     PendingPrint pending;
@@ -63,8 +63,7 @@ printers::PrintJobResult printLogged(LabelRun& run, const report::Report& tpl, i
             e.code(), QStringLiteral("打印记录无法保存，这张标签没有送到打印机。\n%1").arg(e.description()));
     }
     exitAtTestPoint("pending");
-    const printers::PrintJobResult job =
-        run.printer.print(tpl, report::ReportData::singleRow(), copies, pendingJobTitle(title, pending));
+    const printers::PrintJobResult job = run.printer.printLabels({labels}, pendingJobTitle(title, pending));
     if (!job.accepted()) {
         dropPrint(run.db, pending.row);
         return job;
@@ -73,8 +72,6 @@ printers::PrintJobResult printLogged(LabelRun& run, const report::Report& tpl, i
     confirmPrint(run.db, pending, job.jobId);
     return job;
 }
-
-bool isIdle(const PrinterState& s) { return s.jobs == 0 && (s.status & ~printers::StatusNotAvailable) == 0; }
 
 }  // namespace
 
@@ -85,12 +82,24 @@ LabelPreparation::LabelPreparation(LabelRun& run, const LabelRequest& format, QS
 {
     ApplyLayoutSettings(run.db, run.iniPath, tpl_, format.formatName);
     tpl_.width = pageTwips.width() - tpl_.leftMargin;
+    tpl_.dotsPerInch = run.printer.dotsPerInch();
 }
 
 report::Report& LabelPreparation::prepare(const data::LabelRecord& record)
 {
     FillLabel(tpl_, templateIndex_, record.fields, keys_);
     return tpl_;
+}
+
+report::Report& RunPreparation::prepare(const LabelRequest& request, QSize pageTwips)
+{
+    if (!prepared_ || request.listIndex != listIndex_ || request.formatName != formatName_ || pageTwips != page_) {
+        prepared_.emplace(run_, request, pageTwips);
+        listIndex_ = request.listIndex;
+        formatName_ = request.formatName;
+        page_ = pageTwips;
+    }
+    return prepared_->prepare(request.record);
 }
 
 report::Report& prepareLabel(LabelRun& run, const LabelRequest& request, QSize pageTwips)
@@ -142,33 +151,38 @@ RecordCopies recordCopies(LabelPrinter& printer, const LabelRequest& request, st
     }
     const int most = maxCopies ? *maxCopies : printer.state().maxCopies;
     const int limit = most > 0 ? qMin(most, kCopiesField) : kCopiesField;
-    if (copies > limit) {
-        refuse(printer, printers::copiesOverLimit(printer.deviceName(), copies, limit));
-        return {LabelOutcome::Refused};
-    }
+    if (copies > limit)
+        return {LabelOutcome::Refused, 0, q,
+                refuse(printer, printers::copiesOverLimit(printer.deviceName(), copies, limit))};
     return {LabelOutcome::Printed, int(copies), q};
 }
 
-std::optional<report::Report> fittingLabel(LabelRun& run, const LabelRequest& request, QSize page)
+FittingLabel fittingLabel(LabelRun& run, RunPreparation& prepared, const LabelRequest& request, QSize page)
 {
-    const report::Report& tpl = prepareLabel(run, request, page);
-    if (page.width() < tpl.width) {
-        refuse(run.printer, kTooNarrow);
-        return std::nullopt;
-    }
-    if (const QString tooLow = heightRefusal(page, tpl); !tooLow.isEmpty()) {
-        refuse(run.printer, tooLow);
-        return std::nullopt;
-    }
+    const report::Report& tpl = prepared.prepare(request, page);
+    if (page.width() < tpl.width)
+        return {std::nullopt, refuse(run.printer, kTooNarrow)};
+    if (const QString tooLow = heightRefusal(page, tpl); !tooLow.isEmpty())
+        return {std::nullopt, refuse(run.printer, tooLow)};
     if (const QString noBarcode = barcodeRefusal(tpl); !noBarcode.isEmpty()) {
         tell(kPrinting, QString(), noBarcode, 3000);
-        return std::nullopt;
+        return {std::nullopt, noBarcode};
     }
     report::Report label = tpl;
     trimBlankOverhang(label, page);
     if (!fitPrintableArea(run, request, label, page, false))
-        return std::nullopt;
-    return label;
+        return {std::nullopt, kOutsidePrintableArea};
+    return {std::move(label), {}};
+}
+
+void tellRefusedRecords(const QList<RefusedRecord>& refused)
+{
+    if (refused.isEmpty())
+        return;
+    QStringList lines;
+    for (const RefusedRecord& r : refused)
+        lines << r.itemNumber + "：" + r.reason;
+    ui::prompts().showNotice(QString("以下%1条记录没有打印:").arg(refused.size()), lines.join('\n'), false, 3000);
 }
 
 void reportJobFailure(const QString& message)
@@ -190,21 +204,28 @@ void tellRunFinished()
 
 namespace {
 
-LabelPrintResult printRecord(LabelRun& run, const LabelRequest& request)
+// Prints one record of a run; a refusal is added to `refused`.
+LabelPrintResult printRecord(LabelRun& run, RunPreparation& prepared, const LabelRequest& request,
+                             QList<RefusedRecord>& refused)
 {
     LabelPrinter& printer = run.printer;
     const QString itemNumber = request.record.text(data::kItemNumberField);
     printer.setPortrait();
     const RecordCopies copies = recordCopies(printer, request);
+    if (copies.outcome == LabelOutcome::Refused)
+        refused << RefusedRecord{itemNumber, copies.refusal};
     if (!copies.ready())
         return {copies.outcome};
     printer.setDefaultCopies(copies.copies);
 
-    const std::optional<report::Report> tpl = fittingLabel(run, request, printer.pageTwips());
-    if (!tpl)
+    const FittingLabel fitting = fittingLabel(run, prepared, request, printer.pageTwips());
+    if (!fitting.label) {
+        refused << RefusedRecord{itemNumber, fitting.refusal};
         return {LabelOutcome::Refused};
-    const printers::PrintJobResult job =
-        printLogged(run, *tpl, copies.copies, tpl->name + " " + itemNumber, request.logFormat, copies.quantity);
+    }
+    const report::Report& tpl = *fitting.label;
+    const printers::PrintJobResult job = printLogged(run, LabelCopies{tpl, copies.copies}, tpl.name + " " + itemNumber,
+                                                     request.logFormat, copies.quantity);
     if (!job.accepted()) {
         reportJobFailure(job.error);
         return {LabelOutcome::Failed};
@@ -219,42 +240,28 @@ LabelPrintResult printRecord(LabelRun& run, const LabelRequest& request)
 LabelPrintResult PrintCurrentLabel(LabelRun& run, const LabelRequest& request)
 {
     settlePrintLog(run.db, run.printer);
-    return printRecord(run, request);
-}
-
-bool waitForIdlePrinter(LabelPrinter& printer, const StopRequested& stop)
-{
-    QEventLoop loop;
-    bool idle = false;
-    const auto poll = [&] {
-        if (!ui::prompts().isNoticeOpen())
-            ui::prompts().showNoticeDocked(kPrinting, QString(), kCaption, false, 3000);
-        if (stop && stop())
-            loop.quit();
-        else if ((idle = isIdle(printer.state())))
-            loop.quit();
-    };
-    poll();
-    if (idle || (stop && stop()))
-        return idle;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, &loop, poll);
-    timer.start(kIdlePollMs);
-    loop.exec();
-    return idle;
+    RunPreparation prepared(run);
+    QList<RefusedRecord> refused;  // its one refusal is its message
+    return printRecord(run, prepared, request, refused);
 }
 
 void PrintAllLabels(LabelRun& run, int rowCount, const std::function<LabelRequest(int gridRow)>& showRow,
                     const StopRequested& stop)
 {
     settlePrintLog(run.db, run.printer);
+    RunPreparation prepared(run);
+    IdleWait wait(run.printer);
+    QList<RefusedRecord> refused;
     for (int row = 1; row < rowCount; ++row) {
         const LabelRequest request = showRow(row);
-        if (!waitForIdlePrinter(run.printer, stop))
+        if (!wait.untilIdle(stop))
             return;
-        if (printRecord(run, request).outcome == LabelOutcome::Failed)
+        if (printRecord(run, prepared, request, refused).outcome == LabelOutcome::Failed) {
+            tellRefusedRecords(refused);
             return;
+        }
     }
+    tellRefusedRecords(refused);
     tellRunFinished();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -7,6 +8,7 @@
 
 #include "data/label_record.h"
 #include "labels/fill_label.h"
+#include "labels/idle_wait.h"
 #include "report/report_model.h"
 
 namespace bexil::data {
@@ -36,7 +38,7 @@ struct LabelRun {
 };
 
 // The template of the request's format, prepared for a page: layout settings,
-// the record, report width = page width - left margin.
+// the record, report width = page width - left margin, the printer's resolution.
 report::Report& prepareLabel(LabelRun& run, const LabelRequest& request, QSize pageTwips);
 
 // prepareLabel for many records of one format and page: the layout settings and the keys
@@ -51,6 +53,22 @@ private:
     report::Report& tpl_;
     int templateIndex_;
     FormatKeys keys_;
+};
+
+// The preparation of a run's records: made once for the first record's format and page,
+// made again only for a record of another format or page (changed by the operator while
+// the run waits for the printer).
+class RunPreparation {
+public:
+    explicit RunPreparation(LabelRun& run) : run_(run) {}
+    report::Report& prepare(const LabelRequest& request, QSize pageTwips);
+
+private:
+    LabelRun& run_;
+    std::optional<LabelPreparation> prepared_;
+    int listIndex_ = -1;
+    QString formatName_;
+    QSize page_;
 };
 
 // The paper height a prepared label needs for one page: margins and every section.
@@ -86,17 +104,32 @@ struct RecordCopies {
     LabelOutcome outcome = LabelOutcome::Skipped;
     int copies = 0;
     double quantity = 0;  // as typed, what the print log records
+    QString refusal;      // the message of a refused count
     bool ready() const { return outcome == LabelOutcome::Printed; }
 };
 RecordCopies recordCopies(LabelPrinter& printer, const LabelRequest& request,
                           std::optional<int> maxCopies = std::nullopt);
 
-// A copy of the record's label prepared for the page (prepareLabel), without the blank
-// bottom of its design that overhangs the page (trimBlankOverhang) and, when its ink
-// would fall into the printer's unprintable border, shifted or not as the user chooses
-// (fitPrintableArea); none after its refusal message when the page is narrower or lower
-// than the label, and when the user chose not to print it.
-std::optional<report::Report> fittingLabel(LabelRun& run, const LabelRequest& request, QSize page);
+// A copy of the record's label prepared for the page, without the blank bottom of its
+// design that overhangs the page (trimBlankOverhang) and, when its ink would fall into the
+// printer's unprintable border, shifted or not as the user chooses (fitPrintableArea); or
+// (no label) the refusal shown when the page is narrower or lower than the label, when its
+// barcode cannot be printed (barcodeRefusal), or when the user chose not to print it.
+struct FittingLabel {
+    std::optional<report::Report> label;
+    QString refusal;
+};
+FittingLabel fittingLabel(LabelRun& run, RunPreparation& prepared, const LabelRequest& request, QSize page);
+
+// A record a run did not print because the printer cannot take it as asked, and why.
+struct RefusedRecord {
+    QString itemNumber;
+    QString reason;
+};
+// At the end of a run, before its last message: one notice listing every refused record
+// with its reason, kept until the user closes it (each refusal's own message is replaced
+// by the next one at once). Nothing when none was refused.
+void tellRefusedRecords(const QList<RefusedRecord>& refused);
 
 // A job the spooler did not take: its reason under "打印失败", until the user closes it.
 void reportJobFailure(const QString& message);
@@ -107,7 +140,8 @@ void tellRunFinished();
 // portrait; quantity 0 (or fewer than one copy) skipped with its message; copies =
 // quantity rounded half to even, refused with a message when above the printer's limit;
 // refused with its message when the paper is narrower or lower than the label, or when
-// the label's barcode cannot encode its 货号; else one job, the completion message,
+// the label's barcode cannot encode its 货号; else one job of one copy with a page for
+// every label (drivers such as EPL2 print one whatever IPP copies says), the completion message,
 // copies back to 1 and one row in the print log (stored pending just before the job is
 // sent, confirmed with the job's id once the spooler has accepted it, taken back when the
 // spooler takes no job: a job in the queue always has its row, a refused one none). A job
@@ -116,24 +150,13 @@ void tellRunFinished();
 // docked while the notice window is open.
 LabelPrintResult PrintCurrentLabel(LabelRun& run, const LabelRequest& request);
 
-// Asked between the user interface's turns: true when the run must end now (the
-// main window is going away).
-using StopRequested = std::function<bool()>;
-
-// How often the wait asks the printer for its state.
-constexpr int kIdlePollMs = 200;
-
-// Waits until the printer reports no job and no status but "not accepting" (a refusal
-// that waiting does not mend; the job then says so), asking it once every kIdlePollMs
-// in a timer while the user interface works, and reopening the docked notice whenever
-// it is closed. Returns false when stopped before that.
-bool waitForIdlePrinter(LabelPrinter& printer, const StopRequested& stop = {});
-
 // "打印全部": settles the print log's pending rows once, then for grid rows 1 to
 // rowCount - 1, showRow(row) makes the row current and returns its record;
-// each is printed as by PrintCurrentLabel after the printer is idle. Ends
-// with "打印完毕", docked (closing 3 s later) or modal. A stop ends it at once, silently;
-// a job the spooler does not take ends it at that record with its message.
+// each is printed as by PrintCurrentLabel after the printer is idle (IdleWait), every
+// record of the run from one preparation of its format. Ends with the list of refused
+// records (tellRefusedRecords) and "打印完毕", docked (closing 3 s later) or modal. A stop
+// ends it at once, silently; a job the spooler does not take ends it at that record with
+// its message, then the list.
 void PrintAllLabels(LabelRun& run, int rowCount, const std::function<LabelRequest(int gridRow)>& showRow,
                     const StopRequested& stop = {});
 

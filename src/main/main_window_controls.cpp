@@ -3,6 +3,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -209,6 +210,9 @@ void buildPanels(QWidget* w, MainWindowControls& c)
     c.barcodeKind->addItems({QStringLiteral("条形码"), QStringLiteral("二维码")});
     c.barcodeKindCaption->setBuddy(c.barcodeKind);
     placeTwips(c.barcodeKind, 1140, 1950, 1215, 330);
+    c.barcodeWidthNeeded = addLabel(c.labelPanel, "Label17", QString(), 120, 1890, 2295, 150);
+    c.barcodeWidthNeeded->setFont(QFont(QStringLiteral("宋体"), 7));
+    c.barcodeWidthNeeded->setAccessibleName(QStringLiteral("条码需要宽度"));
     c.barcodeOn = addCheckBox(c.labelPanel, "Check1", QStringLiteral("打印条码"), 120, 2340);
     c.barcodeText = addCheckBox(c.labelPanel, "Check2", QStringLiteral("显示文字"), 1260, 2340);
     c.barcodeField = addButton(c.labelPanel, "XPButton25", QStringLiteral("条码"), 120, 2730, 975, 375);
@@ -221,7 +225,7 @@ void buildPanels(QWidget* w, MainWindowControls& c)
     rows->addRow({top.caption, top.box}, 420);
     rows->addRow({fontSize.caption, fontSize.box}, 420);
     rows->addRow({width.caption, width.box}, 390);
-    rows->addRow({c.barcodeKindCaption, c.barcodeKind}, 390);
+    rows->addRow({c.barcodeWidthNeeded, c.barcodeKindCaption, c.barcodeKind}, 450);
     rows->addRow({c.barcodeOn, c.barcodeText}, 390);
     rows->addRow({c.barcodeField, c.saveLabelSetting}, 420);
     rows->addRow({c.oneJobPrint, c.layoutView}, 390);

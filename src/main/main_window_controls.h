@@ -69,6 +69,7 @@ struct MainWindowControls {
     QComboBox* barcodeKind;          // Combo2
     QCheckBox* barcodeOn;            // Check1
     QCheckBox* barcodeText;          // Check2
+    QLabel* barcodeWidthNeeded;      // Label17: the width the current record's barcode needs
     ui::XPButton* barcodeField;      // XPButton25
     ui::XPButton* saveLabelSetting;  // XPButton4
     QCheckBox* oneJobPrint;          // Check3

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cups/cups.h>
 
+#include "printers/spooler_connection.h"
+
 namespace bexil::printers::cups {
 namespace {
 
@@ -22,6 +24,18 @@ int integer(ipp_t* response, const char* name, int fallback)
     return tag == IPP_TAG_INTEGER || tag == IPP_TAG_ENUM ? ippGetInteger(attr, 0) : fallback;
 }
 
+// The server's answer to the request (which it frees) on the program's connection; nullptr
+// when it gives none.
+ipp_t* ask(ipp_t* request, const char* resource)
+{
+    http_t* http = spooler();
+    if (!http) {
+        ippDelete(request);
+        return nullptr;
+    }
+    return cupsDoRequest(http, request, resource);
+}
+
 // The queue's answer to Get-Printer-Attributes for the named attributes; nullptr when
 // the server gives none.
 ipp_t* printerAttributes(const QString& queue, const char* const* names, int count)
@@ -29,7 +43,7 @@ ipp_t* printerAttributes(const QString& queue, const char* const* names, int cou
     ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, queueUri(queue).constData());
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", count, nullptr, names);
-    return cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    return ask(request, "/");
 }
 
 bool isQueue(ipp_t* response) { return response && ippGetStatusCode(response) <= IPP_STATUS_OK_EVENTS_COMPLETE; }
@@ -75,7 +89,7 @@ QueueInfo queueInfo(const QString& queue)
         return info;
     ipp_t* response = printerAttributes(queue, wanted, int(std::size(wanted)));
     info.reachable = response != nullptr;
-    info.reason = QString::fromUtf8(cupsLastErrorString());
+    info.reason = response ? QString::fromUtf8(cupsLastErrorString()) : spoolerReason(spooler());
     if (isQueue(response)) {
         info.found = true;
         info.deviceUri = keyword(response, "device-uri");
@@ -131,7 +145,7 @@ WriteResult writeDefaults(const QString& queue, const QList<DefaultValue>& value
             break;
         }
     }
-    ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/admin/"));
+    ippDelete(ask(request, "/admin/"));
     switch (cupsLastError()) {
     case IPP_STATUS_OK:
     case IPP_STATUS_OK_IGNORED_OR_SUBSTITUTED:

@@ -5,6 +5,7 @@
 
 #include "printers/printer_state.h"
 #include "printers/queue_defaults.h"
+#include "printers/spooler_connection.h"
 
 namespace bexil::printers {
 namespace {
@@ -31,8 +32,11 @@ CurrentPrinter loadPrinter(const PrinterEntry& entry)
 QList<PrinterEntry> installedPrinters()
 {
     QList<PrinterEntry> list;
+    http_t* http = spooler();
+    if (!http)
+        return list;
     cups_dest_t* dests = nullptr;
-    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    const int count = cupsGetDests2(http, &dests);
     for (int i = 0; i < count; ++i) {
         if (dests[i].instance)
             continue;

@@ -2,12 +2,17 @@
 
 #include <cups/cups.h>
 
+#include "printers/spooler_connection.h"
+
 namespace bexil::printers {
 
 std::optional<QList<SpoolerJob>> jobHistory()
 {
+    http_t* http = spooler();
+    if (!http)
+        return std::nullopt;
     cups_job_t* jobs = nullptr;
-    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 1, CUPS_WHICHJOBS_ALL);
+    const int count = cupsGetJobs2(http, &jobs, nullptr, 1, CUPS_WHICHJOBS_ALL);
     if (count < 0)
         return std::nullopt;
     QList<SpoolerJob> history;
@@ -26,7 +31,8 @@ std::optional<QList<SpoolerJob>> jobHistory()
 void cancelJob(const SpoolerJob& job)
 {
     const QByteArray queue = job.queue.toUtf8();
-    cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job.id, 0);
+    if (http_t* http = spooler())
+        cupsCancelJob2(http, queue.constData(), job.id, 0);
 }
 
 }  // namespace bexil::printers

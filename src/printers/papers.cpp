@@ -9,6 +9,7 @@
 
 #include "data/numbers.h"
 #include "printers/queue_media.h"
+#include "printers/spooler_connection.h"
 
 namespace bexil::printers {
 namespace {
@@ -77,8 +78,11 @@ bool mediaSize(const QString& media, int& width, int& length)
 QList<Paper> presets(const QString& printer)
 {
     QList<Paper> papers;
+    http_t* http = spooler();
+    if (!http)
+        return papers;
     cups_dest_t* dests = nullptr;
-    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    const int count = cupsGetDests2(http, &dests);
     const QByteArray name = printer.toUtf8();
     for (int i = 0; i < count; ++i) {
         const cups_dest_t& d = dests[i];
@@ -152,8 +156,11 @@ int addPaperPreset(const QString& printer, const QString& name, double widthMm, 
     static const QRegularExpression unusable(R"([\s/])");
     if (printer.isEmpty() || name.isEmpty() || name.contains(unusable) || widthMm <= 0 || lengthMm <= 0)
         return kInvalidParameter;
+    http_t* http = spooler();
+    if (!http)
+        return std::max(1, int(cupsLastError()));
     cups_dest_t* dests = nullptr;
-    int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    int count = cupsGetDests2(http, &dests);
     const QByteArray base = printer.toUtf8();
     const QByteArray instance = name.toUtf8();
     int result = kInvalidParameter;
@@ -163,7 +170,7 @@ int addPaperPreset(const QString& printer, const QString& name, double widthMm, 
         const QByteArray media =
             "Custom." + data::formatNumber(widthMm).toUtf8() + "x" + data::formatNumber(lengthMm).toUtf8() + "mm";
         dest->num_options = cupsAddOption("media", media.constData(), dest->num_options, &dest->options);
-        result = cupsSetDests2(CUPS_HTTP_DEFAULT, count, dests) == 0 ? 0 : std::max(1, int(cupsLastError()));
+        result = cupsSetDests2(http, count, dests) == 0 ? 0 : std::max(1, int(cupsLastError()));
     }
     cupsFreeDests(count, dests);
     return result;
@@ -171,14 +178,17 @@ int addPaperPreset(const QString& printer, const QString& name, double widthMm, 
 
 int deletePaperPreset(const QString& printer, const QString& name)
 {
+    http_t* http = spooler();
+    if (!http)
+        return std::max(1, int(cupsLastError()));
     cups_dest_t* dests = nullptr;
-    int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    int count = cupsGetDests2(http, &dests);
     const QByteArray base = printer.toUtf8();
     const QByteArray instance = name.toUtf8();
     int result = kNoSuchForm;
     if (!name.isEmpty() && cupsGetDest(base.constData(), instance.constData(), count, dests)) {
         count = cupsRemoveDest(base.constData(), instance.constData(), count, &dests);
-        result = cupsSetDests2(CUPS_HTTP_DEFAULT, count, dests) == 0 ? 0 : std::max(1, int(cupsLastError()));
+        result = cupsSetDests2(http, count, dests) == 0 ? 0 : std::max(1, int(cupsLastError()));
     }
     cupsFreeDests(count, dests);
     return result;

@@ -10,6 +10,7 @@
 #include "printers/job_pdf.h"
 #include "printers/printer_messages.h"
 #include "printers/queue_media.h"
+#include "printers/spooler_connection.h"
 
 namespace bexil::printers {
 namespace {
@@ -25,18 +26,17 @@ QString sidesOption(QPrinter::DuplexMode duplex)
 
 PrintJobResult refused(const QString& why) { return PrintJobResult{0, why}; }
 
-QString lastReason() { return QString::fromUtf8(cupsLastErrorString()); }
-
 // The spooler's answer in the user's words.
-QString spoolerRefusal(ipp_status_t status, const PrintJobRequest& request)
+QString spoolerRefusal(ipp_status_t status, const PrintJobRequest& request, http_t* http)
 {
+    const QString reason = spoolerReason(http);
     const QString& queue = request.printer;
     switch (status) {
-    case IPP_STATUS_ERROR_NOT_FOUND: return withReason(queueGone(queue), lastReason());
+    case IPP_STATUS_ERROR_NOT_FOUND: return withReason(queueGone(queue), reason);
     case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
-    case IPP_STATUS_ERROR_PRINTER_IS_DEACTIVATED: return withReason(queueRejecting(queue), lastReason());
-    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE: return withReason(serverUnreachable(queue), lastReason());
-    default: return withReason(jobNotAccepted(queue), lastReason());
+    case IPP_STATUS_ERROR_PRINTER_IS_DEACTIVATED: return withReason(queueRejecting(queue), reason);
+    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE: return withReason(serverUnreachable(queue), reason);
+    default: return withReason(jobNotAccepted(queue), reason);
     }
 }
 
@@ -81,25 +81,20 @@ struct DestDeleter {
 struct InfoDeleter {
     void operator()(cups_dinfo_t* i) const { cupsFreeDestInfo(i); }
 };
-struct HttpDeleter {
-    void operator()(http_t* h) const { httpClose(h); }
-};
 
 PrintJobResult submit(const PrintJobRequest& request, const QByteArray& pdf)
 {
     const QByteArray name = request.printer.toUtf8();
-    const std::unique_ptr<cups_dest_t, DestDeleter> dest(
-        cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr));
-    if (!dest)
-        return refused(withReason(queueGone(request.printer), lastReason()));
-    // The queues are the configured server's (CUPS_SERVER or client.conf), as for every other request.
-    const std::unique_ptr<http_t, HttpDeleter> http(
-        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr));
+    // The job's own connection to the configured server, with the short limits of every request.
+    const SpoolerConnection http = connectToSpooler();
     if (!http)
-        return refused(withReason(serverUnreachable(request.printer), lastReason()));
+        return refused(withReason(serverUnreachable(request.printer), spoolerReason(nullptr)));
+    const std::unique_ptr<cups_dest_t, DestDeleter> dest(cupsGetNamedDest(http.get(), name.constData(), nullptr));
+    if (!dest)
+        return refused(withReason(queueGone(request.printer), spoolerReason(http.get())));
     const std::unique_ptr<cups_dinfo_t, InfoDeleter> info(cupsCopyDestInfo(http.get(), dest.get()));
     if (!info)
-        return refused(withReason(queueGone(request.printer), lastReason()));
+        return refused(withReason(queueGone(request.printer), spoolerReason(http.get())));
 
     const QueueMediaSet sizes = queueMedia(request.printer);
     const std::optional<QueueMedia> media = mediaForPaper(sizes, request.paper, request.blankEdges);
@@ -121,7 +116,7 @@ PrintJobResult submit(const PrintJobRequest& request, const QByteArray& pdf)
         cupsCreateDestJob(http.get(), dest.get(), info.get(), &jobId, title.constData(), count, options);
     cupsFreeOptions(count, options);
     if (created > IPP_STATUS_OK_CONFLICTING || jobId <= 0)
-        return refused(spoolerRefusal(created, request));
+        return refused(spoolerRefusal(created, request, http.get()));
 
     ipp_status_t finished = IPP_STATUS_ERROR_INTERNAL;
     if (cupsStartDestDocument(http.get(), dest.get(), info.get(), jobId, title.constData(), CUPS_FORMAT_PDF, 0, nullptr,
@@ -132,7 +127,7 @@ PrintJobResult submit(const PrintJobRequest& request, const QByteArray& pdf)
     else
         cupsFinishDestDocument(http.get(), dest.get(), info.get());
     if (finished > IPP_STATUS_OK_CONFLICTING) {
-        const QString why = spoolerRefusal(finished, request);
+        const QString why = spoolerRefusal(finished, request, http.get());
         cupsCancelDestJob(http.get(), dest.get(), jobId);
         return refused(why);
     }

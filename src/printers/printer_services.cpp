@@ -5,6 +5,7 @@
 #include "data/numbers.h"
 #include "printers/cups_queue.h"
 #include "printers/current_printer.h"
+#include "printers/spooler_connection.h"
 #include "ui/prompts.h"
 
 namespace bexil::printers {
@@ -121,7 +122,8 @@ bool LoadDevMode(const QString& printerName, DevModeCache& cache)
 
 QString DefaultPrinterName()
 {
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    http_t* http = spooler();
+    cups_dest_t* dest = http ? cupsGetNamedDest(http, nullptr, nullptr) : nullptr;
     const QString name = dest ? QString::fromUtf8(dest->name) : QString();
     cupsFreeDests(dest ? 1 : 0, dest);
     return name;
@@ -130,12 +132,15 @@ QString DefaultPrinterName()
 bool SetDefaultPrinter(const QString& printerName)
 {
     cups_dest_t* dests = nullptr;
-    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    http_t* http = spooler();
+    if (!http)
+        return false;
+    const int count = cupsGetDests2(http, &dests);
     const QByteArray name = printerName.toUtf8();
     bool ok = !printerName.isEmpty() && cupsGetDest(name.constData(), nullptr, count, dests) != nullptr;
     if (ok) {
         cupsSetDefaultDest(name.constData(), nullptr, count, dests);
-        ok = cupsSetDests2(CUPS_HTTP_DEFAULT, count, dests) == 0;
+        ok = cupsSetDests2(http, count, dests) == 0;
     }
     cupsFreeDests(count, dests);
     return ok;

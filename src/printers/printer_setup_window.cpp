@@ -16,6 +16,7 @@
 #include "printers/printer_properties.h"
 #include "printers/printer_services.h"
 #include "printers/printer_state.h"
+#include "printers/queue_resolution.h"
 #include "ui/fonts.h"
 #include "ui/prompts.h"
 #include "ui/xp_button.h"
@@ -145,7 +146,7 @@ void PrinterSetupWindow::prninit()
 {
     const QString name = DefaultPrinterName();
     FillPrinterList();
-    label1_->setText("默认打印机：" + name);
+    label1_->setText("默认打印机：" + name + resolutionNote(queueResolution(name)));
     label1_->adjustSize();
     placeDefaultPaper();
     text1_->setText(QString::number(currentPrinter().copies));

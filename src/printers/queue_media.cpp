@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "data/numbers.h"
+#include "printers/spooler_connection.h"
 
 namespace bexil::printers {
 namespace {
@@ -145,11 +146,13 @@ QString millimetres(int hundredths) { return data::formatNumber(hundredths / 100
 QueueMediaSet queueMedia(const QString& printer)
 {
     QueueMediaSet set;
-    const std::unique_ptr<cups_dest_t, DestDeleter> dest(
-        cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.toUtf8().constData(), nullptr));
+    http_t* http = spooler();
+    if (!http)
+        return set;
+    const std::unique_ptr<cups_dest_t, DestDeleter> dest(cupsGetNamedDest(http, printer.toUtf8().constData(), nullptr));
     if (!dest)
         return set;
-    const std::unique_ptr<cups_dinfo_t, InfoDeleter> info(cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.get()));
+    const std::unique_ptr<cups_dinfo_t, InfoDeleter> info(cupsCopyDestInfo(http, dest.get()));
     if (!info)
         return set;
     set.found = true;

@@ -3,16 +3,22 @@
 #include <zint.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace bexil::report {
 namespace {
 
-// The height libzint gives a linear symbol's bars, in module widths, where the box
-// leaves less (a box far wider than high): still readable, drawn smaller to fit.
-constexpr float kMinBarModules = 8;
-// The text libzint leaves out under a QR code: this many modules high.
-constexpr float kQrTextModules = 5;
+constexpr double kTwipsPerPoint = 20;
+constexpr double kTwipsPerMillimetre = 1440 / 25.4;
+// Where a box's edge falls within this much of a dot's edge, it is on it.
+constexpr double kOnTheGrid = 1e-6;
+// What each bar's sides give up to the printer's spread, in dots.
+constexpr double kSpreadDots = 0.2;
+// The text under the bars, in font sizes: the gap above, the ascent, the whole block.
+constexpr double kTextGap = 0.3;
+constexpr double kTextAscent = 0.95;
+constexpr double kTextBlock = 1.5;
 
 struct SymbolDeleter {
     void operator()(zint_symbol* s) const { ZBarcode_Delete(s); }
@@ -29,97 +35,122 @@ int zintSymbology(Symbology s)
     return BARCODE_CODE128;
 }
 
-struct Attempt {
-    Symbol symbol;
-    QString error;
-};
-
-// Encodes and lays out as vectors; barHeight in module widths, 0 for libzint's own.
-Attempt vectorOf(Symbology symbology, const QByteArray& data, bool humanReadable, float barHeight)
+// The symbol's vectors in modules: libzint draws a module 2 x scale units wide and a
+// linear symbol's bars `height` modules high.
+SymbolModules modulesOf(const zint_symbol& s, bool linear)
 {
+    const zint_vector& v = *s.vector;
+    const double module = 2 * s.scale;
+    const double down = linear ? module * s.height : module;
+    SymbolModules out;
+    out.linear = linear;
+    out.width = int(std::lround(v.width / module));
+    out.height = v.height / down;
+    for (const zint_vector_rect* r = v.rectangles; r; r = r->next)
+        if (r->colour == -1)
+            out.dark.append(
+                QRectF(std::round(r->x / module), r->y / down, std::round(r->width / module), r->height / down));
+    return out;
+}
+
+// The dots of the grid inside [from, to], as the first one and their count.
+std::pair<int, int> dotsWithin(double from, double to, double origin, double pitch)
+{
+    const int first = int(std::ceil((from - origin) / pitch - kOnTheGrid));
+    const int end = int(std::floor((to - origin) / pitch + kOnTheGrid));
+    return {first, std::max(0, end - first)};
+}
+
+}  // namespace
+
+EncodedSymbol encodeSymbol(Symbology symbology, const QString& text)
+{
+    if (symbology == Symbology::Ean13 && !isEan13(text))
+        return {std::nullopt, QStringLiteral("EAN-13: 13 digits with a valid check digit")};
     Symbol s(ZBarcode_Create());
     if (!s)
-        return {nullptr, QStringLiteral("libzint: out of memory")};
+        return {std::nullopt, QStringLiteral("libzint: out of memory")};
     s->symbology = zintSymbology(symbology);
     s->input_mode = UNICODE_MODE;
     s->output_options = BARCODE_QUIET_ZONES;
-    s->show_hrt = humanReadable ? 1 : 0;
-    if (barHeight > 0)
-        s->height = barHeight;
+    s->show_hrt = 0;  // the text is laid out with the bars, at a size of its own
+    const QByteArray data = text.toUtf8();
     int rc = ZBarcode_Encode(s.get(), reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()));
     if (rc < ZINT_ERROR)
         rc = ZBarcode_Buffer_Vector(s.get(), 0);
     if (rc >= ZINT_ERROR || !s->vector)
-        return {nullptr, QString::fromUtf8(s->errtxt)};
-    return {std::move(s), QString()};
+        return {std::nullopt, QString::fromUtf8(s->errtxt)};
+    return {modulesOf(*s, symbology != Symbology::Qr), QString()};
 }
 
-BarcodeShapes shapesOf(const zint_vector& v)
+DotGrid dotGridOf(int dotsPerInch, QPointF origin) { return DotGrid{1440.0 / std::max(1, dotsPerInch), origin}; }
+
+std::optional<BarcodeShapes> layOutBarcode(const SymbolModules& symbol, const QRectF& box, const DotGrid& grid,
+                                           bool humanReadable, const QString& text)
 {
+    if (symbol.width <= 0 || symbol.height <= 0 || grid.pitch <= 0)
+        return std::nullopt;
+    const double pitch = grid.pitch;
+    const auto [left, columns] = dotsWithin(box.left(), box.right(), grid.origin.x(), pitch);
+    const auto [top, rows] = dotsWithin(box.top(), box.bottom(), grid.origin.y(), pitch);
+    const double font = kBarcodeTextPoints * kTwipsPerPoint;
+    const int textRows = humanReadable ? int(std::ceil(kTextBlock * font / pitch)) : 0;
+
+    int module = columns / symbol.width;
+    int symbolRows = 0;  // the symbol's height in dots
+    bool withText = false;
+    if (symbol.linear) {
+        withText = textRows > 0 && (rows - textRows) * pitch >= kMinBarMillimetres * kTwipsPerMillimetre;
+        symbolRows = withText ? rows - textRows : rows;
+    } else {
+        const int side = int(std::ceil(symbol.height));
+        withText = textRows > 0 && std::min(module, (rows - textRows) / side) >= kMinModuleDots;
+        module = std::min(module, (withText ? rows - textRows : rows) / side);
+        symbolRows = module * side;
+    }
+    if (module < kMinModuleDots || symbolRows < 1)
+        return std::nullopt;
+
     BarcodeShapes out;
-    out.size = QSizeF(v.width, v.height);
-    for (const zint_vector_rect* r = v.rectangles; r; r = r->next)
-        if (r->colour == -1)
-            out.bars.append(QRectF(r->x, r->y, r->width, r->height));
-    for (const zint_vector_string* t = v.strings; t; t = t->next) {
+    out.moduleDots = module;
+    const QPointF corner(grid.origin.x() + left * pitch, grid.origin.y() + top * pitch);
+    const double across = module * pitch;
+    // Down, a linear symbol's height fills its rows; every edge lands on a dot.
+    const double downDots = symbol.linear ? symbolRows / symbol.height : module;
+    const double spread = kSpreadDots * pitch;
+    double darkLeft = box.right(), darkRight = box.left();
+    for (const QRectF& d : symbol.dark) {
+        QRectF bar(
+            QPointF(corner.x() + d.left() * across + spread, corner.y() + std::round(d.top() * downDots) * pitch),
+            QPointF(corner.x() + d.right() * across - spread, corner.y() + std::round(d.bottom() * downDots) * pitch));
+        if (!symbol.linear)
+            bar.adjust(0, spread, 0, -spread);
+        out.bars.append(bar);
+        darkLeft = std::min(darkLeft, bar.left());
+        darkRight = std::max(darkRight, bar.right());
+    }
+    if (withText) {
         BarcodeString line;
-        line.text = QString::fromUtf8(reinterpret_cast<const char*>(t->text), t->length);
-        line.baseline = QPointF(t->x, t->y);
-        line.fontSize = t->fsize;
-        line.width = t->width;
-        line.align = t->halign == 1 ? Qt::AlignLeft : t->halign == 2 ? Qt::AlignRight : Qt::AlignHCenter;
+        line.text = text;
+        line.fontSize = font;
+        line.baseline.setY(corner.y() + symbolRows * pitch + (kTextGap + kTextAscent) * font);
+        if (symbol.linear) {
+            line.baseline.setX((darkLeft + darkRight) / 2);
+            line.width = darkRight - darkLeft;
+        } else {
+            line.baseline.setX(corner.x());
+            line.align = Qt::AlignLeft;
+            line.width = columns * pitch;
+        }
         out.texts.append(line);
     }
     return out;
 }
 
-// libzint's vectors draw a module 2 x scale units wide.
-float unitsPerModule(const zint_symbol& s) { return 2 * s.scale; }
-
-void addTextBelow(BarcodeShapes& shapes, const QString& text, float fontSize)
+double smallestBoxTwips(const SymbolModules& symbol, int dotsPerInch)
 {
-    BarcodeString line;
-    line.text = text;
-    line.fontSize = fontSize;
-    line.baseline = QPointF(shapes.size.width() / 2, shapes.size.height() + fontSize);
-    line.width = shapes.size.width();
-    shapes.texts.append(line);
-    shapes.size.rheight() += fontSize * 1.3;
-}
-
-}  // namespace
-
-EncodedBarcode encodeBarcode(Symbology symbology, const QString& text, bool humanReadable, QSizeF box)
-{
-    QString data = text;
-    if (symbology == Symbology::Ean13) {
-        const std::optional<QString> digits = ean13Of(text);
-        if (!digits)
-            return {std::nullopt, QStringLiteral("EAN-13: 12 or 13 digits with a valid check digit")};
-        data = *digits;
-    }
-    const QByteArray utf8 = data.toUtf8();
-    Attempt first = vectorOf(symbology, utf8, humanReadable, 0);
-    if (!first.symbol)
-        return {std::nullopt, first.error};
-    const zint_symbol& s = *first.symbol;
-    if (symbology == Symbology::Qr) {
-        BarcodeShapes shapes = shapesOf(*s.vector);
-        if (humanReadable)
-            addTextBelow(shapes, text, kQrTextModules * unitsPerModule(s));
-        return {shapes, QString()};
-    }
-    if (box.width() <= 0 || box.height() <= 0)
-        return {shapesOf(*s.vector), QString()};
-    // What of the height is not bars is text and quiet zones, the same for any bar height.
-    const float module = unitsPerModule(s);
-    const float rest = s.vector->height - module * s.height;
-    const float wanted = float(box.height() * s.vector->width / box.width());
-    const float bars = std::max(kMinBarModules, (wanted - rest) / module);
-    Attempt fitted = vectorOf(symbology, utf8, humanReadable, bars);
-    if (!fitted.symbol)
-        return {std::nullopt, fitted.error};
-    return {shapesOf(*fitted.symbol->vector), QString()};
+    // A box that starts just past a dot's edge loses that dot.
+    return (symbol.width * kMinModuleDots + 1) * dotGridOf(dotsPerInch).pitch;
 }
 
 QString symbologyName(Symbology symbology)
@@ -146,16 +177,10 @@ int ean13CheckDigit(const QString& twelveDigits)
     return (10 - sum % 10) % 10;
 }
 
-std::optional<QString> ean13Of(const QString& text)
+bool isEan13(const QString& text)
 {
     const int check = ean13CheckDigit(text.left(12));
-    if (check < 0)
-        return std::nullopt;
-    if (text.size() == 12)
-        return text + QChar(u'0' + check);
-    if (text.size() == 13 && text[12] == QChar(u'0' + check))
-        return text;
-    return std::nullopt;
+    return text.size() == 13 && check >= 0 && text[12] == QChar(u'0' + check);
 }
 
 }  // namespace bexil::report

@@ -95,6 +95,8 @@ struct Report {
     int width = 0;  // the printable band, twips
     FontSpec font;
     QList<Section> sections;  // in print order
+    // The resolution of the printer it goes to: its barcodes are built on those dots.
+    int dotsPerInch = 300;
 
     // Sections counted from 1, as the designs number them; nullptr when out of range.
     Section* section(int number);

@@ -197,7 +197,7 @@ void drawControl(QPainter& painter, const Report& report, const Control& c, QPoi
         if (c.border)
             painter.drawRect(box);
         return;
-    case ControlKind::Barcode: drawBarcode(painter, c, box, text); return;
+    case ControlKind::Barcode: drawBarcode(painter, c, box, text, report.dotsPerInch); return;
     }
 }
 

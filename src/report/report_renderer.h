@@ -20,7 +20,8 @@ namespace bexil::report {
 // (a long price) runs past its sides rather than losing characters. A control with no
 // width or height, or a font size of 0 or less, draws no text. A border, line or
 // rectangle is drawn one pixel (15 twips) wide. A barcode draws its caption as its
-// symbology (barcode_painter.h). A control that is not visible draws nothing.
+// symbology on the dots of the report's dotsPerInch (barcode_painter.h). A control that
+// is not visible draws nothing.
 
 // Scales the painter so that one unit is one twip on its device.
 void useTwips(QPainter& painter);

@@ -7,6 +7,9 @@
 
 namespace bexil::sheets {
 
+// The most characters (UTF-16 units) a worksheet cell holds, in either format.
+inline constexpr qsizetype kMaxCellText = 32767;
+
 // One cell of a sheet: empty, a text, a number, or a date or a time of day (written as
 // the spreadsheet's serial number with a date or time format).
 class CellValue {

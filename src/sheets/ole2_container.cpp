@@ -1,5 +1,6 @@
 #include "sheets/ole2_container.h"
 
+#include "data/system_error_text.h"
 #include "sheets/workbook_error.h"
 
 #include <gsf/gsf-infile-msole.h>
@@ -24,19 +25,23 @@ template <class T> using GPtr = std::unique_ptr<T, GObjectDeleter>;
 
 // A workbook stream larger than this is not read (BIFF8 sheets of the full size stay far below).
 constexpr gsf_off_t kMaxStreamBytes = gsf_off_t(1) << 30;
+constexpr gsf_off_t kPieceBytes = gsf_off_t(1) << 20;
 
 [[noreturn]] void throwOutputError(GsfOutput* output, const QString& shownPath)
 {
+    // libgsf's message is the system's, in English: the error number says it in the user's words.
+    if (errno)
+        throw WorkbookError::system(errno, QStringLiteral("无法写入"), shownPath);
     const GError* error = output ? gsf_output_error(output) : nullptr;
     QString description = QStringLiteral("无法写入 ") + shownPath;
     if (error && error->message)
-        description += ": " + QString::fromUtf8(error->message);
-    throw WorkbookError(errno ? errno : EIO, description);
+        description += ": " + data::systemMessageText(QString::fromUtf8(error->message));
+    throw WorkbookError(EIO, description);
 }
 
 }  // namespace
 
-WorkbookStream readWorkbookStream(const QString& path)
+WorkbookStream readWorkbookStream(const QString& path, const ReadPause& pause)
 {
     GError* error = nullptr;
     GPtr<GsfInput> file(gsf_input_stdio_new(path.toLocal8Bit().constData(), &error));
@@ -57,8 +62,13 @@ WorkbookStream readWorkbookStream(const QString& path)
         if (size < 0 || size > kMaxStreamBytes)
             throw WorkbookError::format(path, QStringLiteral("文件已损坏"));
         QByteArray bytes(qsizetype(size), Qt::Uninitialized);
-        if (size > 0 && !gsf_input_read(stream.get(), size_t(size), reinterpret_cast<guint8*>(bytes.data())))
-            throw WorkbookError::format(path, QStringLiteral("文件已损坏"));
+        for (gsf_off_t at = 0; at < size; at += kPieceBytes) {
+            const size_t piece = size_t(std::min(kPieceBytes, size - at));
+            if (!gsf_input_read(stream.get(), piece, reinterpret_cast<guint8*>(bytes.data() + at)))
+                throw WorkbookError::format(path, QStringLiteral("文件已损坏"));
+            if (pause)
+                pause();
+        }
         return {name, bytes};
     }
     throw WorkbookError::format(path, QStringLiteral("不是 Excel 工作簿"));

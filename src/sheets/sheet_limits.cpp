@@ -10,7 +10,6 @@ namespace bexil::sheets {
 namespace {
 
 constexpr qsizetype kMaxSheetName = 31;
-constexpr qsizetype kMaxCellText = 32767;
 
 struct Limits {
     qsizetype rows;

@@ -1,5 +1,6 @@
 #include "sheets/sheet_xml.h"
 
+#include "sheets/shared_strings.h"
 #include "sheets/workbook_error.h"
 #include "sheets/xlsx_reader.h"
 
@@ -115,7 +116,13 @@ public:
     }
 
     bool wantsText() const override { return capture_ != nullptr; }
-    void text(QByteArrayView utf8) override { capture_->append(utf8); }
+    void text(QByteArrayView utf8) override
+    {
+        // Refused as soon as it is read: a cell's text of any length would be held whole.
+        if (capture_->size() + utf8.size() > kMaxCellTextBytes)
+            throw WorkbookError::format(path_, cellTooLong(cell_.row, cell_.column));
+        capture_->append(utf8);
+    }
 
 private:
     [[noreturn]] void fail(const char* problem) const
@@ -160,6 +167,14 @@ public:
 };
 
 }  // namespace
+
+QString cellTooLong(int row, int column)
+{
+    return QStringLiteral("第 %1 行第 %2 列的文字超过 %3 个字符，一个单元格容纳不下")
+        .arg(row)
+        .arg(column)
+        .arg(kMaxCellText);
+}
 
 int sheetDimensionLastRow(const XmlSource& source, const QString& path)
 {

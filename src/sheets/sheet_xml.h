@@ -28,6 +28,9 @@ inline int scanSheetXml(const QByteArray& xml, const QString& path, const std::f
     return scanSheetXml(xmlSourceOf(xml), path, onCell);
 }
 
+// Why a cell at row and column (1-based) is refused: its text is longer than a cell holds.
+QString cellTooLong(int row, int column);
+
 // The last row of the <dimension> a worksheet part gives before its sheetData (a
 // writer's claim, not checked against the cells); 0 when there is none.
 int sheetDimensionLastRow(const XmlSource& source, const QString& path);

@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <system_error>
 #include <unistd.h>
@@ -33,6 +34,21 @@ void setTemporaryRecordFolder(const QString& folder)
     if (!folder.isEmpty())
         QDir().mkpath(folder);
     recordFolder() = folder;
+}
+
+int openAnonymousTemporaryFile()
+{
+    const QByteArray folder = local(recordFolder().isEmpty() ? QDir::tempPath() : recordFolder());
+    int fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        return fd;
+    // A file system without unnamed files: a named one, unlinked at once.
+    QByteArray name = folder + "/" + local(kPrefix) + "XXXXXX";
+    fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
+        throwErrno(errno);
+    ::unlink(name.constData());
+    return fd;
 }
 
 bool isTemporaryFileName(const QString& fileName) { return fileName.startsWith(kPrefix); }

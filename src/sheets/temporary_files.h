@@ -32,6 +32,11 @@ private:
     bool released_ = false;
 };
 
+// A new file without a name, open for reading and writing, in the record folder (the system's
+// temporary folder without one): nothing is left of it when the process ends, however it
+// ends. Throws std::system_error.
+int openAnonymousTemporaryFile();
+
 // Whether a file name is one of a temporary file of the program.
 bool isTemporaryFileName(const QString& fileName);
 

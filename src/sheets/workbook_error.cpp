@@ -1,6 +1,6 @@
 #include "sheets/workbook_error.h"
 
-#include <cstring>
+#include "data/system_error_text.h"
 
 namespace bexil::sheets {
 
@@ -18,7 +18,7 @@ WorkbookError WorkbookError::format(const QString& path, const QString& problem)
 
 WorkbookError WorkbookError::system(int errorNumber, const QString& action, const QString& path)
 {
-    return WorkbookError(errorNumber, action + " " + path + ": " + QString::fromLocal8Bit(std::strerror(errorNumber)));
+    return WorkbookError(errorNumber, action + " " + path + ": " + data::systemErrorText(errorNumber));
 }
 
 }  // namespace bexil::sheets

@@ -23,7 +23,7 @@ CellValue WorkbookReader::cell(int row, int column) const
     return cells_->at(row, column);
 }
 
-std::unique_ptr<WorkbookReader> openWorkbook(const QString& path)
+std::unique_ptr<WorkbookReader> openWorkbook(const QString& path, const ReadPause& pause)
 {
     const QFileInfo info(path);
     // A FIFO or a device would block the read; a folder is no workbook.
@@ -36,9 +36,9 @@ std::unique_ptr<WorkbookReader> openWorkbook(const QString& path)
     file.close();
     static const QByteArray ole2("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
     if (head == ole2)
-        return openXlsWorkbook(path);
+        return openXlsWorkbook(path, pause);
     if (head.startsWith(QByteArray("PK\x03\x04", 4)))
-        return openXlsxWorkbook(path);
+        return openXlsxWorkbook(path, pause);
     throw WorkbookError::format(path, QStringLiteral("不是 Excel 工作簿"));
 }
 

@@ -4,9 +4,11 @@
 #include "sheets/sheet_cells.h"
 #include "sheets/sheet_row.h"
 #include "sheets/workbook_error.h"
+#include "sheets/xml_scan.h"
 
 #include <QString>
 #include <QStringList>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -28,9 +30,11 @@ public:
     // read: lastRow() where that costs no pass over the sheet of its own.
     virtual int expectedLastRow() const { return lastRow(); }
     // Hands every row of the active sheet that holds a cell to `onRow`, in ascending
-    // order, without keeping the sheet in memory where the format allows. Throws
-    // WorkbookError when the sheet turns out damaged part way; the rows before were handed on.
-    virtual void readRows(const RowHandler& onRow) const = 0;
+    // order, without keeping the sheet in memory where the format allows; cells right of
+    // `lastColumn` are left out. Throws WorkbookError when the sheet turns out damaged part
+    // way; the rows before were handed on.
+    virtual void readRows(const RowHandler& onRow, int lastColumn) const = 0;
+    void readRows(const RowHandler& onRow) const { readRows(onRow, std::numeric_limits<int>::max()); }
     // The cell of the active sheet at row and column, both 1-based; empty outside the
     // sheet. The first call reads the whole sheet into memory.
     CellValue cell(int row, int column) const;
@@ -41,7 +45,9 @@ private:
 
 // Opens a .xls (BIFF5, BIFF8) or .xlsx workbook, told apart by its content, not its
 // name. Throws WorkbookError for a missing file, a file that is not a workbook, a
-// damaged, truncated or encrypted one, or one that claims more than its format allows.
-std::unique_ptr<WorkbookReader> openWorkbook(const QString& path);
+// damaged, truncated or encrypted one, one that claims more than its format allows, or
+// one with a text longer than a cell holds (kMaxCellText). `pause` is called between
+// the pieces read, here and by readRows().
+std::unique_ptr<WorkbookReader> openWorkbook(const QString& path, const ReadPause& pause = {});
 
 }  // namespace bexil::sheets

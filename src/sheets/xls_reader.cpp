@@ -75,7 +75,8 @@ struct SheetEntry {
 
 class XlsReader : public WorkbookReader {
 public:
-    explicit XlsReader(const QString& path) : path_(path), stream_(readWorkbookStream(path).bytes)
+    XlsReader(const QString& path, const ReadPause& pause)
+        : path_(path), pause_(pause), stream_(readWorkbookStream(path, pause).bytes)
     {
         readGlobals();
         if (sheets_.empty())
@@ -97,7 +98,19 @@ public:
     }
     int activeSheet() const override { return active_; }
     int lastRow() const override { return lastRow_; }
-    void readRows(const RowHandler& onRow) const override { cells_.forEachRow(onRow); }
+    void readRows(const RowHandler& onRow, int lastColumn) const override
+    {
+        cells_.forEachRow([&](const SheetRow& row) {
+            if (row.cells.empty() || row.cells.back().column <= lastColumn)
+                return onRow(row);
+            SheetRow kept{row.number, {}};
+            for (const SheetRow::Cell& c : row.cells)
+                if (c.column <= lastColumn)
+                    kept.cells.push_back(c);
+            if (!kept.cells.empty())
+                onRow(kept);
+        });
+    }
 
 private:
     [[noreturn]] void fail(const QString& problem) const { throw WorkbookError::format(path_, problem); }
@@ -160,12 +173,34 @@ private:
         const quint32 unique = d.u32();
         // Each string takes at least three bytes: a count that lies cannot make us reserve more.
         sst_.reserve(std::min<qsizetype>(unique, stream_.size() / 3));
-        for (quint32 i = 0; i < unique; ++i)
+        quint64 read = 0;
+        for (quint32 i = 0; i < unique; ++i) {
             sst_.append(d.unicodeText(d.u16()));
+            checkLength(sst_.last());
+            pauseNow(read);
+        }
     }
 
     // A LABEL, RSTRING or STRING text: a 16-bit count, then the characters.
-    QString labelText(BiffData& d) { return biff8_ ? d.unicodeText(d.u16()) : d.byteText(d.u16(), codepage_); }
+    QString labelText(BiffData& d)
+    {
+        QString text = biff8_ ? d.unicodeText(d.u16()) : d.byteText(d.u16(), codepage_);
+        checkLength(text);
+        return text;
+    }
+
+    void checkLength(const QString& text) const
+    {
+        if (text.size() > kMaxCellText)
+            fail(QStringLiteral("单元格的文字超过 %1 个字符，一个单元格容纳不下").arg(kMaxCellText));
+    }
+
+    // Lets the caller's window repaint every so many records.
+    void pauseNow(quint64& records) const
+    {
+        if (pause_ && (++records & 0x3FFF) == 0)
+            pause_();
+    }
 
     void add(quint16 row, quint16 column, CellValue value)
     {
@@ -183,7 +218,9 @@ private:
         quint16 pendingRow = 0;
         quint16 pendingColumn = 0;
         BiffRecord r;
+        quint64 read = 0;
         while (records.next(r)) {
+            pauseNow(read);
             if (r.type == kBof) {
                 ++depth;  // an embedded chart: its records are not cells of the sheet
                 continue;
@@ -269,6 +306,7 @@ private:
     }
 
     QString path_;
+    ReadPause pause_;
     QByteArray stream_;
     bool biff8_ = true;
     QStringDecoder codepage_ = QStringDecoder("windows-1252");
@@ -281,6 +319,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<WorkbookReader> openXlsWorkbook(const QString& path) { return std::make_unique<XlsReader>(path); }
+std::unique_ptr<WorkbookReader> openXlsWorkbook(const QString& path, const ReadPause& pause)
+{
+    return std::make_unique<XlsReader>(path, pause);
+}
 
 }  // namespace bexil::sheets

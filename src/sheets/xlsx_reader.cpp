@@ -8,15 +8,19 @@
 #include <QHash>
 #include <QXmlStreamReader>
 #include <charconv>
+#include <system_error>
+#include <vector>
 
 namespace bexil::sheets {
 namespace {
 
 // All that is inflated from one workbook, the sheet counted for each of its two passes.
 constexpr qint64 kMaxWorkbookBytes = qint64(4) << 30;
-// The sheet is read as it inflates; a part held in memory may be no larger than this.
-constexpr qint64 kMaxSheetBytes = qint64(2) << 30;
-constexpr qsizetype kMaxHeldPartBytes = qsizetype(256) << 20;
+// The sheet and the shared strings are read as they inflate (the strings kept compact,
+// mostly on disk); neither may be larger than this.
+constexpr qint64 kMaxStreamedPartBytes = qint64(2) << 30;
+// The workbook part and the relationships, read whole: a few kilobytes in any real workbook.
+constexpr qsizetype kMaxSmallPartBytes = qsizetype(4) << 20;
 
 struct Relationship {
     QString type;
@@ -59,7 +63,7 @@ QStringView attribute(const QXmlStreamAttributes& attributes, QStringView localN
 
 class XlsxReader : public WorkbookReader {
 public:
-    explicit XlsxReader(const QString& path) : path_(path), zip_(path, kMaxWorkbookBytes)
+    XlsxReader(const QString& path, const ReadPause& pause) : path_(path), zip_(path, kMaxWorkbookBytes, pause)
     {
         const QString workbookPart = officeDocumentPart();
         const QHash<QString, Relationship> rels = relationships(workbookPart);
@@ -72,7 +76,7 @@ public:
         for (const Relationship& r : rels) {
             if (r.type.endsWith(QLatin1String("/sharedStrings"))) {
                 const QString part = resolvePart(workbookPart, r.target);
-                sharedStrings_ = readSharedStrings(zip_.open(part, kMaxHeldPartBytes), path_);
+                sharedStrings_ = readSharedStrings(zip_.open(part, kMaxStreamedPartBytes), path_);
                 break;
             }
         }
@@ -98,9 +102,11 @@ public:
         return *lastRow_;
     }
 
-    void readRows(const RowHandler& onRow) const override
+    void readRows(const RowHandler& onRow, int lastColumn) const override
     {
         SheetRow row;
+        // Where each column's cell is in the row: a cell given twice replaces the first.
+        std::vector<int> place(size_t(std::min(lastColumn, kMaxXlsxColumns)) + 1, -1);
         const int last = scanSheetXml(sheetSource(), path_, [&](SheetXmlCell& c) {
             if (c.row != row.number) {
                 if (c.row < row.number)
@@ -109,12 +115,21 @@ public:
                              .arg(row.number));
                 if (!row.cells.empty())
                     onRow(row);
+                for (const SheetRow::Cell& kept : row.cells)
+                    place[size_t(kept.column)] = -1;
                 row.cells.clear();
                 row.number = c.row;
             }
+            if (c.column > lastColumn)
+                return;
             CellValue value = cellValue(c);
-            if (!value.isEmpty())
+            int& at = place[size_t(c.column)];
+            if (at >= 0)
+                row.cells[size_t(at)].value = std::move(value);
+            else if (!value.isEmpty()) {
+                at = int(row.cells.size());
                 row.cells.push_back({c.column, std::move(value)});
+            }
         });
         if (!row.cells.empty())
             onRow(row);
@@ -124,9 +139,9 @@ public:
 private:
     [[noreturn]] void fail(const QString& problem) const { throw WorkbookError::format(path_, problem); }
 
-    QByteArray part(const QString& name) const { return zip_.read(name, kMaxHeldPartBytes); }
+    QByteArray part(const QString& name) const { return zip_.read(name, kMaxSmallPartBytes); }
 
-    XmlSource sheetSource() const { return zip_.open(sheetPart_, kMaxSheetBytes); }
+    XmlSource sheetSource() const { return zip_.open(sheetPart_, kMaxStreamedPartBytes); }
 
     void checkXml(const QXmlStreamReader& xml, const QString& name) const
     {
@@ -201,34 +216,48 @@ private:
             const double index = number(c.value, ok);
             if (!ok || index < 0 || index >= sharedStrings_.size() || index != qsizetype(index))
                 fail(QStringLiteral("共享字符串索引无效: %1").arg(QString::fromUtf8(c.value)));
-            return CellValue(sharedStrings_[qsizetype(index)]);
+            try {
+                return CellValue(sharedStrings_.at(qsizetype(index)));
+            } catch (const std::system_error& e) {
+                throw WorkbookError::system(e.code().value(), QStringLiteral("无法读取"), path_);
+            }
         }
         if (type == "inlineStr")
-            return CellValue(decodeXlsxEscapes(c.inlineText.isNull() ? QString::fromUtf8(c.value) : c.inlineText));
+            return text(c, decodeXlsxEscapes(c.inlineText.isNull() ? QString::fromUtf8(c.value) : c.inlineText));
         if (type == "b")
             return CellValue(c.value.trimmed() == "1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
         if (type == "str")
-            return CellValue(decodeXlsxEscapes(QString::fromUtf8(c.value)));
+            return text(c, decodeXlsxEscapes(QString::fromUtf8(c.value)));
         if (type == "e" || type == "d")
-            return CellValue(QString::fromUtf8(c.value));
+            return text(c, QString::fromUtf8(c.value));
         if (c.value.isEmpty())
             return {};
         bool ok = false;
         const double n = number(c.value, ok);
-        return ok ? CellValue(n) : CellValue(QString::fromUtf8(c.value));
+        return ok ? CellValue(n) : text(c, QString::fromUtf8(c.value));
+    }
+
+    CellValue text(const SheetXmlCell& c, const QString& value) const
+    {
+        if (cellTextTooLong(value))
+            fail(cellTooLong(c.row, c.column));
+        return CellValue(value);
     }
 
     QString path_;
     mutable ZipArchive zip_;
     QStringList names_;
     int active_ = 0;
-    QStringList sharedStrings_;
+    SharedStringStore sharedStrings_;
     QString sheetPart_;
     mutable std::optional<int> lastRow_;
 };
 
 }  // namespace
 
-std::unique_ptr<WorkbookReader> openXlsxWorkbook(const QString& path) { return std::make_unique<XlsxReader>(path); }
+std::unique_ptr<WorkbookReader> openXlsxWorkbook(const QString& path, const ReadPause& pause)
+{
+    return std::make_unique<XlsxReader>(path, pause);
+}
 
 }  // namespace bexil::sheets

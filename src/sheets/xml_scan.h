@@ -12,6 +12,10 @@ namespace bexil::sheets {
 // Gives the next bytes of a document: fills up to `size` bytes, returns how many, 0 at the end.
 using XmlSource = std::function<qsizetype(char* buffer, qsizetype size)>;
 
+// Called between the pieces a workbook is read in (about a megabyte each), so that the
+// caller's window can repaint while a large workbook is read.
+using ReadPause = std::function<void()>;
+
 // A source over bytes held in memory.
 XmlSource xmlSourceOf(const QByteArray& bytes);
 

@@ -11,7 +11,8 @@ constexpr int kCaseInsensitive = 2;
 
 }  // namespace
 
-ZipArchive::ZipArchive(const QString& path, qint64 maxInflatedBytes) : path_(path), budget_(maxInflatedBytes)
+ZipArchive::ZipArchive(const QString& path, qint64 maxInflatedBytes, ReadPause pause)
+    : path_(path), budget_(maxInflatedBytes), pause_(std::move(pause))
 {
     zip_ = unzOpen64(path.toLocal8Bit().constData());
     if (!zip_)
@@ -70,6 +71,8 @@ qsizetype ZipArchive::readOpen(char* buffer, qsizetype size)
     budget_ -= n;
     if (inflated_ > declared_ || budget_ < 0)
         fail(QStringLiteral("%1 解压后太大").arg(open_));
+    if (pause_)
+        pause_();
     if (n == 0) {
         // Closing checks the CRC of what was read.
         const QString name = std::exchange(open_, QString());

@@ -12,8 +12,9 @@ namespace bexil::sheets {
 // giving more than is left, or more than its own declared size, is refused.
 class ZipArchive {
 public:
-    // Throws WorkbookError when the file is no readable zip.
-    ZipArchive(const QString& path, qint64 maxInflatedBytes);
+    // Throws WorkbookError when the file is no readable zip. `pause` is called after each
+    // piece a member is inflated in.
+    ZipArchive(const QString& path, qint64 maxInflatedBytes, ReadPause pause = {});
     ~ZipArchive();
     ZipArchive(const ZipArchive&) = delete;
     ZipArchive& operator=(const ZipArchive&) = delete;
@@ -33,6 +34,7 @@ private:
     QString path_;
     void* zip_ = nullptr;
     qint64 budget_;
+    ReadPause pause_;
     QString open_;            // the member being read
     qint64 declared_ = 0;     // its size as the zip's directory gives it
     qint64 inflated_ = 0;     // bytes of it read so far

@@ -180,6 +180,9 @@ TEST(Startup, AnUnreachableServerIsNamedWithWhatToCheckAndTheProgramEnds)
     EXPECT_TRUE(text.startsWith("无法使用数据库服务器，程序不能继续运行。")) << text.toStdString();
     EXPECT_TRUE(text.contains(data::serverDisplayName(server))) << text.toStdString();
     EXPECT_TRUE(text.contains("请检查：服务器是否在运行")) << text.toStdString();
+    // libpq's reason in the user's words, its own in brackets.
+    EXPECT_TRUE(text.contains("（找不到服务器的套接字，服务器没有运行 (failed: No such file or directory)）"))
+        << text.toStdString();
     EXPECT_EQ(rec.recorded[0].icon, ui::MessageIcon::Critical);
     EXPECT_FALSE(mainCreated);
 }

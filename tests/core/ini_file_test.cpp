@@ -1,6 +1,8 @@
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 #include "core/gbk.h"
 #include "core/ini_file.h"
@@ -98,4 +100,35 @@ TEST(IniFile, BadFilesReadEmptyAndStillTakeWrites)
     // A write into a folder that does not exist changes nothing and is not reported.
     WriteIni(dir.filePath("no/such/folder.ini"), "a", "b", "c");
     EXPECT_FALSE(QFile::exists(dir.filePath("no/such/folder.ini")));
+}
+
+// One parse serves every key until the file changes on disk: rewritten in place with the
+// same size, replaced, written through WriteIni or removed, the next read sees it.
+TEST(IniFile, ParsedOnceUntilTheFileChanges)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bexil.ini");
+    const auto writeRaw = [&](const char* utf8) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(gbk(utf8));
+    };
+    writeRaw("[格式]\r\n货号=10\r\n品名=20\r\n");
+    EXPECT_EQ(ReadIni(path, QString::fromUtf8("格式"), QString::fromUtf8("品名")), "20");
+
+    // Read again while the file is as fresh as the clock's tick; once it is older, kept.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    const auto first = iniDocument(path);
+    EXPECT_EQ(iniDocument(path), first);
+    EXPECT_EQ(first->value(QString::fromUtf8("格式"), QString::fromUtf8("货号")), "10");
+
+    writeRaw("[格式]\r\n货号=11\r\n品名=21\r\n");
+    EXPECT_EQ(ReadIni(path, QString::fromUtf8("格式"), QString::fromUtf8("货号")), "11");
+    ASSERT_TRUE(WriteIni(path, QString::fromUtf8("格式"), QString::fromUtf8("货号"), 12));
+    EXPECT_EQ(ReadIni(path, QString::fromUtf8("格式"), QString::fromUtf8("货号")), "12");
+    EXPECT_EQ(ReadIni(path, QString::fromUtf8("格式"), QString::fromUtf8("品名")), "21");
+    writeRaw("[格式]\r\n货号=13\r\n品名=21\r\n");
+    EXPECT_EQ(ReadIni(path, QString::fromUtf8("格式"), QString::fromUtf8("货号")), "13");
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(ReadIni(path, QString::fromUtf8("格式"), QString::fromUtf8("货号")), "");
 }

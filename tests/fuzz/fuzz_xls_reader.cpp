@@ -10,6 +10,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    bexil::sheets::fuzzing::readInput(data, size, ".xls", bexil::sheets::openXlsWorkbook);
+    bexil::sheets::fuzzing::readInput(data, size, ".xls",
+                                      [](const QString& path) { return bexil::sheets::openXlsWorkbook(path); });
     return 0;
 }

@@ -10,6 +10,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    bexil::sheets::fuzzing::readInput(data, size, ".xlsx", bexil::sheets::openXlsxWorkbook);
+    bexil::sheets::fuzzing::readInput(data, size, ".xlsx",
+                                      [](const QString& path) { return bexil::sheets::openXlsxWorkbook(path); });
     return 0;
 }

@@ -157,13 +157,15 @@ public:
     QStringList sheetNames() const override { return inner_->sheetNames(); }
     int activeSheet() const override { return inner_->activeSheet(); }
     int lastRow() const override { return inner_->lastRow(); }
-    void readRows(const sheets::RowHandler& onRow) const override
+    void readRows(const sheets::RowHandler& onRow, int lastColumn) const override
     {
-        inner_->readRows([&](const sheets::SheetRow& row) {
-            if (row.number >= row_)
-                throw sheets::WorkbookError(sheets::WorkbookError::kFormatError, "unreadable row");
-            onRow(row);
-        });
+        inner_->readRows(
+            [&](const sheets::SheetRow& row) {
+                if (row.number >= row_)
+                    throw sheets::WorkbookError(sheets::WorkbookError::kFormatError, "unreadable row");
+                onRow(row);
+            },
+            lastColumn);
     }
 
 private:

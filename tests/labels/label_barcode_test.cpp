@@ -27,7 +27,12 @@ namespace {
 class LabelBarcode : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ui::installFontSubstitutions(); }
-    void SetUp() override { test::writeDesignedFieldWidths(ini()); }
+    // Laid out as a new deployment is, clear of the barcode's box.
+    void SetUp() override
+    {
+        test::writeDesignedFieldWidths(ini());
+        seedLayoutSettings(dep.db(), ini());
+    }
     QString ini() const { return dep.paths().iniPath(); }
     // Turns the format's barcode on where the panel first shows it: its designed place.
     void turnOn(int listIndex, const BarcodeChoices& choices)
@@ -46,12 +51,12 @@ protected:
                   ini());
         return t;
     }
-    // At 300 dpi, a common label printer's resolution: a long Code 128 in format 4's
-    // narrow designed box has modules of 1.4 dots at 200 dpi.
-    QImage render(const report::Report& label)
+    // The renderer's own 1-bit image at the label's printer resolution, as a thermal head prints it.
+    QImage render(report::Report label, int dpi = 203)
     {
+        label.dotsPerInch = dpi;
         const QSize page(label.leftMargin + label.width, label.topMargin + label.section(3)->height);
-        return report::renderPageImage(label, report::ReportData::singleRow(), page, 0, 300);
+        return test::oneBit(report::renderPageImage(label, report::ReportData::singleRow(), page, 0, dpi));
     }
 
     test::TempDeployment dep;
@@ -69,23 +74,55 @@ TEST_F(LabelBarcode, EveryFormatAndSymbologyReadsBackAsTheItemNumber)
         report::Symbology symbology;
     } cases[] = {
         {{false, true}, "A1001-x", "A1001-x", report::Symbology::Code128},
+        {{false, true}, "ABCDEFGHIJ", "ABCDEFGHIJ", report::Symbology::Code128},
         {{false, false}, "6901234567892", "6901234567892", report::Symbology::Ean13},
-        {{false, true}, "690123456789", "6901234567892", report::Symbology::Ean13},
+        {{false, true}, "690123456789", "690123456789", report::Symbology::Code128},    // 12 digits
         {{false, true}, "6901234567890", "6901234567890", report::Symbology::Code128},  // not a valid EAN-13
         {{true, true}, "衬衫A1", "衬衫A1", report::Symbology::Qr},
         {{true, false}, "6901234567892", "6901234567892", report::Symbology::Qr},
     };
     for (int i = 0; i < formatNames().size(); ++i)
-        for (const auto& c : cases) {
-            SCOPED_TRACE(formatNames()[i].toStdString() + " " + c.itemNumber.toStdString());
-            turnOn(i, c.choices);
-            const report::Report& label = prepared(i, c.itemNumber);
-            EXPECT_EQ(label.control(kBarcodeControl)->symbology, c.symbology);
-            EXPECT_TRUE(barcodeRefusal(label).isEmpty());
-            const QImage image = render(label);
-            image.save(test::outputPath(QString("barcode_bq%1_%2.png").arg(i + 1).arg(int(c.symbology))));
-            EXPECT_EQ(test::readBarcodes(image), QStringList{c.read});
-        }
+        for (const auto& c : cases)
+            for (const int dpi : {203, 300}) {
+                SCOPED_TRACE(QString("%1 %2 %3 dpi").arg(formatNames()[i], c.itemNumber).arg(dpi).toStdString());
+                turnOn(i, c.choices);
+                report::Report& label = prepared(i, c.itemNumber);
+                label.dotsPerInch = dpi;
+                EXPECT_EQ(label.control(kBarcodeControl)->symbology, c.symbology);
+                EXPECT_EQ(barcodeRefusal(label), "");
+                const QImage image = render(label, dpi);
+                image.save(
+                    test::outputPath(QString("barcode_bq%1_%2_%3dpi.png").arg(i + 1).arg(int(c.symbology)).arg(dpi)));
+                EXPECT_EQ(test::readBarcodes(image), QStringList{c.read});
+            }
+}
+
+// What a till scans is the 货号 itself: sent through the label queue, the received job's
+// barcode reads back as the 货号, character for character.
+TEST_F(LabelBarcode, TheReceivedJobScansAsTheItemNumber)
+{
+    test::TestPrinter& tp = test::TestPrinter::instance();
+    ASSERT_TRUE(tp.ok()) << tp.error().toStdString();
+    printers::PrintJobRequest job;
+    job.printer = tp.labelQueue();
+    job.paper = printers::paperNamed(printers::printerPapers(job.printer), "100x50mm");
+    ASSERT_TRUE(job.paper.isValid());
+    turnOn(4, {});
+    for (const QString item : {"690123456789", "6901234567892", "6901234567890", "K001-x"}) {
+        SCOPED_TRACE(item.toStdString());
+        report::Report label = prepared(4, item);
+        label.dotsPerInch = 300;  // the label queue's
+        ASSERT_EQ(barcodeRefusal(label), "");
+        job.title = test::TestPrinter::uniqueTitle("bq5");
+        const printers::PrintJobResult sent =
+            printers::printPages(job, [&](QPainter& painter, const report::PageDevice& device) {
+                report::renderAllPages(painter, device, label, report::ReportData::singleRow(), QSize(5669, 2835));
+            });
+        ASSERT_TRUE(sent.accepted()) << sent.error.toStdString();
+        const auto received = tp.waitForJob(job.printer, job.title);
+        ASSERT_TRUE(received);
+        EXPECT_EQ(test::readBarcodesInPdf(received->document), QStringList{item});
+    }
 }
 
 TEST_F(LabelBarcode, TurnedOffTheLabelHasNoBarcodeAgain)

@@ -172,7 +172,7 @@ TEST_F(LabelCommandsTest, PrintCurrentPrintsTheBoxesAndLogsTheFrameCaption)
     typeRecord("A1001", "品名", "2");
     box(6)->setText("12.5");
     click("XPButton23");
-    EXPECT_EQ(printer->calls, QStringList({"portrait", "copies 2", "print 2", "copies 1"}));
+    EXPECT_EQ(printer->calls, QStringList({"portrait", "copies 2", "print labels 1 pages 2", "copies 1"}));
     EXPECT_EQ(printer->printed.at(0).control("Label1")->caption, "A1001");
     EXPECT_EQ(dep.db().scalar("select 标签格式 from detail").toString(), kFormat3);
     EXPECT_EQ(rec.texts(), QStringList({"打印A1001完毕! 共2张"}));
@@ -195,7 +195,7 @@ TEST_F(LabelCommandsTest, PrintAllPrintsTheStoredRecordsWhileTheBoxesShowThem)
     EXPECT_EQ(printer->printed[0].control("Label7")->caption, "12");
     EXPECT_EQ(printer->printed[1].control("Label2")->caption, "围巾");
     EXPECT_EQ(printer->printed[1].control("Label13")->caption, "05");
-    EXPECT_EQ(printer->calls.filter("print"), QStringList({"print 1", "print 2"}));
+    EXPECT_EQ(printer->calls.filter("print"), QStringList({"print labels 1 pages 1", "print labels 1 pages 2"}));
     EXPECT_EQ(label("Label15"), "当前行:2");
     EXPECT_EQ(QStringList({text("Text1_0"), text("Text1_1"), text("Text1_6"), text("Text2")}),
               QStringList({"A2", "围巾", "8.05", "2"}));
@@ -235,9 +235,11 @@ TEST_F(LabelCommandsTest, TheBarcodeIsPlacedAndTurnedOnInThePanel)
 {
     const QString rows = "select count(*) from rptset where 格式 = ? and 字段 = '条码'";
     selectFormat(2);
-    const char* choices[] = {"Combo2", "Check1", "Check2", "Label16"};
+    const char* choices[] = {"Combo2", "Check1", "Check2", "Label16", "Label17"};
     for (const char* w : choices)
         EXPECT_TRUE(find(w)->isHidden()) << w;
+    printer->dpi = 203;
+    find<QLineEdit>("Text1_0")->setText("ABCDEFGHIJ");
     click("XPButton25");
     EXPECT_EQ(panelCaption(), "条码");
     EXPECT_TRUE(sizeAndWidthShown());
@@ -249,10 +251,13 @@ TEST_F(LabelCommandsTest, TheBarcodeIsPlacedAndTurnedOnInThePanel)
     EXPECT_FALSE(find<QCheckBox>("Check1")->isChecked());
     EXPECT_TRUE(find<QCheckBox>("Check2")->isChecked());
     EXPECT_EQ(QStringList({text("Text3"), text("Text4"), text("Text5"), text("Text12")}),
-              QStringList({"2700", "60", "690", "1700"}));
+              QStringList({"2040", "120", "630", "2400"}));
+    // The width the record's barcode needs on the current printer, as chosen.
+    EXPECT_EQ(label("Label17"), "需宽41.5毫米(203 dpi)");
 
     find<QCheckBox>("Check1")->setChecked(true);
     find<QComboBox>("Combo2")->setCurrentIndex(1);
+    EXPECT_EQ(label("Label17"), "需宽7.4毫米(203 dpi)");
     find<QLineEdit>("Text5")->setText("900");
     click("XPButton4");
     EXPECT_TRUE(rec.recorded.isEmpty());

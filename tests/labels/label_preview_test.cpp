@@ -72,7 +72,7 @@ TEST_F(LabelPreview, PrintButtonPrintsAndLogsTheRecord)
     QAction* print = window->printAction();
     ASSERT_NE(print, nullptr);
     print->trigger();
-    EXPECT_EQ(printer.calls, QStringList({"portrait", "copies 2", "print 2", "copies 1"}));
+    EXPECT_EQ(printer.calls, QStringList({"portrait", "copies 2", "print labels 1 pages 2", "copies 1"}));
     EXPECT_EQ(printer.titles, QStringList({"bq3 A1001"}));
     EXPECT_EQ(printer.printed.at(0).section(3)->height, 3345);  // one label, not the preview's page
     ASSERT_EQ(rec.recorded.size(), 1);

@@ -3,7 +3,10 @@
 #include "label_run_fixture.h"
 
 #include "core/ini_file.h"
+#include "labels/label_barcode.h"
+#include "labels/label_fields.h"
 #include "labels/label_templates.h"
+#include "labels/layout_settings.h"
 #include "labels/one_job_print.h"
 #include "support/fake_label_printer.h"
 #include "support/recording_prompts.h"
@@ -72,4 +75,23 @@ TEST_F(OneJobPrint, NothingToPrintSendsNoJob)
     EXPECT_TRUE(printer.calls.filter("print").isEmpty());
     EXPECT_TRUE(log().isEmpty());
     EXPECT_EQ(rec.recorded.last().text, "打印完毕");
+}
+
+// A record refused inside the one job is not lost behind "打印完毕": the list of refused
+// records comes first, after the job went out.
+TEST_F(OneJobPrint, RefusedRecordsAreListedBeforeTheEnd)
+{
+    saveFieldSetting(dep.db(), dep.paths().iniPath(), kFormat3, kFormatRow, "0", "0", "", "");
+    ASSERT_FALSE(saveBarcodeSetting(dep.db(), dep.paths().iniPath(), kFormat3, true, "2700", "60", "690", "1700", {}));
+    EXPECT_EQ(PrintAllAsOneJob(
+                  run, {request("K001", "1"), request("货号乙", "2"), request("K003", "1"), request("K004", "10000")}),
+              1);
+    EXPECT_EQ(printer.calls.filter("print"), QStringList{"print labels 2 pages 2"});
+    ASSERT_GE(rec.recorded.size(), 2);
+    const test::Prompt& list = rec.recorded[rec.recorded.size() - 2];
+    EXPECT_EQ(list.heading, "以下2条记录没有打印:");
+    EXPECT_TRUE(list.text.startsWith("货号乙：货号\"货号乙\"无法编成Code 128码,未打印(")) << list.text.toStdString();
+    EXPECT_TRUE(list.text.endsWith("\nK004：打印数量10000超过打印机FakeLabel允许的最多份数9999"));
+    EXPECT_EQ(rec.recorded.last().text, "打印完毕");
+    EXPECT_EQ(log().size(), 2);
 }

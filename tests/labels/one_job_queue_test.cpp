@@ -5,6 +5,9 @@
 
 #include "core/ini_file.h"
 #include "label_queue_window.h"
+#include "labels/label_barcode.h"
+#include "labels/label_fields.h"
+#include "labels/layout_settings.h"
 
 using namespace bexil;
 
@@ -74,4 +77,28 @@ TEST_F(OneJobToQueue, ARejectingQueueGetsNoJobAndLeavesNoRows)
     EXPECT_EQ(rec.count("打印完毕"), 0);
     EXPECT_FALSE(tp.waitForJob(queue, "bq4 " + item + " 等2条", 500));
     ASSERT_TRUE(tp.run("cupsaccept", {queue}));
+}
+
+// The operator's case: K001 x1, a Chinese 货号 x2 with Code 128 on, K003 x1 as one job. The
+// job holds the two printable labels, and the refusal is listed before "打印完毕".
+TEST_F(OneJobToQueue, ARefusedRecordIsListedBeforeTheEnd)
+{
+    labels::saveFieldSetting(dep.db(), dep.paths().iniPath(), "标签4-60*45", labels::kFormatRow, "0", "0", "", "");
+    ASSERT_FALSE(labels::saveBarcodeSetting(dep.db(), dep.paths().iniPath(), "标签4-60*45", true, "900", "60", "690",
+                                            "2400", {}));
+    const QString first = test::TestPrinter::uniqueTitle("K");
+    const QString last = test::TestPrinter::uniqueTitle("K");
+    addItems({{first, 1}, {"货号乙", 2}, {last, 1}});
+    click("XPButton1");
+
+    const auto job = tp.waitForJob(queue, "bq4 " + first + " 等2条");
+    ASSERT_TRUE(job) << rec.texts().join("|").toStdString();
+    EXPECT_EQ(job->pageSizes().size(), 2);
+    EXPECT_TRUE(job->pageText(2).contains(last));
+    ASSERT_GE(rec.recorded.size(), 2);
+    const test::Prompt& list = rec.recorded[rec.recorded.size() - 2];
+    EXPECT_EQ(list.heading, "以下1条记录没有打印:");
+    EXPECT_TRUE(list.text.startsWith("货号乙：货号\"货号乙\"无法编成Code 128码,未打印(")) << list.text.toStdString();
+    EXPECT_EQ(rec.recorded.last().text, "打印完毕");
+    EXPECT_EQ(log().size(), 2);
 }

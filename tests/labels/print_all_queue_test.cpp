@@ -56,7 +56,7 @@ protected:
 
 }  // namespace
 
-TEST_F(PrintAllToQueue, EachRecordArrivesWithItsCopiesAndIsLogged)
+TEST_F(PrintAllToQueue, EachRecordArrivesWithAPagePerLabelAndIsLogged)
 {
     struct Item {
         QString number, name, price, quantity;
@@ -82,9 +82,11 @@ TEST_F(PrintAllToQueue, EachRecordArrivesWithItsCopiesAndIsLogged)
         const Item& item = items[index];
         const auto job = tp.waitForJob(queue, "bq4 " + item.number);
         ASSERT_TRUE(job) << item.number.toStdString();
-        EXPECT_EQ(job->copies(), 2);
+        // Every driver prints every page: the copies are pages of one copy.
+        EXPECT_EQ(job->copies(), 1);
         EXPECT_EQ(job->attribute("sides"), "one-sided");
-        EXPECT_EQ(job->pageSizes(), QStringList{"283x142"});  // one 100 x 50 mm page per copy
+        EXPECT_EQ(job->pageSizes(), QStringList(2, "283x142"));  // one 100 x 50 mm page per label
+        EXPECT_EQ(job->pageText(2), job->pageText(1));
         const QString kept = test::outputPath(QString("label_job_%1.pdf").arg(index + 1));
         QFile::remove(kept);
         QFile::copy(job->document, kept);
@@ -143,7 +145,8 @@ TEST_F(PrintAllToQueue, PanelPreviewAndPrintOfOneRecord)
     click("XPButton23");
     const auto job = tp.waitForJob(queue, "bq4 " + item);
     ASSERT_TRUE(job);
-    EXPECT_EQ(job->copies(), 3);
+    EXPECT_EQ(job->copies(), 1);
+    EXPECT_EQ(job->pageSizes().size(), 3);
     EXPECT_TRUE(job->text().contains(item));
     EXPECT_EQ(rec.count("打印" + item + "完毕! 共3张"), 1);
     EXPECT_EQ(dep.db().scalar("select 打印数量 from detail").toInt(), 3);

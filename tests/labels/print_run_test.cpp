@@ -46,7 +46,7 @@ protected:
 TEST_F(PrintRun, PrintsWithTheRoundedQuantityAndLogsTheQuantityAsTyped)
 {
     PrintCurrentLabel(run, request("A1001", "2.5"));
-    EXPECT_EQ(printer.calls, QStringList({"portrait", "copies 2", "print 2", "copies 1"}));
+    EXPECT_EQ(printer.calls, QStringList({"portrait", "copies 2", "print labels 1 pages 2", "copies 1"}));
     ASSERT_EQ(rec.recorded.size(), 1);
     EXPECT_EQ(rec.recorded[0].kind, test::Prompt::Notice);
     EXPECT_EQ(rec.recorded[0].text, "打印A1001完毕! 共2.5张");
@@ -106,7 +106,7 @@ TEST_F(PrintRun, NegativeLeftMarginRefusesEveryRecordOfTheFormat)
     rec.recorded.clear();
     printer.calls.clear();
     PrintAllLabels(run, 3, [&](int row) { return request(QString("R%1").arg(row), "1"); });
-    EXPECT_FALSE(printer.calls.contains("print 1"));
+    EXPECT_FALSE(printer.calls.contains("print labels 1 pages 1"));
     EXPECT_EQ(rec.count("纸张宽度小于报表宽度,请重新选择纸张或打印机"), 2);
     EXPECT_EQ(rec.recorded[1].heading, "打印进行中... 你选择的打印机为:FakeLabel");
     EXPECT_TRUE(log().isEmpty());
@@ -128,7 +128,7 @@ TEST_F(PrintRun, PrintAllWaitsForTheIdlePrinterAndReportsDocked)
         return request(QString("R%1").arg(row), quantities[row - 1]);
     });
     EXPECT_EQ(shown, QList<int>({1, 2, 3}));
-    EXPECT_EQ(printer.calls.filter("print"), QStringList({"print 2", "print 2"}));
+    EXPECT_EQ(printer.calls.filter("print"), QStringList({"print labels 1 pages 2", "print labels 1 pages 2"}));
     EXPECT_GE(printer.polls, 5 + 3);  // the busy polls after the first job, one idle poll per record
 
     // Docked all the way: the wait opens it, each record updates it, the end closes it after 3 s.
@@ -172,7 +172,7 @@ TEST_F(PrintRun, AStopDuringTheWaitEndsTheRunSilently)
     int asked = 0;
     PrintAllLabels(
         run, 4, [&](int row) { return request(QString("R%1").arg(row), "1"); }, [&] { return ++asked > 3; });
-    EXPECT_EQ(printer.calls.filter("print"), QStringList({"print 1"}));
+    EXPECT_EQ(printer.calls.filter("print"), QStringList({"print labels 1 pages 1"}));
     EXPECT_EQ(rec.count("打印完毕"), 0);
     EXPECT_EQ(log().size(), 1);
 }
@@ -210,7 +210,7 @@ TEST_F(PrintRun, CopiesAboveThePrintersLimitAreRefusedBeforeTheLog)
     printer.maxCopies = 9999;
     printer.calls.clear();
     PrintCurrentLabel(run, request("A1001", "9999"));
-    EXPECT_EQ(printer.calls, QStringList({"portrait", "copies 9999", "print 9999", "copies 1"}));
+    EXPECT_EQ(printer.calls, QStringList({"portrait", "copies 9999", "print labels 1 pages 9999", "copies 1"}));
     EXPECT_EQ(log().size(), 1);
 }
 
@@ -354,4 +354,74 @@ TEST_F(PrintRun, InkInTheUnprintableBorderIsShiftedOrPrintedAsChosen)
     PrintCurrentLabel(run, request("A1005", "1"));
     EXPECT_EQ(rec.recorded.size(), 1);
     EXPECT_EQ(rec.recorded[0].kind, test::Prompt::Notice);
+}
+
+// A 货号 whose symbol the box cannot hold with modules of two of the printer's dots is
+// refused before anything is logged, with the width it needs; the same box takes it on a
+// printer of finer dots.
+TEST_F(PrintRun, AnItemNumberTooLongForItsBarcodeBoxIsRefusedWithTheWidthNeeded)
+{
+    saveFieldSetting(dep.db(), ini(), kFormat3, kFormatRow, "0", "0", "", "");
+    ASSERT_FALSE(saveBarcodeSetting(dep.db(), ini(), kFormat3, true, "2040", "120", "630", "2400", {}));
+    const QString tooLong = "ABCDEFGHIJKLMN";  // 14 characters: 41.4 mm at 203 dpi is 10
+    printer.dpi = 203;
+    EXPECT_EQ(PrintCurrentLabel(run, request(tooLong, "1")).outcome, LabelOutcome::Refused);
+    EXPECT_TRUE(printer.printed.isEmpty());
+    EXPECT_EQ(log().size(), 0);
+    ASSERT_EQ(rec.recorded.size(), 1);
+    EXPECT_EQ(rec.recorded[0].text.toStdString(),
+              "货号\"ABCDEFGHIJKLMN\"的Code 128码需要宽度52.5毫米(203 dpi),条码框只有42.3x11.1毫米,未打印");
+
+    rec.recorded.clear();
+    EXPECT_EQ(PrintCurrentLabel(run, request("ABCDEFGHIJ", "1")).outcome, LabelOutcome::Printed);
+    printer.dpi = 300;
+    EXPECT_EQ(PrintCurrentLabel(run, request(tooLong, "1")).outcome, LabelOutcome::Printed);
+    ASSERT_EQ(printer.printed.size(), 2);
+    EXPECT_EQ(printer.printed[1].dotsPerInch, 300);
+    EXPECT_EQ(log().size(), 2);
+}
+
+// The layout settings are read once for the run: a change saved while it runs waits for
+// the next run; a record of another format gets that format's settings.
+TEST_F(PrintRun, PrintAllPreparesEachFormatOnce)
+{
+    saveFieldSetting(dep.db(), ini(), kFormat3, kFormatRow, "15", "0", "", "");
+    printer.page.setWidth(printer.page.width() + 15);
+    PrintAllLabels(run, 4, [&](int row) {
+        if (row == 2)
+            saveFieldSetting(dep.db(), ini(), kFormat3, kFormatRow, "30", "0", "", "");
+        LabelRequest r = request(QString("R%1").arg(row), "1");
+        if (row == 3)
+            r = LabelRequest{3, "标签4-60*45", "标签4-60*45", r.record};
+        return r;
+    });
+    ASSERT_EQ(printer.printed.size(), 3);
+    EXPECT_EQ(printer.printed[0].leftMargin, 15);
+    EXPECT_EQ(printer.printed[1].leftMargin, 15);
+    EXPECT_EQ(printer.printed[2].name, "bq4");
+    EXPECT_EQ(printer.printed[2].leftMargin, 0);
+    EXPECT_EQ(printer.printed[1].control("Label1")->caption, "R2");
+}
+
+// Every refused record reaches the user: one notice lists them with their reasons, kept
+// open, before "打印完毕" replaces the docked one.
+TEST_F(PrintRun, PrintAllListsTheRefusedRecordsBeforeItsEnd)
+{
+    saveFieldSetting(dep.db(), ini(), kFormat3, kFormatRow, "0", "0", "", "");
+    ASSERT_FALSE(saveBarcodeSetting(dep.db(), ini(), kFormat3, true, "2700", "60", "690", "1700", {}));
+    const QList<std::pair<QString, QString>> records = {
+        {"K001", "1"}, {"货号乙", "2"}, {"K003", "10000"}, {"K004", "0"}, {"K005", "1"}};
+    PrintAllLabels(run, 6, [&](int row) { return request(records[row - 1].first, records[row - 1].second); });
+    EXPECT_EQ(printer.titles, QStringList({"bq3 K001", "bq3 K005"}));
+    ASSERT_GE(rec.recorded.size(), 2);
+    const test::Prompt& list = rec.recorded[rec.recorded.size() - 2];
+    EXPECT_EQ(list.kind, test::Prompt::Notice);
+    EXPECT_EQ(list.heading, "以下2条记录没有打印:");
+    EXPECT_FALSE(list.autoClose);
+    const QStringList lines = list.text.split('\n');
+    ASSERT_EQ(lines.size(), 2) << list.text.toStdString();
+    EXPECT_TRUE(lines[0].startsWith("货号乙：货号\"货号乙\"无法编成Code 128码,未打印(")) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], "K003：打印数量10000超过打印机FakeLabel允许的最多份数9999");
+    EXPECT_EQ(rec.recorded.last().text, "打印完毕");
+    EXPECT_EQ(log().size(), 2);
 }

@@ -7,6 +7,10 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include "core/ini_file.h"
 #include "labels/a4_sheet.h"
@@ -185,6 +189,31 @@ TEST_F(TagsPdf, AFolderThatTakesNoFileGivesItsReason)
     EXPECT_TRUE(rec.recorded[0].text.contains("无法写入")) << rec.recorded[0].text.toStdString();
     EXPECT_EQ(folderEntries(), QStringList{});
     EXPECT_TRUE(find<ui::ProgressBar>("ProgressBar1")->isHidden());
+}
+
+// A disk that fills up part way: told in the user's words, and no file is left.
+TEST_F(TagsPdf, AFullDiskIsToldInTheUsersWordsAndLeavesNoFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const QString full = folder.filePath("full");
+    ASSERT_TRUE(QDir().mkdir(full));
+    ASSERT_EQ(::mount("tmpfs", QFile::encodeName(full).constData(), "tmpfs", 0, "size=64k"), 0) << std::strerror(errno);
+    path = full + "/tags.pdf";
+    dep.db().begin();
+    for (int i = 0; i < 400; ++i)
+        dep.db().execute("insert into 打印数据 (货号, 品名, 零售价, 打印数量) values (?, '衬衫', '12.5', 1)",
+                         {QString("F%1").arg(i)});
+    dep.db().commit();
+    records().RefreshPrintDataList();
+    selectFormat(4);
+    click("XPButton26");
+    ASSERT_EQ(rec.recorded.size(), 1);
+    EXPECT_EQ(rec.recorded[0].kind, test::Prompt::Message);
+    EXPECT_EQ(rec.recorded[0].text.toStdString(),
+              ("无法写入 " + path + ": 磁盘空间已满 (No space left on device)").toStdString());
+    EXPECT_EQ(QDir(full).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
+    ::umount(QFile::encodeName(full).constData());
 }
 
 // With rows marked, only the marked records' labels.

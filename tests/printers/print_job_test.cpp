@@ -1,10 +1,18 @@
+#include <QFile>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <arpa/inet.h>
+#include <cups/cups.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "printers/current_printer.h"
 #include "printers/papers.h"
 #include "printers/print_job.h"
+#include "printers/printer_messages.h"
+#include "printers/spooler_connection.h"
 #include "support/test_printer.h"
 
 using namespace bexil::printers;
@@ -127,6 +135,22 @@ TEST_F(PrintJob, RefusedJobsGiveTheReasonAndNoJob)
     }
 }
 
+// A spooler that is not running: said in the user's words, the system's in brackets.
+TEST_F(PrintJob, AStoppedSpoolerIsSaidInChinese)
+{
+    PrintJobRequest request = a4Job(tp.officeQueue(), "no spooler");
+    QTemporaryDir nowhere;
+    const QByteArray previous = cupsServer();
+    cupsSetServer(QFile::encodeName(nowhere.filePath("cups.sock")).constData());
+    const PrintJobResult result = send(request);
+    cupsSetServer(previous.constData());
+    EXPECT_FALSE(result.accepted());
+    const QString reason = result.error.section(QStringLiteral("（"), 1);
+    EXPECT_TRUE(result.error.startsWith(serverUnreachable(tp.officeQueue()) + "（")) << result.error.toStdString();
+    EXPECT_FALSE(reason.section(" (", 0, 0).contains(QRegularExpression("[A-Za-z]"))) << result.error.toStdString();
+    EXPECT_TRUE(reason.endsWith(")）")) << result.error.toStdString();
+}
+
 TEST_F(PrintJob, NoPrinterOrNoPaperIsRefused)
 {
     PrintJobRequest request;
@@ -141,3 +165,31 @@ TEST_F(PrintJob, NoPrinterOrNoPaperIsRefused)
 }
 
 }  // namespace
+
+// A print server that takes the connection and never answers (as a stalled cupsd): the job
+// fails within the spooler's short limit with a message that says so, instead of holding
+// the program.
+TEST_F(PrintJob, AServerThatDoesNotAnswerFailsTheJobWithItsReason)
+{
+    const PrintJobRequest request = a4Job(tp.officeQueue(), "S");
+    // Listens and never accepts: the system takes the connection and the request.
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(listen(silent, 8), 0);
+    ASSERT_EQ(getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const QByteArray server = tp.server().toUtf8();
+    cupsSetServer(QString("127.0.0.1:%1").arg(ntohs(address.sin_port)).toUtf8().constData());
+    const PrintJobResult result = send(request);
+    cupsSetServer(server.constData());
+    close(silent);
+    EXPECT_FALSE(result.accepted());
+    EXPECT_EQ(result.error,
+              "无法连接打印服务，打印机" + tp.officeQueue() + "不可用（打印服务"
+                  + QString::number(kSpoolerAnswerSeconds) + "秒内没有回答）")
+        << result.error.toStdString();
+    EXPECT_TRUE(send(a4Job(tp.officeQueue(), "T")).accepted()) << "the program's connection is open again";
+}

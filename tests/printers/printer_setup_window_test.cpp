@@ -101,7 +101,7 @@ TEST_F(SetupWindow, ListsTheQueuesAndThePapersOfTheDefaultPrinter)
     EXPECT_TRUE(items(list1).contains(tp.officeQueue()));
     EXPECT_TRUE(items(list1).contains(tp.labelQueue()));
     EXPECT_EQ(list1->currentItem()->text(), tp.officeQueue());
-    EXPECT_EQ(child<QLabel>(w, "Label1")->text(), "默认打印机：" + tp.officeQueue());
+    EXPECT_EQ(child<QLabel>(w, "Label1")->text(), "默认打印机：" + tp.officeQueue() + "(600 dpi)");
     EXPECT_TRUE(items(list2).contains("A4 -   210毫米 X  297毫米")) << items(list2).join("|").toStdString();
     EXPECT_EQ(child<QLabel>(w, "Label3")->text(), "默认纸张：Letter -   215.9毫米 X  279.4毫米(1)");
     EXPECT_EQ(list2->currentItem()->text(), "Letter -   215.9毫米 X  279.4毫米");
@@ -130,7 +130,7 @@ TEST_F(SetupWindow, FramesSwapAndADoubleClickedPrinterBecomesTheDefault)
     doubleClickRow(list1, int(items(list1).indexOf(tp.labelQueue())));
     EXPECT_EQ(DefaultPrinterName(), tp.labelQueue());
     EXPECT_EQ(currentPrinter().deviceName, tp.labelQueue());
-    EXPECT_EQ(label1->text(), "默认打印机：" + tp.labelQueue());
+    EXPECT_EQ(label1->text(), "默认打印机：" + tp.labelQueue() + "(300 dpi)");
     EXPECT_EQ(list1->currentItem()->text(), tp.labelQueue());
     auto* list2 = child<QListWidget>(w, "List2");
     EXPECT_TRUE(items(list2).contains("62x29mm -   62毫米 X  29毫米")) << items(list2).join("|").toStdString();

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "app/startup.h"
+#include "data/system_error_text.h"
 #include "sheets/workbook_error.h"
 #include "stats/save_as_excel.h"
 #include "support/recording_prompts.h"
@@ -99,6 +100,7 @@ TEST_F(Faults, ExportToAFullDeviceShowsTheFailureAndLeavesNoFile)
         EXPECT_EQ(rec.recorded[0].kind, test::Prompt::Message);
         EXPECT_EQ(rec.recorded[0].icon, ui::MessageIcon::Warning);
         EXPECT_EQ(rec.recorded[0].text.toStdString(), exportFailure(ENOSPC, path).toStdString()) << name;
+        EXPECT_TRUE(rec.recorded[0].text.contains(path + ": 磁盘空间已满 (No space left on device)")) << name;
         EXPECT_EQ(entries(folder), QStringList()) << name;
     }
     ::umount(target.constData());
@@ -114,7 +116,7 @@ TEST_F(Faults, AReadOnlyProgramFolderStillStarts)
     ::chmod(QFile::encodeName(dep.folder()).constData(), 0555);
     const ChildResult r = runChild({"start", dep.folder()});
     EXPECT_EQ(r.exitCode, 0);
-    const QString expected = app::iniNotWritableText(dep.paths().iniPath(), qt_error_string(EACCES));
+    const QString expected = app::iniNotWritableText(dep.paths().iniPath(), data::systemErrorText(EACCES));
     EXPECT_EQ(r.lines, QStringList({"prompt " + QString(expected).replace('\n', "\\n")}));
     EXPECT_FALSE(QFile::exists(dep.paths().iniPath()));
     ::chmod(QFile::encodeName(dep.folder()).constData(), 0755);

@@ -25,11 +25,10 @@ const QString kFormat4 = QStringLiteral("标签4-60*45");
 class LogWatchingPrinter : public test::FakeLabelPrinter {
 public:
     LogWatchingPrinter(data::Database& db) : db_(db) {}
-    printers::PrintJobResult print(const report::Report& report, const report::ReportData& data, int copies,
-                                   const QString& title) override
+    printers::PrintJobResult printLabels(const QList<labels::LabelCopies>& labels, const QString& title) override
     {
         rowsAtJob << db_.scalar("select count(*) from detail").toInt();
-        return test::FakeLabelPrinter::print(report, data, copies, title);
+        return test::FakeLabelPrinter::printLabels(labels, title);
     }
     QList<int> rowsAtJob;
 

@@ -250,7 +250,7 @@ TEST(ProgramRuns, QueueLogReportExportAndUsersAgreeFromSetUpToInitialisation)
         EXPECT_TRUE(control(&w, "Frame5")->isHidden());
     }));
 
-    // The queue got one job per printed record, with the quantity as copies, and the log one row each.
+    // The queue got one job per printed record, each label a page of it, and the log one row each.
     for (const Item& item : items) {
         if (item.number.isEmpty())
             continue;
@@ -261,7 +261,8 @@ TEST(ProgramRuns, QueueLogReportExportAndUsersAgreeFromSetUpToInitialisation)
         }
         const auto job = tp.waitForJob(labelQueue, "bq2 " + item.number);
         ASSERT_TRUE(job) << item.number.toStdString();
-        EXPECT_EQ(job->copies(), item.quantity);
+        EXPECT_EQ(job->copies(), 1);
+        EXPECT_EQ(job->pageSizes().size(), item.quantity);
         EXPECT_TRUE(job->text().contains(item.number));
         if (item.price == "12.5") {
             // "12", "." and "50": the decimal point is the only full stop on the label.
@@ -287,7 +288,7 @@ TEST(ProgramRuns, QueueLogReportExportAndUsersAgreeFromSetUpToInitialisation)
     }));
     const auto clerkJob = tp.waitForJob(labelQueue, "bq2 " + clerkItem);
     ASSERT_TRUE(clerkJob);
-    EXPECT_EQ(clerkJob->copies(), 4);
+    EXPECT_EQ(clerkJob->pageSizes().size(), 4);
 
     // Evening: the administrator, with the new password, sees both users in the report,
     // then initialises the system.

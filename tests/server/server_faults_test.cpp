@@ -28,10 +28,9 @@ labels::LabelRequest record(const QString& item)
 class StoppingPrinter : public test::FakeLabelPrinter {
 public:
     StoppingPrinter(test::TestServer& server, int jobs) : server_(server), jobs_(jobs) {}
-    printers::PrintJobResult print(const report::Report& report, const report::ReportData& data, int copies,
-                                   const QString& title) override
+    printers::PrintJobResult printLabels(const QList<labels::LabelCopies>& labels, const QString& title) override
     {
-        const printers::PrintJobResult job = FakeLabelPrinter::print(report, data, copies, title);
+        const printers::PrintJobResult job = FakeLabelPrinter::printLabels(labels, title);
         if (lastJobId == jobs_)
             EXPECT_TRUE(server_.stop()) << server_.error().toStdString();
         return job;

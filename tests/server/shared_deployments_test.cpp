@@ -48,12 +48,11 @@ void printLabel(core::AppContext& ctx, const QString& user, const QString& item,
 // program would while this one is about to send the job.
 class HeldPrinter : public test::FakeLabelPrinter {
 public:
-    printers::PrintJobResult print(const report::Report& report, const report::ReportData& data, int copies,
-                                   const QString& title) override
+    printers::PrintJobResult printLabels(const QList<labels::LabelCopies>& labels, const QString& title) override
     {
         if (meanwhile)
             meanwhile();
-        return FakeLabelPrinter::print(report, data, copies, title);
+        return FakeLabelPrinter::printLabels(labels, title);
     }
     std::function<void()> meanwhile;
 };

@@ -120,9 +120,7 @@ TEST_P(BadWorkbook, IsRefusedWithAnError)
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, BadWorkbook,
                          testing::Values("not_a_workbook.xls", "truncated.xls", "truncated.xlsx", "absurd_rows.xlsx",
-                                         "missing.xls", "encrypted.xls",
-                                         // 300 MiB of shared strings: refused before inflating
-                                         "bomb_shared_strings.xlsx"));
+                                         "missing.xls", "encrypted.xls"));
 
 TEST(WorkbookInput, AFolderOrAFifoIsRefusedAtOnce)
 {
@@ -134,11 +132,16 @@ TEST(WorkbookInput, AFolderOrAFifoIsRefusedAtOnce)
 }
 
 // One table of shared strings named by 40 relationships is read once (forty times would
-// pass the workbook's inflation budget); entities a DOCTYPE defines are never expanded.
+// pass the workbook's inflation budget), and a table of 300 MiB in pieces, not held;
+// entities a DOCTYPE defines are never expanded.
 TEST(WorkbookInput, SharedPartsAreReadOnceAndEntitiesNotExpanded)
 {
     const auto links = openWorkbook(fixturePath("shared_strings_links.xlsx"));
     EXPECT_EQ(links->cell(1, 12).text(), "打印数量");
+    int pieces = 0;
+    const auto bomb = openWorkbook(fixturePath("bomb_shared_strings.xlsx"), [&] { ++pieces; });
+    EXPECT_EQ(bomb->cell(1, 12).text(), "打印数量");
+    EXPECT_GE(pieces, 300);
     const auto laughs = openWorkbook(fixturePath("entity_laughs.xlsx"));
     EXPECT_EQ(laughs->cell(1, 1).text(), "货号&lol9;");
     EXPECT_EQ(laughs->cell(1, 2).text(), "&lol9;");
@@ -183,9 +186,9 @@ TEST(FuzzFindings, AreReadOrRefusedWithoutCrashing)
             SCOPED_TRACE(file.toStdString());
             ++inputs;
             if (QString(target) == "fuzz_xls_reader") {
-                readAll(file, openXlsWorkbook);
+                readAll(file, [](const QString& f) { return openXlsWorkbook(f); });
             } else if (QString(target) == "fuzz_xlsx_reader") {
-                readAll(file, openXlsxWorkbook);
+                readAll(file, [](const QString& f) { return openXlsxWorkbook(f); });
             } else {
                 QFile f(file);
                 ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -33,6 +33,36 @@ QStringList readBarcodes(const QImage& image)
     return zbarimg({file});
 }
 
+QImage oneBit(const QImage& image)
+{
+    QImage out(image.size(), QImage::Format_Mono);
+    out.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    out.setDotsPerMeterX(image.dotsPerMeterX());
+    out.setDotsPerMeterY(image.dotsPerMeterY());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            out.setPixel(x, y, qGray(image.pixel(x, y)) < 128 ? 1 : 0);
+    return out;
+}
+
+QList<int> barRuns(const QImage& image, int y)
+{
+    QList<int> runs;
+    bool black = false;
+    for (int x = 0; x < image.width(); ++x) {
+        const bool here = qGray(image.pixel(x, y)) < 128;
+        if (runs.isEmpty() && !here)
+            continue;
+        if (runs.isEmpty() || here != black)
+            runs.append(0);
+        black = here;
+        ++runs.last();
+    }
+    if (!runs.isEmpty() && !black)
+        runs.removeLast();
+    return runs;
+}
+
 QStringList readBarcodesInPdf(const QString& pdfPath)
 {
     QTemporaryDir dir;

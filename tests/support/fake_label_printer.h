@@ -24,18 +24,7 @@ public:
     QSize pageTwips() override { return page; }
     QString deviceName() override { return "FakeLabel"; }
     QMargins unprintableTwips(const std::function<QMargins()>&) override { return border; }
-    printers::PrintJobResult print(const report::Report& report, const report::ReportData&, int copies,
-                                   const QString& title) override
-    {
-        calls << QString("print %1").arg(copies);
-        jobTitles << title;
-        titles << QString(title).remove(QRegularExpression(" #\\d+$"));
-        if (!refusal.isEmpty())
-            return printers::PrintJobResult{0, refusal};
-        printed << report;
-        busyLeft = busyPolls;
-        return printers::PrintJobResult{++lastJobId, {}};
-    }
+    int dotsPerInch() override { return dpi; }
     printers::PrintJobResult printLabels(const QList<labels::LabelCopies>& labels, const QString& title) override
     {
         int pages = 0;
@@ -48,6 +37,7 @@ public:
             return printers::PrintJobResult{0, refusal};
         for (const labels::LabelCopies& l : labels)
             printed << l.label;
+        busyLeft = busyPolls;
         return printers::PrintJobResult{++lastJobId, {}};
     }
     std::optional<QList<printers::SpoolerJob>> jobHistory() override { return history; }
@@ -59,6 +49,7 @@ public:
     int busyLeft = 0;
     int polls = 0;
     int maxCopies = 9999;
+    int dpi = 203;
     int lastJobId = 0;
     QString refusal;
     QStringList calls;
