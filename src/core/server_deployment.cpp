@@ -159,7 +159,7 @@ void secureServerDeployment(const Paths& paths, data::ServerSettings admin)
     data::Transaction t(db);
     const DeploymentRole role = makeRole(db, settings, admin);
     t.commit();
-    // The pgpass file may hold the password the deployment logs in with until now.
+    // Only now: until the role is made the deployment logs in with what the file may hold.
     storeRolePassword(paths, admin.url, role);
     data::ServerSettings server = settings.server;
     server.url = admin.url;
