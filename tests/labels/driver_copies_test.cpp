@@ -51,7 +51,7 @@ TEST(DriverQueueCopies, EveryLabelOfARecordReachesTheEpl2Printer)
     test::writeDesignedFieldWidths(dep.paths().iniPath());
     labels::LabelTemplates templates;
     labels::CupsLabelPrinter printer(nullptr);
-    labels::LabelRun run{dep.db(), dep.db(), dep.paths().iniPath(), templates, printer};
+    labels::LabelRun run{dep.db(), dep.db(), dep.paths().iniPath(), templates, printer, rec};
     for (int copies : {2, 3}) {
         SCOPED_TRACE(copies);
         const QString item = TestPrinter::uniqueTitle("E");
