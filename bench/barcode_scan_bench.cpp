@@ -82,7 +82,7 @@ void BM_BarcodesScanAsPrinted(benchmark::State& state)
     labels::seedLayoutSettings(dep.db, ini);
     labels::LabelTemplates templates;
     labels::CupsLabelPrinter printer(nullptr);
-    labels::LabelRun run{dep.db, dep.db, ini, templates, printer};
+    labels::LabelRun run{dep.db, dep.db, ini, templates, printer, ui::prompts()};
     const QString format = labels::formatNames()[listIndex];
     const labels::PanelValues at =
         labels::LoadFieldSetting(dep.db, format, labels::kBarcodeField, templates, listIndex);

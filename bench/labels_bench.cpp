@@ -15,6 +15,7 @@
 
 #include "bench_deployment.h"
 #include "support/fake_label_printer.h"
+#include "ui/prompts.h"
 
 using namespace bexil;
 
@@ -54,7 +55,7 @@ labels::LabelRequest requestFor(int format)
 void BM_PrepareAndRenderToImage(benchmark::State& state)
 {
     Fixture& f = fixture();
-    labels::LabelRun run{f.dep.db, f.dep.db, f.dep.paths.iniPath(), f.templates, f.printer};
+    labels::LabelRun run{f.dep.db, f.dep.db, f.dep.paths.iniPath(), f.templates, f.printer, ui::prompts()};
     const QSize page = f.printer.pageTwips();
     for (auto _ : state) {
         report::Report& label = labels::prepareLabel(run, requestFor(int(state.range(0))), page);
@@ -68,7 +69,7 @@ BENCHMARK(BM_PrepareAndRenderToImage)->DenseRange(0, 4)->Unit(benchmark::kMillis
 void BM_PrepareAndJobDocument(benchmark::State& state)
 {
     Fixture& f = fixture();
-    labels::LabelRun run{f.dep.db, f.dep.db, f.dep.paths.iniPath(), f.templates, f.printer};
+    labels::LabelRun run{f.dep.db, f.dep.db, f.dep.paths.iniPath(), f.templates, f.printer, ui::prompts()};
     const QSize page = f.printer.pageTwips();
     printers::PrintJobRequest job;
     job.title = "bench";
@@ -88,7 +89,7 @@ BENCHMARK(BM_PrepareAndJobDocument)->DenseRange(0, 4)->Unit(benchmark::kMillisec
 void BM_PrepareAndJobDocumentNewText(benchmark::State& state)
 {
     Fixture& f = fixture();
-    labels::LabelRun run{f.dep.db, f.dep.db, f.dep.paths.iniPath(), f.templates, f.printer};
+    labels::LabelRun run{f.dep.db, f.dep.db, f.dep.paths.iniPath(), f.templates, f.printer, ui::prompts()};
     const QSize page = f.printer.pageTwips();
     printers::PrintJobRequest job;
     job.title = "bench";
@@ -116,7 +117,7 @@ BENCHMARK(BM_PrepareAndJobDocumentNewText)->DenseRange(0, 4)->Unit(benchmark::kM
 void BM_RunLabelAndJobDocument(benchmark::State& state)
 {
     Fixture& f = fixture();
-    labels::LabelRun run{f.dep.db, f.dep.db, f.dep.paths.iniPath(), f.templates, f.printer};
+    labels::LabelRun run{f.dep.db, f.dep.db, f.dep.paths.iniPath(), f.templates, f.printer, ui::prompts()};
     const QSize page = f.printer.pageTwips();
     printers::PrintJobRequest job;
     job.title = "bench";

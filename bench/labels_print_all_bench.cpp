@@ -126,7 +126,7 @@ void BM_PrintAllToTestQueue(benchmark::State& state)
     test::writeDesignedFieldWidths(dep.paths.iniPath());
     labels::LabelTemplates templates;
     TimedPrinter printer;
-    labels::LabelRun run{dep.db, dep.db, dep.paths.iniPath(), templates, printer};
+    labels::LabelRun run{dep.db, dep.db, dep.paths.iniPath(), templates, printer, ui::prompts()};
     const int records = int(state.range(0));
     const QString format = labels::formatNames()[3];
 
@@ -183,7 +183,7 @@ void BM_PrintAllAsOneJobBesideLp(benchmark::State& state)
     test::writeDesignedFieldWidths(dep.paths.iniPath());
     labels::LabelTemplates templates;
     labels::CupsLabelPrinter printer(nullptr);
-    labels::LabelRun run{dep.db, dep.db, dep.paths.iniPath(), templates, printer};
+    labels::LabelRun run{dep.db, dep.db, dep.paths.iniPath(), templates, printer, ui::prompts()};
     const QString format = labels::formatNames()[3];
     // The first item number tells this run's job from those the printer kept before.
     const QString first = test::TestPrinter::uniqueTitle("A");
@@ -243,7 +243,7 @@ void BM_WaitWhileAJobIsHeld(benchmark::State& state)
         QElapsedTimer wall;
         const double cpuBefore = cpuSeconds();
         wall.start();
-        const bool idle = labels::waitForIdlePrinter(printer, [&] { return wall.elapsed() >= waitMs; });
+        const bool idle = labels::waitForIdlePrinter(printer, prompts, [&] { return wall.elapsed() >= waitMs; });
         const double cpu = cpuSeconds() - cpuBefore;
         const double seconds = wall.nsecsElapsed() / 1e9;
         if (idle)

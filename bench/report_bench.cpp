@@ -8,8 +8,8 @@
 #include <QTest>
 #include <map>
 
-#include "report/pages_view.h"
-#include "report/report_preview.h"
+#include "report_ui/pages_view.h"
+#include "report_ui/report_preview.h"
 
 #include "stats_fixture.h"
 

@@ -41,7 +41,7 @@ int printChild(const QString& folder, int process, int labels)
     ctx.database().execute("update 公司信息 set cuuser = ?", {QString("U%1").arg(process)});
     test::FakeLabelPrinter printer;
     labels::LabelTemplates templates;
-    labels::LabelRun run{ctx.shared(), ctx.database(), ctx.iniPath(), templates, printer};
+    labels::LabelRun run{ctx.shared(), ctx.database(), ctx.iniPath(), templates, printer, ui::prompts()};
     labels::PrintAllLabels(run, labels + 1, [&](int row) {
         return labels::LabelRequest{2,
                                     kFormat3,

@@ -11,6 +11,7 @@
 #include "labels/layout_settings.h"
 #include "labels/tags_pdf.h"
 #include "support/fake_label_printer.h"
+#include "ui/prompts.h"
 
 #include "bench_deployment.h"
 
@@ -47,7 +48,7 @@ void BM_TagsToPdf(benchmark::State& state)
     labels::seedLayoutSettings(dep.db, dep.paths.iniPath());
     labels::LabelTemplates templates;
     test::FakeLabelPrinter printer;
-    labels::LabelRun run{dep.db, dep.db, dep.paths.iniPath(), templates, printer};
+    labels::LabelRun run{dep.db, dep.db, dep.paths.iniPath(), templates, printer, ui::prompts()};
     const QList<labels::LabelRequest> all = records(int(state.range(0)));
     const bool a4 = state.range(1) != 0;
     const std::optional<labels::A4Sheet> sheet =

@@ -22,7 +22,7 @@ printers::PrintJobRequest labelJob(const QString& title)
     printers::PrintJobRequest job = printers::currentPrinterJob(title);
     job.copies = 1;
     job.orientation = QPageLayout::Portrait;
-    job.duplex = QPrinter::DuplexNone;
+    job.duplex = printers::Sides::OneSided;
     return job;
 }
 

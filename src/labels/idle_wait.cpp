@@ -6,7 +6,6 @@
 
 #include "labels/label_printer.h"
 #include "printers/printer_services.h"
-#include "ui/prompts.h"
 
 namespace bexil::labels {
 namespace {
@@ -36,9 +35,9 @@ bool IdleWait::untilIdle(const StopRequested& stop)
     timer.setTimerType(Qt::PreciseTimer);
     bool idle = false;
     const auto poll = [&] {
-        if (!ui::prompts().isNoticeOpen())
-            ui::prompts().showNoticeDocked(QStringLiteral("打印进行中..."), QString(), QStringLiteral("打印提示"),
-                                           false, 3000);
+        if (!notices_.isNoticeOpen())
+            notices_.showNoticeDocked(QStringLiteral("打印进行中..."), QString(), QStringLiteral("打印提示"), false,
+                                      3000);
         if (stop && stop())
             return true;
         const qint64 askedMs = elapsed.elapsed();
@@ -59,6 +58,9 @@ bool IdleWait::untilIdle(const StopRequested& stop)
     return idle;
 }
 
-bool waitForIdlePrinter(LabelPrinter& printer, const StopRequested& stop) { return IdleWait(printer).untilIdle(stop); }
+bool waitForIdlePrinter(LabelPrinter& printer, notices::Notices& notices, const StopRequested& stop)
+{
+    return IdleWait(printer, notices).untilIdle(stop);
+}
 
 }  // namespace bexil::labels

@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 
+#include "notices/notices.h"
+
 namespace bexil::labels {
 
 class LabelPrinter;
@@ -30,16 +32,17 @@ int nextPollMs(qint64 elapsedMs, std::optional<qint64> expectedMs);
 // busy teaches the next one: the printer was last seen busy that long after the wait began.
 class IdleWait {
 public:
-    explicit IdleWait(LabelPrinter& printer) : printer_(printer) {}
+    IdleWait(LabelPrinter& printer, notices::Notices& notices) : printer_(printer), notices_(notices) {}
     // Returns false when stopped before the printer was idle.
     bool untilIdle(const StopRequested& stop = {});
 
 private:
     LabelPrinter& printer_;
+    notices::Notices& notices_;
     std::optional<qint64> expectedMs_;
 };
 
 // One wait, as the first of a run.
-bool waitForIdlePrinter(LabelPrinter& printer, const StopRequested& stop = {});
+bool waitForIdlePrinter(LabelPrinter& printer, notices::Notices& notices, const StopRequested& stop = {});
 
 }  // namespace bexil::labels

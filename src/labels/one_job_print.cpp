@@ -1,13 +1,9 @@
 #include "labels/one_job_print.h"
 
-#include <QCheckBox>
-#include <QSignalBlocker>
-
 #include "core/ini_file.h"
 #include "data/database.h"
 #include "labels/label_printer.h"
 #include "labels/print_log.h"
-#include "ui/prompts.h"
 
 namespace bexil::labels {
 namespace {
@@ -33,7 +29,7 @@ QList<JobRecord> checkedRecords(LabelRun& run, const QList<LabelRequest>& record
     QList<JobRecord> out;
     for (const LabelRequest& r : records) {
         const QString itemNumber = r.record.text(data::kItemNumberField);
-        const RecordCopies copies = recordCopies(printer, r, maxCopies);
+        const RecordCopies copies = recordCopies(printer, run.notices, r, maxCopies);
         if (copies.outcome == LabelOutcome::Refused)
             refused << RefusedRecord{itemNumber, copies.refusal};
         if (!copies.ready())
@@ -58,30 +54,22 @@ QString jobTitle(const QList<JobRecord>& records)
 
 bool oneJobPrintChosen(const QString& iniPath) { return core::ReadIni(iniPath, kSection, kKey) == "1"; }
 
-void bindOneJobChoice(QCheckBox* choice, const QString& iniPath)
+bool writeOneJobPrintChoice(const QString& iniPath, bool chosen)
 {
-    choice->setChecked(oneJobPrintChosen(iniPath));
-    // The state, not the click: a screen reader's toggle action checks the box without one.
-    QObject::connect(choice, &QCheckBox::toggled, choice, [choice, iniPath](bool checked) {
-        if (core::WriteIni(iniPath, kSection, kKey, checked ? "1" : "0"))
-            return;
-        const QSignalBlocker back(choice);
-        choice->setChecked(!checked);
-        ui::prompts().showNotice(QString(), QStringLiteral("设置无法保存到") + iniPath, true, 3000);
-    });
+    return core::WriteIni(iniPath, kSection, kKey, chosen ? "1" : "0");
 }
 
 int PrintAllAsOneJob(LabelRun& run, const QList<LabelRequest>& records, const StopRequested& stop)
 {
-    settlePrintLog(run.db, run.printer);
-    if (!waitForIdlePrinter(run.printer, stop))
+    settlePrintLog(run.db, run.printer, run.notices);
+    if (!waitForIdlePrinter(run.printer, run.notices, stop))
         return 0;
     run.printer.setPortrait();
     QList<RefusedRecord> refused;
     const QList<JobRecord> job = checkedRecords(run, records, refused);
     if (job.isEmpty()) {
-        tellRefusedRecords(refused);
-        tellRunFinished();
+        tellRefusedRecords(run.notices, refused);
+        tellRunFinished(run.notices);
         return 0;
     }
 
@@ -106,17 +94,17 @@ int PrintAllAsOneJob(LabelRun& run, const QList<LabelRequest>& records, const St
 
     data::Transaction t(run.db);
     if (sent.accepted())
-        confirmPrints(run.db, rows, sent.jobId);
+        confirmPrints(run.db, rows, sent.jobId, run.notices);
     else
         for (const PendingPrint& row : rows)
             dropPrint(run.db, row.row);
     t.commit();
-    tellRefusedRecords(refused);
+    tellRefusedRecords(run.notices, refused);
     if (!sent.accepted()) {
-        reportJobFailure(sent.error);
+        reportJobFailure(run.notices, sent.error);
         return 0;
     }
-    tellRunFinished();
+    tellRunFinished(run.notices);
     return sent.jobId;
 }
 

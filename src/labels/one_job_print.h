@@ -5,17 +5,13 @@
 
 #include "labels/print_run.h"
 
-class QCheckBox;
-
 namespace bexil::labels {
 
 // Whether "打印全部" sends the whole run as one job: key "合并打印作业" of section "系统"
 // ("1"); off when absent.
 bool oneJobPrintChosen(const QString& iniPath);
-// The label-settings panel's choice: shows the key and writes it whenever the box's state
-// changes, by click, key or screen reader (a file that cannot be written gets a notice and
-// the box goes back).
-void bindOneJobChoice(QCheckBox* choice, const QString& iniPath);
+// Writes the key ("1" or "0"); false when the file cannot be written.
+bool writeOneJobPrintChoice(const QString& iniPath, bool chosen);
 
 // "打印全部" as one job: settles the print log's pending rows, waits once for an idle
 // printer (a stop ends it silently), then checks every record as the per-record run does,

@@ -11,7 +11,6 @@
 #include "data/database.h"
 #include "data/numbers.h"
 #include "labels/label_printer.h"
-#include "ui/prompts.h"
 
 namespace bexil::labels {
 namespace {
@@ -70,7 +69,7 @@ QString pendingJobTitle(const QString& title, const PendingPrint& pending)
     return title + tokenSuffix(pending.token);
 }
 
-int confirmPrints(data::Database& db, const QList<PendingPrint>& rows, int jobId)
+int confirmPrints(data::Database& db, const QList<PendingPrint>& rows, int jobId, notices::Notices& notices)
 {
     int restored = 0;
     for (const PendingPrint& row : rows)
@@ -79,11 +78,14 @@ int confirmPrints(data::Database& db, const QList<PendingPrint>& rows, int jobId
             ++restored;
         }
     if (restored > 0)
-        ui::prompts().showNotice(QStringLiteral("打印日志"), restoredPrintsText(restored, jobId), false, 0);
+        notices.showNotice(QStringLiteral("打印日志"), restoredPrintsText(restored, jobId), false, 0);
     return restored;
 }
 
-int confirmPrint(data::Database& db, const PendingPrint& row, int jobId) { return confirmPrints(db, {row}, jobId); }
+int confirmPrint(data::Database& db, const PendingPrint& row, int jobId, notices::Notices& notices)
+{
+    return confirmPrints(db, {row}, jobId, notices);
+}
 
 QString restoredPrintsText(int rows, int jobId)
 {
@@ -147,11 +149,11 @@ QString removedPrintsText(const SettledPrints& settled)
         .arg(data::formatNumber(settled.removedLabels));
 }
 
-void settlePrintLog(data::Database& db, LabelPrinter& printer)
+void settlePrintLog(data::Database& db, LabelPrinter& printer, notices::Notices& notices)
 {
     const SettledPrints settled = settlePendingPrints(db, printer);
     if (settled.removedRows > 0)
-        ui::prompts().showNotice(QStringLiteral("打印日志"), removedPrintsText(settled), false, 0);
+        notices.showNotice(QStringLiteral("打印日志"), removedPrintsText(settled), false, 0);
 }
 
 void exitAtTestPoint(const char* point)

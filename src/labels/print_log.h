@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "notices/notices.h"
+
 namespace bexil::data {
 class Database;
 }
@@ -31,8 +33,8 @@ QString pendingJobTitle(const QString& title, const PendingPrint& pending);
 // The rows' job is in the spooler with its document: the rows hold the job's id. A row
 // that is no longer there (another program took it for one whose job never went out) is
 // stored again, confirmed, and the user is told. Returns how many were stored again.
-int confirmPrints(data::Database& db, const QList<PendingPrint>& rows, int jobId);
-int confirmPrint(data::Database& db, const PendingPrint& row, int jobId);
+int confirmPrints(data::Database& db, const QList<PendingPrint>& rows, int jobId, notices::Notices& notices);
+int confirmPrint(data::Database& db, const PendingPrint& row, int jobId, notices::Notices& notices);
 // The notice about rows stored again.
 QString restoredPrintsText(int rows, int jobId);
 // The row's job never reached the spooler.
@@ -58,7 +60,7 @@ SettledPrints settlePendingPrints(data::Database& db, LabelPrinter& printer);
 QString removedPrintsText(const SettledPrints& settled);
 
 // settlePendingPrints, and a notice when rows were removed.
-void settlePrintLog(data::Database& db, LabelPrinter& printer);
+void settlePrintLog(data::Database& db, LabelPrinter& printer, notices::Notices& notices);
 
 // For the kill tests: BEXIL_TEST_EXIT_AT=point[:n] ends the process at once the n-th time
 // (the first without n) the print run passes that point ("pending": the row is stored and no

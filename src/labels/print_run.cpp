@@ -15,7 +15,6 @@
 #include "printers/printer_services.h"
 #include "report/ink_bounds.h"
 #include "report/report_data.h"
-#include "ui/prompts.h"
 
 namespace bexil::labels {
 namespace {
@@ -30,9 +29,9 @@ const QString kOutsidePrintableArea = QStringLiteral("标签超出打印机的�
 constexpr int kCopiesField = std::numeric_limits<qint16>::max();
 
 // Docked while the notice window is open, modal otherwise.
-void tell(const QString& dockedHeading, const QString& modalHeading, const QString& message, int modalMs)
+void tell(notices::Notices& p, const QString& dockedHeading, const QString& modalHeading, const QString& message,
+          int modalMs)
 {
-    ui::Prompts& p = ui::prompts();
     if (p.isNoticeOpen())
         p.showNoticeDocked(dockedHeading, message, kCaption, false, 3000);
     else
@@ -40,10 +39,10 @@ void tell(const QString& dockedHeading, const QString& modalHeading, const QStri
 }
 
 // A record the printer cannot take as asked: the run goes on with the next one.
-QString refuse(LabelPrinter& printer, const QString& message)
+QString refuse(notices::Notices& notices, LabelPrinter& printer, const QString& message)
 {
     const QString device = printer.deviceName();
-    tell(kPrinting + " 你选择的打印机为:" + device, "你选择的打印机为:" + device, message, 3000);
+    tell(notices, kPrinting + " 你选择的打印机为:" + device, "你选择的打印机为:" + device, message, 3000);
     return message;
 }
 
@@ -69,7 +68,7 @@ printers::PrintJobResult printLogged(LabelRun& run, const LabelCopies& labels, c
         return job;
     }
     exitAtTestPoint("accepted");
-    confirmPrint(run.db, pending, job.jobId);
+    confirmPrint(run.db, pending, job.jobId, run.notices);
     return job;
 }
 
@@ -139,21 +138,22 @@ QString heightRefusal(QSize pageTwips, const report::Report& label)
     return QString("纸张高度%1小于报表高度%2,请重新选择纸张或打印机").arg(pageTwips.height()).arg(needed);
 }
 
-RecordCopies recordCopies(LabelPrinter& printer, const LabelRequest& request, std::optional<int> maxCopies)
+RecordCopies recordCopies(LabelPrinter& printer, notices::Notices& notices, const LabelRequest& request,
+                          std::optional<int> maxCopies)
 {
     const QString itemNumber = request.record.text(data::kItemNumberField);
     const double q = data::leadingNumber(request.record.quantity);
     const qint64 copies = data::roundHalfEven(q);
     if (q == 0 || copies < 1) {
         printer.setDefaultCopies(1);
-        tell(kPrinting, QString(), "打印" + itemNumber + ", 打印数量为零跳过打印！", 1000);
+        tell(notices, kPrinting, QString(), "打印" + itemNumber + ", 打印数量为零跳过打印！", 1000);
         return {LabelOutcome::Skipped};
     }
     const int most = maxCopies ? *maxCopies : printer.state().maxCopies;
     const int limit = most > 0 ? qMin(most, kCopiesField) : kCopiesField;
     if (copies > limit)
         return {LabelOutcome::Refused, 0, q,
-                refuse(printer, printers::copiesOverLimit(printer.deviceName(), copies, limit))};
+                refuse(notices, printer, printers::copiesOverLimit(printer.deviceName(), copies, limit))};
     return {LabelOutcome::Printed, int(copies), q};
 }
 
@@ -161,11 +161,11 @@ FittingLabel fittingLabel(LabelRun& run, RunPreparation& prepared, const LabelRe
 {
     const report::Report& tpl = prepared.prepare(request, page);
     if (page.width() < tpl.width)
-        return {std::nullopt, refuse(run.printer, kTooNarrow)};
+        return {std::nullopt, refuse(run.notices, run.printer, kTooNarrow)};
     if (const QString tooLow = heightRefusal(page, tpl); !tooLow.isEmpty())
-        return {std::nullopt, refuse(run.printer, tooLow)};
+        return {std::nullopt, refuse(run.notices, run.printer, tooLow)};
     if (const QString noBarcode = barcodeRefusal(tpl); !noBarcode.isEmpty()) {
-        tell(kPrinting, QString(), noBarcode, 3000);
+        tell(run.notices, kPrinting, QString(), noBarcode, 3000);
         return {std::nullopt, noBarcode};
     }
     report::Report label = tpl;
@@ -175,31 +175,30 @@ FittingLabel fittingLabel(LabelRun& run, RunPreparation& prepared, const LabelRe
     return {std::move(label), {}};
 }
 
-void tellRefusedRecords(const QList<RefusedRecord>& refused)
+void tellRefusedRecords(notices::Notices& notices, const QList<RefusedRecord>& refused)
 {
     if (refused.isEmpty())
         return;
     QStringList lines;
     for (const RefusedRecord& r : refused)
         lines << r.itemNumber + "：" + r.reason;
-    ui::prompts().showNotice(QString("以下%1条记录没有打印:").arg(refused.size()), lines.join('\n'), false, 3000);
+    notices.showNotice(QString("以下%1条记录没有打印:").arg(refused.size()), lines.join('\n'), false, 3000);
 }
 
-void reportJobFailure(const QString& message)
+void reportJobFailure(notices::Notices& p, const QString& message)
 {
-    ui::Prompts& p = ui::prompts();
     if (p.isNoticeOpen())
         p.showNoticeDocked(kFailed, message, kCaption, false, 3000);
     else
         p.showNotice(kFailed, message, false, 3000);
 }
 
-void tellRunFinished()
+void tellRunFinished(notices::Notices& notices)
 {
-    if (ui::prompts().isNoticeOpen())
-        ui::prompts().showNoticeDocked(kPrinting, QStringLiteral("打印完毕"), kCaption, true, 3000);
+    if (notices.isNoticeOpen())
+        notices.showNoticeDocked(kPrinting, QStringLiteral("打印完毕"), kCaption, true, 3000);
     else
-        ui::prompts().showNotice(QString(), QStringLiteral("打印完毕"), true, 3000);
+        notices.showNotice(QString(), QStringLiteral("打印完毕"), true, 3000);
 }
 
 namespace {
@@ -211,7 +210,7 @@ LabelPrintResult printRecord(LabelRun& run, RunPreparation& prepared, const Labe
     LabelPrinter& printer = run.printer;
     const QString itemNumber = request.record.text(data::kItemNumberField);
     printer.setPortrait();
-    const RecordCopies copies = recordCopies(printer, request);
+    const RecordCopies copies = recordCopies(printer, run.notices, request);
     if (copies.outcome == LabelOutcome::Refused)
         refused << RefusedRecord{itemNumber, copies.refusal};
     if (!copies.ready())
@@ -227,10 +226,11 @@ LabelPrintResult printRecord(LabelRun& run, RunPreparation& prepared, const Labe
     const printers::PrintJobResult job = printLogged(run, LabelCopies{tpl, copies.copies}, tpl.name + " " + itemNumber,
                                                      request.logFormat, copies.quantity);
     if (!job.accepted()) {
-        reportJobFailure(job.error);
+        reportJobFailure(run.notices, job.error);
         return {LabelOutcome::Failed};
     }
-    tell(kPrinting, QString(), "打印" + itemNumber + "完毕! 共" + data::formatNumber(copies.quantity) + "张", 1000);
+    tell(run.notices, kPrinting, QString(),
+         "打印" + itemNumber + "完毕! 共" + data::formatNumber(copies.quantity) + "张", 1000);
     printer.setDefaultCopies(1);
     return {LabelOutcome::Printed, job.jobId};
 }
@@ -239,7 +239,7 @@ LabelPrintResult printRecord(LabelRun& run, RunPreparation& prepared, const Labe
 
 LabelPrintResult PrintCurrentLabel(LabelRun& run, const LabelRequest& request)
 {
-    settlePrintLog(run.db, run.printer);
+    settlePrintLog(run.db, run.printer, run.notices);
     RunPreparation prepared(run);
     QList<RefusedRecord> refused;  // its one refusal is its message
     return printRecord(run, prepared, request, refused);
@@ -248,21 +248,21 @@ LabelPrintResult PrintCurrentLabel(LabelRun& run, const LabelRequest& request)
 void PrintAllLabels(LabelRun& run, int rowCount, const std::function<LabelRequest(int gridRow)>& showRow,
                     const StopRequested& stop)
 {
-    settlePrintLog(run.db, run.printer);
+    settlePrintLog(run.db, run.printer, run.notices);
     RunPreparation prepared(run);
-    IdleWait wait(run.printer);
+    IdleWait wait(run.printer, run.notices);
     QList<RefusedRecord> refused;
     for (int row = 1; row < rowCount; ++row) {
         const LabelRequest request = showRow(row);
         if (!wait.untilIdle(stop))
             return;
         if (printRecord(run, prepared, request, refused).outcome == LabelOutcome::Failed) {
-            tellRefusedRecords(refused);
+            tellRefusedRecords(run.notices, refused);
             return;
         }
     }
-    tellRefusedRecords(refused);
-    tellRunFinished();
+    tellRefusedRecords(run.notices, refused);
+    tellRunFinished(run.notices);
 }
 
 }  // namespace bexil::labels

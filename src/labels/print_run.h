@@ -9,6 +9,7 @@
 #include "data/label_record.h"
 #include "labels/fill_label.h"
 #include "labels/idle_wait.h"
+#include "notices/notices.h"
 #include "report/report_model.h"
 
 namespace bexil::data {
@@ -35,6 +36,7 @@ struct LabelRun {
     QString iniPath;
     LabelTemplates& templates;
     LabelPrinter& printer;
+    notices::Notices& notices;  // what the run tells and asks the user
 };
 
 // The template of the request's format, prepared for a page: layout settings,
@@ -107,7 +109,7 @@ struct RecordCopies {
     QString refusal;      // the message of a refused count
     bool ready() const { return outcome == LabelOutcome::Printed; }
 };
-RecordCopies recordCopies(LabelPrinter& printer, const LabelRequest& request,
+RecordCopies recordCopies(LabelPrinter& printer, notices::Notices& notices, const LabelRequest& request,
                           std::optional<int> maxCopies = std::nullopt);
 
 // A copy of the record's label prepared for the page, without the blank bottom of its
@@ -129,12 +131,12 @@ struct RefusedRecord {
 // At the end of a run, before its last message: one notice listing every refused record
 // with its reason, kept until the user closes it (each refusal's own message is replaced
 // by the next one at once). Nothing when none was refused.
-void tellRefusedRecords(const QList<RefusedRecord>& refused);
+void tellRefusedRecords(notices::Notices& notices, const QList<RefusedRecord>& refused);
 
 // A job the spooler did not take: its reason under "打印失败", until the user closes it.
-void reportJobFailure(const QString& message);
+void reportJobFailure(notices::Notices& notices, const QString& message);
 // The end of a print-all run: "打印完毕", docked (closing 3 s later) or modal.
-void tellRunFinished();
+void tellRunFinished(notices::Notices& notices);
 
 // Settles the print log's pending rows (settlePrintLog), then prints the record:
 // portrait; quantity 0 (or fewer than one copy) skipped with its message; copies =

@@ -9,7 +9,6 @@
 #include "labels/print_run.h"
 #include "report/ink_bounds.h"
 #include "report/report_data.h"
-#include "ui/prompts.h"
 
 namespace bexil::labels {
 namespace {
@@ -41,10 +40,10 @@ bool shiftInto(int inkLow, int inkHigh, int low, int high, int& by)
 }
 
 // A choice that cannot be kept holds for this label and is asked again next time.
-void keepChoice(const QString& iniPath, const QString& key, bool shift)
+void keepChoice(notices::Notices& notices, const QString& iniPath, const QString& key, bool shift)
 {
     if (!core::WriteIni(iniPath, kSection, key, shift ? "1" : "0"))
-        ui::prompts().showNotice(QString(), QStringLiteral("设置无法保存到") + iniPath, true, 3000);
+        notices.showNotice(QString(), QStringLiteral("设置无法保存到") + iniPath, true, 3000);
 }
 
 }  // namespace
@@ -102,20 +101,20 @@ bool fitPrintableArea(LabelRun& run, const LabelRequest& request, report::Report
     int dy = 0;
     if (!shiftInto(ink().left(), ink().right(), printable.left(), printable.right(), dx)
         || !shiftInto(ink().top(), ink().bottom(), printable.top(), printable.bottom(), dy))
-        return ui::prompts().askYesNo("标签格式" + request.formatName + "的内容超出打印机" + queue + "的可打印区域（"
-                                          + sides + "），移动后仍会被切掉。\n选“是”按设计打印，选“否”不打印这张标签。",
-                                      ui::MessageIcon::Warning, kTitle);
+        return run.notices.askYesNo("标签格式" + request.formatName + "的内容超出打印机" + queue + "的可打印区域（"
+                                        + sides + "），移动后仍会被切掉。\n选“是”按设计打印，选“否”不打印这张标签。",
+                                    notices::MessageIcon::Warning, kTitle);
 
     const QString key = keyOf(run.printer, request);
     QString kept = core::ReadIni(run.iniPath, kSection, key);
     if (askAgain || (kept != "1" && kept != "0")) {
-        const bool shift = ui::prompts().askYesNo("标签格式" + request.formatName + "有内容落在打印机" + queue
-                                                      + "的不可打印边距内（" + sides
-                                                      + "），按设计打印会被切掉。\n选“是”将标签移入可打印区域，选“否”按"
-                                                        "设计打印。这个选择对该格式和打印机保留。",
-                                                  ui::MessageIcon::Warning, kTitle);
+        const bool shift = run.notices.askYesNo("标签格式" + request.formatName + "有内容落在打印机" + queue
+                                                    + "的不可打印边距内（" + sides
+                                                    + "），按设计打印会被切掉。\n选“是”将标签移入可打印区域，选“否”按"
+                                                      "设计打印。这个选择对该格式和打印机保留。",
+                                                notices::MessageIcon::Warning, kTitle);
         kept = shift ? "1" : "0";
-        keepChoice(run.iniPath, key, shift);
+        keepChoice(run.notices, run.iniPath, key, shift);
     }
     if (kept == "1") {
         label.leftMargin += dx;

@@ -15,11 +15,11 @@
 namespace bexil::printers {
 namespace {
 
-QString sidesOption(QPrinter::DuplexMode duplex)
+QString sidesOption(Sides duplex)
 {
     switch (duplex) {
-    case QPrinter::DuplexLongSide: return "two-sided-long-edge";
-    case QPrinter::DuplexShortSide: return "two-sided-short-edge";
+    case Sides::TwoSidedLongEdge: return "two-sided-long-edge";
+    case Sides::TwoSidedShortEdge: return "two-sided-short-edge";
     default: return "one-sided";
     }
 }
@@ -158,9 +158,9 @@ PrintJobRequest currentPrinterJob(const QString& title)
     request.title = title;
     request.copies = p.copies;
     request.orientation = p.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
-    request.duplex = p.duplex == 2 ? QPrinter::DuplexLongSide
-        : p.duplex == 3            ? QPrinter::DuplexShortSide
-                                   : QPrinter::DuplexNone;
+    request.duplex = p.duplex == 2 ? Sides::TwoSidedLongEdge
+        : p.duplex == 3            ? Sides::TwoSidedShortEdge
+                                   : Sides::OneSided;
     request.paper = p.paper;
     return request;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QPageLayout>
-#include <QPrinter>
 #include <QString>
 #include <functional>
 
@@ -13,6 +12,9 @@ class QPainter;
 
 namespace bexil::printers {
 
+// The sides a job prints on, as IPP "sides" names them.
+enum class Sides { OneSided, TwoSidedLongEdge, TwoSidedShortEdge };
+
 // What one print job asks of the printer. The job always carries its own copies,
 // orientation, paper and sides, so whatever a queue's defaults say (landscape, 5 copies)
 // never changes what the program prints.
@@ -21,7 +23,7 @@ struct PrintJobRequest {
     QString title;    // job name
     int copies = 1;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
-    QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
+    Sides duplex = Sides::OneSided;
     Paper paper;  // the page of every sheet of the job, matched to the queue's media by size
     // The blank room the pages leave at the paper's edges, asked when the paper's size
     // comes with several margins (the one that cuts nothing is taken); none: the usual one.

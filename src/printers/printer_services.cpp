@@ -6,7 +6,6 @@
 #include "printers/cups_queue.h"
 #include "printers/current_printer.h"
 #include "printers/spooler_connection.h"
-#include "ui/prompts.h"
 
 namespace bexil::printers {
 
@@ -103,13 +102,13 @@ void SelectPaper(const QString& formName, qint16 paperCode, qint32 width, qint32
         current.paper = paper;
 }
 
-bool LoadDevMode(const QString& printerName, DevModeCache& cache)
+bool LoadDevMode(const QString& printerName, DevModeCache& cache, notices::Notices& notices)
 {
     DevMode mode;
     if (!readDevMode(printerName, mode)) {
         cache.usable = false;
-        ui::prompts().message("打印机" + printerName + "不可用！请检查是否正确安装了该打印机。",
-                              ui::MessageIcon::Information, "打印机设置");
+        notices.message("打印机" + printerName + "不可用！请检查是否正确安装了该打印机。",
+                        notices::MessageIcon::Information, "打印机设置");
         return false;
     }
     cache.usable = true;

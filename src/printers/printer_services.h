@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "notices/notices.h"
 #include "printers/cups_queue.h"
 #include "printers/field_at.h"
 #include "printers/printer_state.h"
@@ -52,7 +53,7 @@ void SelectPaper(const QString& formName, qint16 paperCode, qint32 width, qint32
 // message "打印机<name>不可用！..." and false. Otherwise cache.usable = true and, when the
 // cache holds another printer's defaults (or none), reads this printer's defaults into it.
 // The setup window passes printerState().devMode.
-bool LoadDevMode(const QString& printerName, DevModeCache& cache);
+bool LoadDevMode(const QString& printerName, DevModeCache& cache, notices::Notices& notices);
 
 // The user's effective default destination; "" when there is none.
 QString DefaultPrinterName();

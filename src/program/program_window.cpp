@@ -5,8 +5,8 @@
 #include "core/app_context.h"
 #include "imports/import_commands.h"
 #include "labels/cups_label_printer.h"
-#include "labels/label_commands.h"
 #include "labels/print_log.h"
+#include "labels_ui/label_commands.h"
 #include "main/main_window.h"
 #include "sheets/temporary_files.h"
 #include "stats/stats_commands.h"
@@ -30,7 +30,7 @@ void tidyAfterKill(core::AppContext& context)
     sheets::setTemporaryRecordFolder(context.paths.temporaryFolder());
     sheets::removeLeftoverTemporaryFiles();
     labels::CupsLabelPrinter spooler(nullptr);
-    labels::settlePrintLog(context.shared(), spooler);
+    labels::settlePrintLog(context.shared(), spooler, ui::prompts());
 }
 
 app::StartupOptions programStartupOptions(const QString& programFolder)

@@ -43,7 +43,7 @@ TEST(BarcodeOnDriverQueue, EveryFormatScansAsItsItemNumberAt203Dpi)
     seedLayoutSettings(dep.db(), ini);
     LabelTemplates templates;
     CupsLabelPrinter printer(nullptr);
-    LabelRun run{dep.db(), dep.db(), ini, templates, printer};
+    LabelRun run{dep.db(), dep.db(), ini, templates, printer, rec};
     EXPECT_EQ(printer.dotsPerInch(), 203);
 
     for (int i = 0; i < formatNames().size(); ++i) {

@@ -50,7 +50,7 @@ TEST(DriverQueueCopies, EveryLabelOfARecordReachesThePrinter)
     test::writeDesignedFieldWidths(dep.paths().iniPath());
     labels::LabelTemplates templates;
     labels::CupsLabelPrinter printer(nullptr);
-    labels::LabelRun run{dep.db(), dep.db(), dep.paths().iniPath(), templates, printer};
+    labels::LabelRun run{dep.db(), dep.db(), dep.paths().iniPath(), templates, printer, rec};
     int logged = 0;
     for (const Case& c :
          {Case{"BexilEpl203", 3, {60, 46}}, Case{"BexilZpl203", 3, {60, 46}}, Case{"BexilDymo203", 0, {45, 109}}}) {

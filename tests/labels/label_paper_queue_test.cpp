@@ -77,7 +77,7 @@ protected:
     test::RecordingPrompts rec;
     CupsLabelPrinter printer{nullptr};
     LabelTemplates templates;
-    LabelRun run{dep.db(), dep.db(), dep.paths().iniPath(), templates, printer};
+    LabelRun run{dep.db(), dep.db(), dep.paths().iniPath(), templates, printer, rec};
 };
 
 }  // namespace

@@ -17,7 +17,7 @@ protected:
     RecordingPrompts rec;
     FakeLabelPrinter printer;
     labels::LabelTemplates templates;
-    labels::LabelRun run{dep.db(), dep.db(), dep.paths().iniPath(), templates, printer};
+    labels::LabelRun run{dep.db(), dep.db(), dep.paths().iniPath(), templates, printer, rec};
 };
 
 }  // namespace bexil::test

@@ -75,14 +75,14 @@ TEST_F(PrintLog, PendingRowsAreSettledByTheSpoolersHistory)
         QList<printers::SpoolerJob>{job(90, halfSent, false, false), job(91, printed, true, true),
                                     job(92, aborted, false, true), job(93, otherDay, true, true, 2 * 86400)};
 
-    settlePrintLog(db, printer);
+    settlePrintLog(db, printer, rec);
     EXPECT_EQ(rows(), (QList<data::Values>{{1, 5, QVariant()}, {2, 6, 7}, {printed.row, 1, 91}}));
     EXPECT_EQ(printer.cancelled, QList<int>({90}));
     EXPECT_EQ(rec.texts(), QStringList({removedPrintsText({4, 11.5})}));
     EXPECT_TRUE(rec.texts()[0].contains("4条") && rec.texts()[0].contains("11.5张")) << rec.texts()[0].toStdString();
     EXPECT_FALSE(rec.recorded[0].autoClose);
 
-    settlePrintLog(db, printer);
+    settlePrintLog(db, printer, rec);
     EXPECT_EQ(rec.recorded.size(), 1);
 }
 
@@ -91,7 +91,7 @@ TEST_F(PrintLog, PendingRowsAreSettledByTheSpoolersHistory)
 TEST_F(PrintLog, PendingRowsWaitForASpoolerThatAnswers)
 {
     const PendingPrint left = logPendingPrint(dep.db(), kUser, kFormat3, 2);
-    settlePrintLog(dep.db(), printer);
+    settlePrintLog(dep.db(), printer, rec);
     EXPECT_EQ(rows(), (QList<data::Values>{{left.row, 2, -left.token}}));
     EXPECT_TRUE(rec.recorded.isEmpty());
 

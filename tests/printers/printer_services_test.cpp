@@ -197,23 +197,23 @@ TEST_F(PrinterServices, LoadDevModeTrustsItsCacheUntilTheNameIsCleared)
 {
     bexil::test::RecordingPrompts rec;
     DevModeCache cache;
-    EXPECT_FALSE(LoadDevMode("NoSuchPrinter", cache));
+    EXPECT_FALSE(LoadDevMode("NoSuchPrinter", cache, rec));
     EXPECT_FALSE(cache.usable);
     EXPECT_EQ(rec.texts(), QStringList{"打印机NoSuchPrinter不可用！请检查是否正确安装了该打印机。"});
     EXPECT_EQ(rec.recorded.value(0).icon, bexil::ui::MessageIcon::Information);
     EXPECT_EQ(rec.recorded.value(0).title, "打印机设置");
 
     const QString queue = ownQueue(tp.officeQueue());
-    ASSERT_TRUE(LoadDevMode(queue, cache));
+    ASSERT_TRUE(LoadDevMode(queue, cache, rec));
     EXPECT_TRUE(cache.usable);
     EXPECT_EQ(cache.printer, queue);
     EXPECT_EQ(cache.mode.copies, 1);
 
     ASSERT_TRUE(SetDefaultCopies(3));
-    ASSERT_TRUE(LoadDevMode(queue, cache));
+    ASSERT_TRUE(LoadDevMode(queue, cache, rec));
     EXPECT_EQ(cache.mode.copies, 1);  // the cache is trusted
     cache.forceReread();
-    ASSERT_TRUE(LoadDevMode(queue, cache));
+    ASSERT_TRUE(LoadDevMode(queue, cache, rec));
     EXPECT_EQ(cache.mode.copies, 3);
     EXPECT_EQ(rec.recorded.size(), 1);
 }

@@ -44,7 +44,7 @@ TEST(PrintLog, IsStoredBeforeTheJobAndTakenBackWhenTheJobIsRefused)
     test::RecordingPrompts rec;
     LogWatchingPrinter printer(dep.db());
     labels::LabelTemplates templates;
-    labels::LabelRun run{dep.db(), dep.db(), dep.paths().iniPath(), templates, printer};
+    labels::LabelRun run{dep.db(), dep.db(), dep.paths().iniPath(), templates, printer, rec};
     const labels::LabelRequest request{
         3, kFormat4, kFormat4, {{"A1", "品名", "", "", "", "", "1", "", "", "", ""}, "2"}};
     labels::PrintCurrentLabel(run, request);

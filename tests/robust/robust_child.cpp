@@ -17,7 +17,7 @@
 #include "core/app_context.h"
 #include "core/deployment.h"
 #include "imports/print_data_import.h"
-#include "labels/label_commands.h"
+#include "labels_ui/label_commands.h"
 #include "main/main_window.h"
 #include "main/record_list.h"
 #include "printers/current_printer.h"

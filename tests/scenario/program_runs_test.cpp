@@ -19,7 +19,7 @@
 #include "main/record_list.h"
 #include "printers/current_printer.h"
 #include "program/program_window.h"
-#include "report/report_preview.h"
+#include "report_ui/report_preview.h"
 #include "sheets/workbook_reader.h"
 #include "sheets/workbook_writer.h"
 #include "stats/stats_commands.h"

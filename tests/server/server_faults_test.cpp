@@ -56,7 +56,7 @@ TEST(ServerFaults, AServerStoppedDuringPrintAllEndsTheRunBeforeTheRecordWhoseRow
         test::RecordingPrompts rec;
         StoppingPrinter printer(*cluster, 2);
         labels::LabelTemplates templates;
-        labels::LabelRun run{dep.shared(), dep.db(), dep.paths().iniPath(), templates, printer};
+        labels::LabelRun run{dep.shared(), dep.db(), dep.paths().iniPath(), templates, printer, rec};
         try {
             labels::PrintAllLabels(run, 5, [](int row) { return record(QString("A%1").arg(row)); });
             ADD_FAILURE() << "the run went on without its log";
@@ -91,7 +91,7 @@ TEST(ServerFaults, APrintConfirmedJustBeforeTheServerCrashesKeepsItsRow)
         test::RecordingPrompts rec;
         test::FakeLabelPrinter printer;
         labels::LabelTemplates templates;
-        labels::LabelRun run{dep.shared(), dep.db(), dep.paths().iniPath(), templates, printer};
+        labels::LabelRun run{dep.shared(), dep.db(), dep.paths().iniPath(), templates, printer, rec};
         for (int i = 1; i <= 3; ++i)
             labels::PrintCurrentLabel(run, record(QString("A%1").arg(i)));
         ASSERT_TRUE(cluster->crash()) << cluster->error().toStdString();

@@ -23,6 +23,7 @@
 #include "support/recording_prompts.h"
 #include "support/temp_deployment.h"
 #include "support/test_server.h"
+#include "ui/prompts.h"
 
 using namespace bexil;
 
@@ -39,7 +40,7 @@ void printLabel(core::AppContext& ctx, const QString& user, const QString& item,
     ctx.database().execute("update 公司信息 set cuuser = ?", {user});
     test::FakeLabelPrinter printer;
     labels::LabelTemplates templates;
-    labels::LabelRun run{ctx.shared(), ctx.database(), ctx.iniPath(), templates, printer};
+    labels::LabelRun run{ctx.shared(), ctx.database(), ctx.iniPath(), templates, printer, ui::prompts()};
     labels::PrintCurrentLabel(
         run, {2, kFormat3, kFormat3, {{item, "品名", "", "", "", "", "9.9", "", "", "", ""}, quantity}});
 }
@@ -62,7 +63,7 @@ void printHeld(core::AppContext& ctx, HeldPrinter& printer)
 {
     ctx.database().execute("update 公司信息 set cuuser = '100001'");
     labels::LabelTemplates templates;
-    labels::LabelRun run{ctx.shared(), ctx.database(), ctx.iniPath(), templates, printer};
+    labels::LabelRun run{ctx.shared(), ctx.database(), ctx.iniPath(), templates, printer, ui::prompts()};
     labels::PrintCurrentLabel(run,
                               {2, kFormat3, kFormat3, {{"A1", "品名", "", "", "", "", "9.9", "", "", "", ""}, "2"}});
 }

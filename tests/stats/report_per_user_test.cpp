@@ -5,13 +5,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "labels/label_commands.h"
 #include "labels/label_fields.h"
 #include "labels/label_templates.h"
+#include "labels_ui/label_commands.h"
 #include "main/main_window.h"
 #include "main/record_list.h"
 #include "printers/current_printer.h"
-#include "report/report_preview.h"
+#include "report_ui/report_preview.h"
 #include "sheets/workbook_reader.h"
 #include "stats/period.h"
 #include "stats/stats_commands.h"

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "report/page_layout.h"
-#include "report/report_preview.h"
 #include "report/report_renderer.h"
+#include "report_ui/report_preview.h"
 #include "stats/detail_tmp.h"
 #include "stats/period_rows.h"
 #include "stats/rpt1.h"

@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "main/main_window.h"
-#include "report/pages_view.h"
-#include "report/report_preview.h"
+#include "report_ui/pages_view.h"
+#include "report_ui/report_preview.h"
 #include "sheets/workbook_reader.h"
 #include "stats/stats_commands.h"
 #include "stats_fixture.h"

@@ -7,7 +7,7 @@
 
 #include "main/main_window.h"
 #include "printers/current_printer.h"
-#include "report/report_preview.h"
+#include "report_ui/report_preview.h"
 #include "stats/stats_commands.h"
 #include "stats_fixture.h"
 #include "support/recording_prompts.h"

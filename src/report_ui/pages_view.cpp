@@ -1,4 +1,4 @@
-#include "report/pages_view.h"
+#include "report_ui/pages_view.h"
 
 #include <QPaintEvent>
 #include <QPainter>

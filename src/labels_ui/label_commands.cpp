@@ -1,4 +1,4 @@
-#include "labels/label_commands.h"
+#include "labels_ui/label_commands.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,11 +9,12 @@
 #include "core/app_context.h"
 #include "labels/label_barcode.h"
 #include "labels/label_fields.h"
-#include "labels/label_preview.h"
 #include "labels/label_printer.h"
-#include "labels/layout_view.h"
 #include "labels/one_job_print.h"
-#include "labels/run_records.h"
+#include "labels_ui/label_preview.h"
+#include "labels_ui/layout_view.h"
+#include "labels_ui/one_job_choice.h"
+#include "labels_ui/run_records.h"
 #include "main/main_window.h"
 #include "main/record_list.h"
 #include "sheets/workbook_error.h"
@@ -99,7 +100,7 @@ LabelRequest LabelCommands::request(data::LabelRecord record) const
 LabelRun LabelCommands::run()
 {
     core::AppContext& ctx = window_.context();
-    return LabelRun{ctx.shared(), ctx.database(), ctx.iniPath(), templates_, *printer_};
+    return LabelRun{ctx.shared(), ctx.database(), ctx.iniPath(), templates_, *printer_, ui::prompts()};
 }
 
 void LabelCommands::showSizeAndWidth(bool visible)

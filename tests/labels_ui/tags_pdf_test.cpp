@@ -14,9 +14,9 @@
 
 #include "core/ini_file.h"
 #include "labels/a4_sheet.h"
-#include "labels/label_commands.h"
 #include "labels/layout_settings.h"
-#include "labels/tags_pdf_dialog.h"
+#include "labels_ui/label_commands.h"
+#include "labels_ui/tags_pdf_dialog.h"
 #include "main/main_window_fixture.h"
 #include "support/fake_label_printer.h"
 #include "support/test_printer.h"

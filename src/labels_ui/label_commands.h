@@ -8,7 +8,7 @@
 #include "labels/label_templates.h"
 #include "labels/layout_settings.h"
 #include "labels/print_run.h"
-#include "labels/tags_pdf_command.h"
+#include "labels_ui/tags_pdf_command.h"
 
 class QComboBox;
 class QGroupBox;

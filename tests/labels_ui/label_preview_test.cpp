@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "label_run_fixture.h"
+#include "labels/label_run_fixture.h"
 
 #include <QAction>
 #include <QApplication>
 
 #include "core/ini_file.h"
 #include "labels/label_fields.h"
-#include "labels/label_preview.h"
 #include "labels/label_templates.h"
 #include "labels/layout_settings.h"
 #include "labels/print_run.h"
-#include "report/pages_view.h"
-#include "report/report_preview.h"
+#include "labels_ui/label_preview.h"
+#include "report_ui/pages_view.h"
+#include "report_ui/report_preview.h"
 #include "support/fake_label_printer.h"
 #include "support/label_queue.h"
 #include "support/recording_prompts.h"

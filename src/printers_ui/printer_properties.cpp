@@ -1,4 +1,4 @@
-#include "printers/printer_properties.h"
+#include "printers_ui/printer_properties.h"
 
 #include <QPageSize>
 #include <QPrintDialog>

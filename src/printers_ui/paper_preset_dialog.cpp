@@ -1,4 +1,4 @@
-#include "printers/paper_preset_dialog.h"
+#include "printers_ui/paper_preset_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

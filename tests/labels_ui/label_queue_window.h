@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <gtest/gtest.h>
 
-#include "labels/label_commands.h"
+#include "labels_ui/label_commands.h"
 #include "main/main_window_fixture.h"
 #include "printers/current_printer.h"
 #include "support/label_queue.h"

@@ -7,10 +7,10 @@
 #include <functional>
 
 #include "core/ini_file.h"
-#include "labels/label_commands.h"
 #include "labels/label_fields.h"
+#include "labels_ui/label_commands.h"
 #include "main/main_window_fixture.h"
-#include "report/report_preview.h"
+#include "report_ui/report_preview.h"
 #include "support/fake_label_printer.h"
 
 using namespace bexil;

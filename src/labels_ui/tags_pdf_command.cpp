@@ -1,4 +1,4 @@
-#include "labels/tags_pdf_command.h"
+#include "labels_ui/tags_pdf_command.h"
 
 #include <QApplication>
 #include <QDate>
@@ -7,7 +7,7 @@
 #include <QScopeGuard>
 
 #include "labels/tags_pdf.h"
-#include "labels/tags_pdf_dialog.h"
+#include "labels_ui/tags_pdf_dialog.h"
 #include "ui/file_dialogs.h"
 #include "ui/file_progress.h"
 #include "ui/progress_bar.h"

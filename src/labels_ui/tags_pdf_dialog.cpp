@@ -1,4 +1,4 @@
-#include "labels/tags_pdf_dialog.h"
+#include "labels_ui/tags_pdf_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>

@@ -1,4 +1,4 @@
-#include "labels/label_preview.h"
+#include "labels_ui/label_preview.h"
 
 #include <limits>
 
@@ -7,7 +7,7 @@
 #include "labels/label_printer.h"
 #include "labels/print_run.h"
 #include "labels/printable_area.h"
-#include "report/report_preview.h"
+#include "report_ui/report_preview.h"
 #include "ui/prompts.h"
 
 namespace bexil::labels {

@@ -1,4 +1,4 @@
-#include "printers/printer_setup_window.h"
+#include "printers_ui/printer_setup_window.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -9,14 +9,14 @@
 #include <limits>
 
 #include "data/numbers.h"
-#include "printers/clickable_label.h"
 #include "printers/cups_queue.h"
 #include "printers/current_printer.h"
-#include "printers/paper_preset_dialog.h"
-#include "printers/printer_properties.h"
 #include "printers/printer_services.h"
 #include "printers/printer_state.h"
 #include "printers/queue_resolution.h"
+#include "printers_ui/clickable_label.h"
+#include "printers_ui/paper_preset_dialog.h"
+#include "printers_ui/printer_properties.h"
 #include "ui/fonts.h"
 #include "ui/prompts.h"
 #include "ui/xp_button.h"
@@ -153,7 +153,7 @@ void PrinterSetupWindow::prninit()
     // Checking an option that changes state runs its command, as a click would.
     option1_[currentPrinter().orientation == 1 ? 0 : 1]->setChecked(true);
     DevModeCache& cache = printerState().devMode;
-    if (LoadDevMode(name, cache))
+    if (LoadDevMode(name, cache, ui::prompts()))
         FillPaperList(cache.printer, currentPrinter().port);
     else
         cache.forceReread();

@@ -1,8 +1,8 @@
 #include "core/app_context.h"
 #include "labels/cups_label_printer.h"
-#include "labels/label_commands.h"
+#include "labels_ui/label_commands.h"
 #include "main/main_window.h"
-#include "printers/printer_setup_window.h"
+#include "printers_ui/printer_setup_window.h"
 
 namespace bexil::labels {
 

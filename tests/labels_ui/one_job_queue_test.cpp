@@ -4,10 +4,10 @@
 #include <QTest>
 
 #include "core/ini_file.h"
-#include "label_queue_window.h"
 #include "labels/label_barcode.h"
 #include "labels/label_fields.h"
 #include "labels/layout_settings.h"
+#include "labels_ui/label_queue_window.h"
 
 using namespace bexil;
 

@@ -4,11 +4,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "label_queue_window.h"
 #include "labels/label_fields.h"
 #include "labels/layout_edit.h"
 #include "labels/layout_settings.h"
-#include "labels/layout_view.h"
+#include "labels_ui/label_queue_window.h"
+#include "labels_ui/layout_view.h"
 
 using namespace bexil;
 using namespace bexil::labels;

@@ -13,14 +13,14 @@
 #include <gtest/gtest.h>
 
 #include "printers/current_printer.h"
-#include "printers/paper_preset_dialog.h"
 #include "printers/printer_services.h"
-#include "printers/printer_setup_window.h"
 #include "printers/printer_state.h"
+#include "printers_ui/paper_preset_dialog.h"
+#include "printers_ui/printer_setup_window.h"
 #include "support/recording_prompts.h"
 #include "support/test_printer.h"
 
-#include "defaults_of.h"
+#include "printers/defaults_of.h"
 #include "ui/xp_button.h"
 
 using namespace bexil::printers;

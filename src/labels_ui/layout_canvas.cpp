@@ -1,11 +1,11 @@
-#include "labels/layout_canvas.h"
+#include "labels_ui/layout_canvas.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "labels/layout_edit.h"
-#include "labels/layout_view.h"
+#include "labels_ui/layout_view.h"
 
 namespace bexil::labels {
 namespace {

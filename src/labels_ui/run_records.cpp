@@ -1,4 +1,4 @@
-#include "labels/run_records.h"
+#include "labels_ui/run_records.h"
 
 #include <algorithm>
 

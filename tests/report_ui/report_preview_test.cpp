@@ -7,8 +7,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "report/pages_view.h"
-#include "report/report_preview.h"
+#include "report_ui/pages_view.h"
+#include "report_ui/report_preview.h"
 
 using namespace bexil::report;
 

@@ -1,4 +1,4 @@
-#include "report/report_preview.h"
+#include "report_ui/report_preview.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -13,9 +13,9 @@
 #include <QVBoxLayout>
 #include <exception>
 
-#include "report/pages_view.h"
-#include "report/preview_icons.h"
 #include "report/report_renderer.h"
+#include "report_ui/pages_view.h"
+#include "report_ui/preview_icons.h"
 #include "ui/fonts.h"
 
 namespace bexil::report {

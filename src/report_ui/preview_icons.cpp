@@ -1,4 +1,4 @@
-#include "report/preview_icons.h"
+#include "report_ui/preview_icons.h"
 
 #include <QPainter>
 #include <QPainterPath>

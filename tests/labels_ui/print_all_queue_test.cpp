@@ -8,13 +8,13 @@
 #include <QTest>
 #include <QTimer>
 
-#include "label_queue_window.h"
-#include "labels/label_commands.h"
 #include "labels/label_fields.h"
 #include "labels/layout_settings.h"
+#include "labels_ui/label_commands.h"
+#include "labels_ui/label_queue_window.h"
 #include "printers/current_printer.h"
 #include "printers/papers.h"
-#include "report/report_preview.h"
+#include "report_ui/report_preview.h"
 #include "support/barcode_reader.h"
 #include "support/test_paths.h"
 #include "support/test_printer.h"

@@ -1,4 +1,4 @@
-#include "labels/layout_view.h"
+#include "labels_ui/layout_view.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -17,7 +17,7 @@
 #include "labels/label_barcode.h"
 #include "labels/label_fields.h"
 #include "labels/label_templates.h"
-#include "labels/layout_canvas.h"
+#include "labels_ui/layout_canvas.h"
 #include "report/report_data.h"
 #include "report/report_renderer.h"
 #include "ui/prompts.h"
