@@ -86,7 +86,8 @@ void BM_BarcodesScanAsPrinted(benchmark::State& state)
     const QString format = labels::formatNames()[listIndex];
     const labels::PanelValues at =
         labels::LoadFieldSetting(dep.db, format, labels::kBarcodeField, templates, listIndex);
-    labels::saveBarcodeSetting(dep.db, ini, format, true, *at.left, *at.top, *at.size, *at.width, {kind == Qr, true});
+    labels::saveBarcodeSetting(dep.db, ini, format, true, *at.left, *at.top, *at.size, *at.width,
+                               {kind == Qr ? 1 : 0, true});  // QR at 1 in kBarcodeKinds
     labels::CacheFieldWidths(dep.db, ini, format);
     const report::Report& design = templates.forListIndex(listIndex);
     printers::currentPrinter().paper = paperFor(queue, QSize(design.width, design.section(3)->height));

@@ -24,6 +24,10 @@ using namespace bexil::labels;
 
 namespace {
 
+// Positions in kBarcodeKinds.
+constexpr int kLinear = 0;
+constexpr int kQr = 1;
+
 class LabelBarcode : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ui::installFontSubstitutions(); }
@@ -73,13 +77,13 @@ TEST_F(LabelBarcode, EveryFormatAndSymbologyReadsBackAsTheItemNumber)
         QString read;
         report::Symbology symbology;
     } cases[] = {
-        {{false, true}, "A1001-x", "A1001-x", report::Symbology::Code128},
-        {{false, true}, "ABCDEFGHIJ", "ABCDEFGHIJ", report::Symbology::Code128},
-        {{false, false}, "6901234567892", "6901234567892", report::Symbology::Ean13},
-        {{false, true}, "690123456789", "690123456789", report::Symbology::Code128},    // 12 digits
-        {{false, true}, "6901234567890", "6901234567890", report::Symbology::Code128},  // not a valid EAN-13
-        {{true, true}, "衬衫A1", "衬衫A1", report::Symbology::Qr},
-        {{true, false}, "6901234567892", "6901234567892", report::Symbology::Qr},
+        {{kLinear, true}, "A1001-x", "A1001-x", report::Symbology::Code128},
+        {{kLinear, true}, "ABCDEFGHIJ", "ABCDEFGHIJ", report::Symbology::Code128},
+        {{kLinear, false}, "6901234567892", "6901234567892", report::Symbology::Ean13},
+        {{kLinear, true}, "690123456789", "690123456789", report::Symbology::Code128},    // 12 digits
+        {{kLinear, true}, "6901234567890", "6901234567890", report::Symbology::Code128},  // not a valid EAN-13
+        {{kQr, true}, "衬衫A1", "衬衫A1", report::Symbology::Qr},
+        {{kQr, false}, "6901234567892", "6901234567892", report::Symbology::Qr},
     };
     for (int i = 0; i < formatNames().size(); ++i)
         for (const auto& c : cases)
@@ -141,7 +145,7 @@ TEST_F(LabelBarcode, AnItemNumberTheSymbologyCannotEncodeIsRefusedByName)
     EXPECT_TRUE(barcodeRefusal(prepared(4, "A1001")).isEmpty());
     EXPECT_TRUE(barcodeRefusal(prepared(4, "衬衫1")).startsWith("货号\"衬衫1\"无法编成Code 128码,未打印("));
     EXPECT_EQ(barcodeRefusal(prepared(4, "")), "货号为空,无法编成Code 128码,未打印");
-    turnOn(4, {true, true});
+    turnOn(4, {kQr, true});
     EXPECT_TRUE(barcodeRefusal(prepared(4, "衬衫1")).isEmpty());
     // Off, any 货号 prints.
     ASSERT_FALSE(saveBarcodeSetting(dep.db(), ini(), formatNames()[4], false, "", "", "", "", {}));
@@ -152,10 +156,10 @@ TEST_F(LabelBarcode, TheChoicesLiveInTheIniFileAndTheRowInRptset)
 {
     EXPECT_FALSE(barcodeOn(dep.db(), formatNames()[0]));
     const BarcodeChoices shipped = readBarcodeChoices(ini());
-    EXPECT_FALSE(shipped.qr);
+    EXPECT_EQ(shipped.kind, kLinear);
     EXPECT_TRUE(shipped.humanReadable);
     ASSERT_FALSE(
-        saveBarcodeSetting(dep.db(), ini(), formatNames()[0], true, "100", "200", "600", "2000", {true, false}));
+        saveBarcodeSetting(dep.db(), ini(), formatNames()[0], true, "100", "200", "600", "2000", {kQr, false}));
     EXPECT_EQ(core::ReadIni(ini(), "格式", "条码码制"), "1");
     EXPECT_EQ(core::ReadIni(ini(), "格式", "条码文字"), "0");
     EXPECT_EQ(dep.db()
