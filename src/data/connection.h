@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
-#include "data/database.h"
+#include "data/values.h"
 
 namespace bexil::data {
 
