@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <array>
 
-namespace bexil::labels {
+namespace bexil::formats {
 
 // The label formats: every list, table and count of formats derives from kLabelFormats.
 // Widget-free and header-only, so that the main window fills its format list from it.
@@ -160,4 +160,4 @@ inline const QStringList& formatNames()
     return names;
 }
 
-}  // namespace bexil::labels
+}  // namespace bexil::formats

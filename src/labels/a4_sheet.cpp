@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "core/ini_file.h"
-#include "labels/label_formats.h"
+#include "formats/label_formats.h"
 
 namespace bexil::labels {
 namespace {
@@ -30,7 +30,7 @@ double extent(int count, double label, double margin, double gap) { return margi
 
 QSizeF labelSizeMillimetres(int listIndex)
 {
-    const LabelFormat& format = kLabelFormats[size_t(templateIndexFor(listIndex))];
+    const formats::LabelFormat& format = formats::kLabelFormats[size_t(formats::templateIndexFor(listIndex))];
     return QSizeF(format.widthMm, format.heightMm);
 }
 

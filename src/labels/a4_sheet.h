@@ -7,7 +7,7 @@
 
 namespace bexil::labels {
 
-// The label size of the format at a list index (of kDefaultFormat outside the list), mm.
+// The label size of the format at a list index (of formats::kDefaultFormat outside the list), mm.
 QSizeF labelSizeMillimetres(int listIndex);
 // The same in twips.
 QSize labelSizeTwips(int listIndex);
