@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "data/dialect.h"
 #include "data/values.h"
 
 namespace bexil::data {
@@ -46,6 +47,7 @@ public:
     virtual qint64 runId() = 0;
     // Whether nothing holds the run of that id any more.
     virtual bool runEnded(qint64 id) = 0;
+    virtual const Dialect& dialect() const = 0;
 };
 
 }  // namespace bexil::data

@@ -48,6 +48,7 @@ QVariant Database::scalar(const QString& sql, const Values& params)
 }
 
 qint64 Database::lastInsertId() const { return connection_->lastInsertId(); }
+const Dialect& Database::dialect() const { return connection_->dialect(); }
 void Database::setTriggersEnabled(bool enabled) { connection_->setTriggersEnabled(enabled); }
 
 void Database::begin() { connection_->begin(); }

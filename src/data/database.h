@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <memory>
 
+#include "data/dialect.h"
 #include "data/values.h"
 
 namespace bexil::data {
@@ -99,6 +100,8 @@ public:
     // The server as messages name it; empty for the encrypted file.
     const QString& serverName() const { return serverName_; }
     bool isServer() const { return !serverName_.isEmpty(); }
+    // What its SQL differs in from another back end's.
+    const Dialect& dialect() const;
 
 private:
     Database(std::unique_ptr<Connection> connection, QString path, QString key);
