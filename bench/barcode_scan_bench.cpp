@@ -83,10 +83,11 @@ void BM_BarcodesScanAsPrinted(benchmark::State& state)
     labels::LabelTemplates templates;
     labels::CupsLabelPrinter printer(nullptr);
     labels::LabelRun run{dep.db, dep.db, ini, templates, printer, ui::prompts()};
-    const QString format = labels::formatNames()[listIndex];
+    const QString format = formats::formatNames()[listIndex];
     const labels::PanelValues at =
         labels::LoadFieldSetting(dep.db, format, labels::kBarcodeField, templates, listIndex);
-    labels::saveBarcodeSetting(dep.db, ini, format, true, *at.left, *at.top, *at.size, *at.width, {kind == Qr, true});
+    labels::saveBarcodeSetting(dep.db, ini, format, true, *at.left, *at.top, *at.size, *at.width,
+                               {kind == Qr ? 1 : 0, true});  // QR at 1 in kBarcodeKinds
     labels::CacheFieldWidths(dep.db, ini, format);
     const report::Report& design = templates.forListIndex(listIndex);
     printers::currentPrinter().paper = paperFor(queue, QSize(design.width, design.section(3)->height));
@@ -127,7 +128,7 @@ void everyQueueFormatAndSymbology(benchmark::internal::Benchmark* b)
 {
     b->ArgNames({"queue", "format", "symbology"});
     for (int q = 0; q < int(std::size(kQueues)); ++q)
-        for (int f = 0; f < labels::kLabelFormatCount; ++f)
+        for (int f = 0; f < formats::kLabelFormatCount; ++f)
             for (int s = Code128; s <= Qr; ++s)
                 b->Args({q, f, s});
 }

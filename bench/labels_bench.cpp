@@ -26,7 +26,7 @@ struct Fixture {
     Fixture()
     {
         printer.page = {4536, 6237};  // 80 x 110 mm
-        for (const QString& format : labels::formatNames()) {
+        for (const QString& format : formats::formatNames()) {
             labels::saveFieldSetting(dep.db, dep.paths.iniPath(), format, labels::kFormatRow, "0", "0", "", "");
             labels::saveFieldSetting(dep.db, dep.paths.iniPath(), format, "零售价", "900", "2200", "24", "1290");
         }
@@ -49,7 +49,7 @@ Fixture& fixture()
 
 labels::LabelRequest requestFor(int format)
 {
-    return {format, labels::formatNames()[format], labels::formatNames()[format], {fixture().record, "1"}};
+    return {format, formats::formatNames()[format], formats::formatNames()[format], {fixture().record, "1"}};
 }
 
 void BM_PrepareAndRenderToImage(benchmark::State& state)

@@ -128,7 +128,7 @@ void BM_PrintAllToTestQueue(benchmark::State& state)
     TimedPrinter printer;
     labels::LabelRun run{dep.db, dep.db, dep.paths.iniPath(), templates, printer, ui::prompts()};
     const int records = int(state.range(0));
-    const QString format = labels::formatNames()[3];
+    const QString format = formats::formatNames()[3];
 
     for (auto _ : state) {
         QStringList items;
@@ -184,7 +184,7 @@ void BM_PrintAllAsOneJobBesideLp(benchmark::State& state)
     labels::LabelTemplates templates;
     labels::CupsLabelPrinter printer(nullptr);
     labels::LabelRun run{dep.db, dep.db, dep.paths.iniPath(), templates, printer, ui::prompts()};
-    const QString format = labels::formatNames()[3];
+    const QString format = formats::formatNames()[3];
     // The first item number tells this run's job from those the printer kept before.
     const QString first = test::TestPrinter::uniqueTitle("A");
     QList<labels::LabelRequest> records;

@@ -23,7 +23,7 @@ constexpr int kFormat5 = 4;
 
 QList<labels::LabelRequest> records(int count)
 {
-    const QString format = labels::formatNames()[kFormat5];
+    const QString format = formats::formatNames()[kFormat5];
     QList<labels::LabelRequest> out;
     for (int i = 0; i < count; ++i)
         out << labels::LabelRequest{kFormat5,

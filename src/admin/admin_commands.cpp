@@ -5,12 +5,12 @@
 #include <QTableView>
 
 #include "admin/initialise.h"
-#include "admin/user_list.h"
-#include "admin/user_text.h"
 #include "admin/users.h"
 #include "core/app_context.h"
+#include "core/user_text.h"
 #include "main/main_window.h"
 #include "main/record_list.h"
+#include "main/user_list.h"
 #include "ui/form_controls.h"
 #include "ui/prompts.h"
 #include "ui/xp_button.h"
@@ -77,7 +77,7 @@ private:
     void refreshUsers()
     {
         try {
-            RefreshUserList(w_);
+            mainwin::RefreshUserList(w_);
         } catch (const data::DatabaseError& e) {
             reportFailure(QStringLiteral("用户管理"), e);
         }
@@ -99,7 +99,7 @@ private:
                 notice(code + " " + name, QStringLiteral("请输入用户代码名称!"));
                 break;
             case SaveUserResult::ControlCharacter:
-                notice(QString(), controlCharacterText(QStringLiteral("用户代码、名称或密码")));
+                notice(QString(), core::controlCharacterText(QStringLiteral("用户代码、名称或密码")));
                 break;
             case SaveUserResult::Saved: break;
             }
@@ -148,7 +148,7 @@ private:
             notice(w_.currentUser(), QStringLiteral("没有此用户，密码未修改"));
             return;
         case PasswordChangeResult::ControlCharacter:
-            notice(QString(), controlCharacterText(QStringLiteral("密码")));
+            notice(QString(), core::controlCharacterText(QStringLiteral("密码")));
             return;
         case PasswordChangeResult::Changed: closePasswordPanel(); return;
         }

@@ -1,8 +1,8 @@
 #include "admin/users.h"
 
-#include "admin/user_text.h"
 #include "core/password_hash.h"
 #include "core/stored_password.h"
+#include "core/user_text.h"
 
 namespace bexil::admin {
 
@@ -23,7 +23,7 @@ SaveUserResult SaveUser(data::Database& db, const QString& code, const QString& 
     if (c.isEmpty() || n.isEmpty())
         return SaveUserResult::MissingCodeOrName;
     const QString p = password.trimmed();
-    if (holdsControlCharacter(c) || holdsControlCharacter(n) || holdsControlCharacter(p))
+    if (core::holdsControlCharacter(c) || core::holdsControlCharacter(n) || core::holdsControlCharacter(p))
         return SaveUserResult::ControlCharacter;
     const QVariant hash = p.isEmpty() ? QVariant() : QVariant(core::hashPassword(p));
 
@@ -60,7 +60,7 @@ PasswordChangeResult ChangePassword(data::Database& db, const QString& userCode,
     const QString p = newPassword.trimmed();
     if (p.isEmpty())
         return PasswordChangeResult::EmptyPassword;
-    if (holdsControlCharacter(p))
+    if (core::holdsControlCharacter(p))
         return PasswordChangeResult::ControlCharacter;
     const QString code = userCode.trimmed();
     const QString hash = core::hashPassword(p);

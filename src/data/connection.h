@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
-#include "data/database.h"
+#include "data/dialect.h"
+#include "data/values.h"
 
 namespace bexil::data {
 
@@ -48,6 +50,7 @@ public:
     // The form in which a server keeps a login role's password (its SCRAM verifier), made
     // here so that the password itself never reaches the server; empty without a server.
     virtual QString passwordVerifier(const QString&, const QString&) { return {}; }
+    virtual const Dialect& dialect() const = 0;
 };
 
 }  // namespace bexil::data

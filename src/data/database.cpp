@@ -1,21 +1,8 @@
 #include "data/database.h"
 
 #include "data/connection.h"
-#include "data/sqlite_connection.h"
 
 namespace bexil::data {
-
-DatabaseError::DatabaseError(int code, const QString& message) : std::runtime_error(message.toStdString()), code_(code)
-{
-}
-
-QVariant Rows::value(int row, const QString& column) const
-{
-    const qsizetype c = columns.indexOf(column);
-    if (c < 0 || row < 0 || row >= rows.size())
-        return {};
-    return rows[row][c];
-}
 
 PreparedStatement::PreparedStatement(std::unique_ptr<BackendStatement> statement) : statement_(std::move(statement)) {}
 PreparedStatement::PreparedStatement(PreparedStatement&& other) noexcept = default;
@@ -23,33 +10,6 @@ PreparedStatement& PreparedStatement::operator=(PreparedStatement&& other) noexc
 PreparedStatement::~PreparedStatement() = default;
 
 int PreparedStatement::run(const Values& params) { return statement_->run(params); }
-
-namespace {
-
-// A result read whole, handed out row by row.
-class RowsCursor : public BackendCursor {
-public:
-    explicit RowsCursor(Rows rows) : rows_(std::move(rows)) {}
-    const QStringList& columns() const override { return rows_.columns; }
-    bool next(Values& row) override
-    {
-        if (next_ >= rows_.rows.size())
-            return false;
-        row = std::move(rows_.rows[next_++]);
-        return true;
-    }
-
-private:
-    Rows rows_;
-    qsizetype next_ = 0;
-};
-
-}  // namespace
-
-std::unique_ptr<BackendCursor> Connection::openCursor(const QString& sql, const Values& params)
-{
-    return std::make_unique<RowsCursor>(query(sql, params));
-}
 
 QueryCursor::QueryCursor(std::unique_ptr<BackendCursor> cursor) : cursor_(std::move(cursor)) {}
 QueryCursor::QueryCursor(QueryCursor&& other) noexcept = default;
@@ -73,16 +33,6 @@ Database::Database(Database&& other) noexcept = default;
 Database& Database::operator=(Database&& other) noexcept = default;
 Database::~Database() = default;
 
-Database Database::open(const QString& path, const QString& key)
-{
-    return Database(openEncryptedFile(path, key), path, key);
-}
-
-Database Database::create(const QString& path, const QString& key)
-{
-    return Database(createEncryptedFile(path, key), path, key);
-}
-
 int Database::execute(const QString& sql, const Values& params) { return connection_->execute(sql, params); }
 Rows Database::query(const QString& sql, const Values& params) { return connection_->query(sql, params); }
 QueryCursor Database::openCursor(const QString& sql, const Values& params)
@@ -98,6 +48,7 @@ QVariant Database::scalar(const QString& sql, const Values& params)
 }
 
 qint64 Database::lastInsertId() const { return connection_->lastInsertId(); }
+const Dialect& Database::dialect() const { return connection_->dialect(); }
 void Database::setTriggersEnabled(bool enabled) { connection_->setTriggersEnabled(enabled); }
 
 void Database::begin() { connection_->begin(); }

@@ -1,36 +1,13 @@
 #pragma once
 
-#include <QList>
 #include <QString>
-#include <QStringList>
 #include <QVariant>
 #include <memory>
-#include <stdexcept>
+
+#include "data/dialect.h"
+#include "data/values.h"
 
 namespace bexil::data {
-
-// A failure of the database engine, with the engine's error number.
-class DatabaseError : public std::runtime_error {
-public:
-    DatabaseError(int code, const QString& message);
-    int code() const { return code_; }
-    QString description() const { return QString::fromUtf8(what()); }
-
-private:
-    int code_;
-};
-
-// Values are null, integer (qint64), real (double) or text (QString).
-using Values = QList<QVariant>;
-
-struct Rows {
-    QStringList columns;
-    QList<Values> rows;
-    bool isEmpty() const { return rows.isEmpty(); }
-    int size() const { return int(rows.size()); }
-    // The value of a named column in a row; an invalid QVariant when the name is unknown.
-    QVariant value(int row, const QString& column) const;
-};
 
 class Connection;
 class BackendStatement;
@@ -127,6 +104,8 @@ public:
     // The server as messages name it; empty for the encrypted file.
     const QString& serverName() const { return serverName_; }
     bool isServer() const { return !serverName_.isEmpty(); }
+    // What its SQL differs in from another back end's.
+    const Dialect& dialect() const;
 
 private:
     Database(std::unique_ptr<Connection> connection, QString path, QString key);

@@ -261,6 +261,7 @@ public:
     }
 
     qint64 runId() override { return runId_; }
+    const Dialect& dialect() const override { return serverDialect(); }
     bool runEnded(qint64 id) override
     {
         if (id == runId_)

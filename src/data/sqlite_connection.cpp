@@ -234,6 +234,7 @@ public:
 
     qint64 runId() override { return runs_.ownRun(); }
     bool runEnded(qint64 id) override { return runs_.runEnded(id); }
+    const Dialect& dialect() const override { return fileDialect(); }
 
     bool isReadOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
 

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 
-#include "admin/user_list.h"
 #include "core/app_context.h"
 #include "imports/print_data_import.h"
 #include "imports/user_import.h"
@@ -11,6 +10,7 @@
 #include "imports/workbook_import.h"
 #include "main/main_window.h"
 #include "main/record_list.h"
+#include "main/user_list.h"
 #include "ui/progress_bar.h"
 #include "ui/prompts.h"
 #include "ui/xp_button.h"
@@ -62,7 +62,7 @@ void importUsers(mainwin::MainWindow& window)
                                  window.context().shared()))
         return;
     try {
-        admin::RefreshUserList(window);
+        mainwin::RefreshUserList(window);
     } catch (const data::DatabaseError& e) {
         ui::prompts().showNotice(QStringLiteral("用户管理"), QString::fromUtf8(e.what()), true, 3000);
     }

@@ -3,12 +3,12 @@
 #include <QHash>
 #include <stdexcept>
 
-#include "admin/user_text.h"
+#include "core/user_text.h"
 
 namespace bexil::imports {
 
-using admin::controlCharacterText;
-using admin::holdsControlCharacter;
+using core::controlCharacterText;
+using core::holdsControlCharacter;
 
 ImportOutcome ImportUsers(data::Database& db, const sheets::WorkbookReader& sheet, const ImportCallbacks& callbacks,
                           const QString& administratorCode)

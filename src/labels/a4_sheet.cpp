@@ -1,11 +1,10 @@
 #include "labels/a4_sheet.h"
 
-#include <QRegularExpression>
 #include <cmath>
 #include <type_traits>
 
 #include "core/ini_file.h"
-#include "labels/label_formats.h"
+#include "formats/label_formats.h"
 
 namespace bexil::labels {
 namespace {
@@ -31,10 +30,8 @@ double extent(int count, double label, double margin, double gap) { return margi
 
 QSizeF labelSizeMillimetres(int listIndex)
 {
-    static const QRegularExpression size(QStringLiteral("(\\d+)\\*(\\d+)$"));
-    const QString name = QString::fromUtf8(kLabelFormats[templateIndexFor(listIndex)].name);
-    const QRegularExpressionMatch m = size.match(name);
-    return QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    const formats::LabelFormat& format = formats::kLabelFormats[size_t(formats::templateIndexFor(listIndex))];
+    return QSizeF(format.widthMm, format.heightMm);
 }
 
 QSize labelSizeTwips(int listIndex)

@@ -7,7 +7,7 @@
 
 namespace bexil::labels {
 
-// The label size a format's name carries ("标签5-80*55": 80 x 55 mm), of the list index.
+// The label size of the format at a list index (of formats::kDefaultFormat outside the list), mm.
 QSizeF labelSizeMillimetres(int listIndex);
 // The same in twips.
 QSize labelSizeTwips(int listIndex);

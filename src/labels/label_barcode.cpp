@@ -14,18 +14,36 @@ const QString kSection = QStringLiteral("格式");
 const QString kSymbologyKey = QStringLiteral("条码码制");
 const QString kTextKey = QStringLiteral("条码文字");
 
+int kindOfCode(const QString& iniCode)
+{
+    for (size_t i = 0; i < kBarcodeKinds.size(); ++i)
+        if (iniCode == QLatin1String(kBarcodeKinds[i].iniCode))
+            return int(i);
+    return 0;
+}
+
+// The kind a template's barcode was placed with, from the symbology it encodes in.
+const BarcodeKind& kindOfSymbology(report::Symbology symbology)
+{
+    for (const BarcodeKind& kind : kBarcodeKinds)
+        if (kind.symbology == symbology || (kind.ean13WhenItScans && symbology == report::Symbology::Ean13))
+            return kind;
+    return kBarcodeKinds[0];
+}
+
 }  // namespace
 
 BarcodeChoices readBarcodeChoices(const QString& iniPath)
 {
     const auto ini = core::iniDocument(iniPath);
-    return BarcodeChoices{ini->value(kSection, kSymbologyKey) == "1", ini->value(kSection, kTextKey) != "0"};
+    return BarcodeChoices{kindOfCode(ini->value(kSection, kSymbologyKey)), ini->value(kSection, kTextKey) != "0"};
 }
 
 void writeBarcodeChoices(const QString& iniPath, const BarcodeChoices& choices)
 {
-    core::WriteIniValues(iniPath, kSection,
-                         {{kSymbologyKey, choices.qr ? "1" : "0"}, {kTextKey, choices.humanReadable ? "1" : "0"}});
+    core::WriteIniValues(
+        iniPath, kSection,
+        {{kSymbologyKey, barcodeKindAt(choices.kind).iniCode}, {kTextKey, choices.humanReadable ? "1" : "0"}});
 }
 
 bool barcodeOn(data::Database& db, const QString& format)
@@ -62,15 +80,13 @@ void placeBarcode(report::Report& tpl, int left, int top, int height, int width,
     c->top = top;
     c->height = height;
     c->width = width;
-    c->symbology = choices.qr ? report::Symbology::Qr : report::Symbology::Code128;
+    c->symbology = barcodeKindAt(choices.kind).symbology;
     c->humanReadable = choices.humanReadable;
 }
 
-report::Symbology symbologyFor(const QString& itemNumber, bool qr)
+report::Symbology symbologyFor(const QString& itemNumber, const BarcodeKind& kind)
 {
-    if (qr)
-        return report::Symbology::Qr;
-    return report::isEan13(itemNumber) ? report::Symbology::Ean13 : report::Symbology::Code128;
+    return kind.ean13WhenItScans && report::isEan13(itemNumber) ? report::Symbology::Ean13 : kind.symbology;
 }
 
 void fillBarcode(report::Report& tpl, const QString& itemNumber)
@@ -79,7 +95,7 @@ void fillBarcode(report::Report& tpl, const QString& itemNumber)
     if (!c)
         return;
     c->caption = itemNumber;
-    c->symbology = symbologyFor(itemNumber, c->symbology == report::Symbology::Qr);
+    c->symbology = symbologyFor(itemNumber, kindOfSymbology(c->symbology));
 }
 
 namespace {
@@ -132,7 +148,7 @@ QString barcodeWidthNeeded(const QString& itemNumber, const BarcodeChoices& choi
 {
     if (itemNumber.isEmpty())
         return {};
-    const report::Symbology symbology = symbologyFor(itemNumber, choices.qr);
+    const report::Symbology symbology = symbologyFor(itemNumber, barcodeKindAt(choices.kind));
     const report::EncodedSymbol code = report::encodeSymbol(symbology, itemNumber);
     if (!code.modules)
         return "无法编成" + report::symbologyName(symbology) + "码";

@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+#include "labels/barcode_kinds.h"
 #include "report/report_model.h"
 
 namespace bexil::data {
@@ -16,9 +17,10 @@ namespace bexil::labels {
 //   rptset, per format   the row of field "条码": 左 Left, 上 Top, 字号 the height,
 //                        宽度 the width (twips). A format with the row prints the barcode;
 //                        without it (every format as shipped) its labels are as designed.
-//   section "格式"        "条码码制": 1 QR; absent or anything else: Code 128, EAN-13 for a
-//   of bexil.ini,        货号 of 12 digits or of 13 with a valid check digit.
-//   every format         "条码文字": 0 no text under the bars; absent or anything else: shown.
+//   section "格式"        "条码码制": the kind's code in kBarcodeKinds (1 QR; absent or
+//   of bexil.ini,        anything else: the first, Code 128, EAN-13 for a 货号 of 12
+//   every format         digits or of 13 with a valid check digit).
+//                        "条码文字": 0 no text under the bars; absent or anything else: shown.
 //
 // The template's control kBarcodeControl (a barcode kind) is hidden as designed;
 // ApplyLayoutSettings shows and places it, FillLabel gives it 货号.
@@ -27,7 +29,7 @@ inline const QString kBarcodeControl = QStringLiteral("Barcode1");
 
 // The two choices of section "格式".
 struct BarcodeChoices {
-    bool qr = false;
+    int kind = 0;  // a position in kBarcodeKinds
     bool humanReadable = true;
 };
 BarcodeChoices readBarcodeChoices(const QString& iniPath);
@@ -48,10 +50,10 @@ std::optional<QString> saveBarcodeSetting(data::Database& db, const QString& ini
 void hideBarcode(report::Report& tpl);
 void placeBarcode(report::Report& tpl, int left, int top, int height, int width, const BarcodeChoices& choices);
 
-// What the barcode encodes a 货号 in: QR when chosen, else EAN-13 where the 货号 is one
-// as it scans (13 digits with their check digit), else Code 128. What it scans as is the
-// 货号, character for character.
-report::Symbology symbologyFor(const QString& itemNumber, bool qr);
+// What the barcode encodes a 货号 in: the kind's symbology, or EAN-13 where the kind
+// takes it and the 货号 is one as it scans. What it scans as is the 货号, character for
+// character.
+report::Symbology symbologyFor(const QString& itemNumber, const BarcodeKind& kind);
 
 // For FillLabel: the barcode encodes the 货号 in symbologyFor.
 void fillBarcode(report::Report& tpl, const QString& itemNumber);

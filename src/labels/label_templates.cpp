@@ -15,9 +15,9 @@ QString placeholderCaption(int n)
     return QStringLiteral("Label%1").arg(n);
 }
 
-const TemplateDesign& designOf(int templateIndex)
+const formats::TemplateDesign& designOf(int templateIndex)
 {
-    return kLabelFormats[size_t(templateIndexFor(templateIndex))].design;
+    return formats::kLabelFormats[size_t(formats::templateIndexFor(templateIndex))].design;
 }
 
 report::Section emptySection(const char* name, report::SectionKind kind)
@@ -32,7 +32,7 @@ report::Section emptySection(const char* name, report::SectionKind kind)
 
 report::Report designedTemplate(int templateIndex)
 {
-    const TemplateDesign& d = designOf(templateIndex);
+    const formats::TemplateDesign& d = designOf(templateIndex);
     report::Report r;
     r.name = QString::fromLatin1(d.name);
     r.width = d.width;
@@ -40,8 +40,8 @@ report::Report designedTemplate(int templateIndex)
 
     report::Section detail = emptySection("Section1", report::SectionKind::Detail);
     detail.height = d.detailHeight;
-    for (int i = 0; i < kTemplateControlCount; ++i) {
-        const ControlDesign& c = d.controls[size_t(i)];
+    for (int i = 0; i < formats::kTemplateControlCount; ++i) {
+        const formats::ControlDesign& c = d.controls[size_t(i)];
         report::Control control;
         control.name = QStringLiteral("Label%1").arg(i + 1);
         control.left = c.left;
@@ -76,7 +76,7 @@ int designedHeight(int templateIndex, int n) { return designOf(templateIndex).co
 
 report::Report& LabelTemplates::at(int templateIndex)
 {
-    auto& slot = instances_.at(size_t(templateIndexFor(templateIndex)));
+    auto& slot = instances_.at(size_t(formats::templateIndexFor(templateIndex)));
     if (!slot)
         slot = designedTemplate(templateIndex);
     return *slot;

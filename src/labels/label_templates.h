@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "labels/label_formats.h"
+#include "formats/label_formats.h"
 #include "report/report_model.h"
 
 namespace bexil::labels {
@@ -21,10 +21,10 @@ int designedHeight(int templateIndex, int n);
 class LabelTemplates {
 public:
     report::Report& at(int templateIndex);
-    report::Report& forListIndex(int listIndex) { return at(templateIndexFor(listIndex)); }
+    report::Report& forListIndex(int listIndex) { return at(formats::templateIndexFor(listIndex)); }
 
 private:
-    std::array<std::optional<report::Report>, kLabelFormatCount> instances_;
+    std::array<std::optional<report::Report>, formats::kLabelFormatCount> instances_;
 };
 
 }  // namespace bexil::labels

@@ -172,16 +172,16 @@ void seedLayoutSettings(data::Database& db, const QString& iniPath)
                           {data::kPriceField.name.toString(), QString::number(price.width)}});
     const QString insert = "insert into rptset (格式, 字段, 左, 上, 字号, 宽度) values (?, ?, ?, ?, ?, ?)";
     data::Transaction t(db);
-    for (int i = 0; i < formatNames().size(); ++i) {
-        const QString& format = formatNames()[i];
-        const report::Report tpl = designedTemplate(templateIndexFor(i));
+    for (int i = 0; i < formats::formatNames().size(); ++i) {
+        const QString& format = formats::formatNames()[i];
+        const report::Report tpl = designedTemplate(formats::templateIndexFor(i));
         db.execute(insert, {format, kFormatRow, 0, 0, QVariant(), QVariant()});
         for (int n = 1; n <= fieldNames().size(); ++n) {
             const report::Control* c = tpl.control(controlName(n));
             if (!c || n == data::kPriceField.number)
                 continue;
             QPoint at(c->left, c->top);
-            for (const SeededMove& m : kSeededMoves)
+            for (const formats::SeededMove& m : formats::kSeededMoves)
                 if (m.listIndex == i && m.control == n)
                     at = QPoint(m.left, m.top);
             db.execute(insert, {format, fieldNames()[n - 1], at.x(), at.y(), tpl.fontOf(*c).pointSize, c->width});

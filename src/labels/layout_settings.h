@@ -72,7 +72,7 @@ void ApplyLayoutSettings(data::Database& db, const QString& iniPath, report::Rep
 // Gives a new deployment the designed layout of every format: margins 0 and 0, each
 // field's Left, Top, font size and width as its template was drawn, left-aligned as
 // drawn (key "ALI" 0); the price keeps its template's right alignment, with its width
-// and the hundredths' size (key "1") in section "格式"; the fields of kSeededMoves where
+// and the hundredths' size (key "1") in section "格式"; the fields of formats::kSeededMoves where
 // it puts them, clear of the barcode's box. A new deployment so prints complete labels
 // before anyone has adjusted them.
 void seedLayoutSettings(data::Database& db, const QString& iniPath);

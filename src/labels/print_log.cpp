@@ -102,9 +102,7 @@ SettledPrints settlePendingPrints(data::Database& db, LabelPrinter& printer)
     SettledPrints settled;
     // The spooler of this deployment knows only its own jobs; rows of an older release name
     // only their workstation.
-    const QString own = db.isServer()
-        ? QStringLiteral(" and (部署 = ? or 部署 is null and 工作站 = current_setting('bexil.workstation'))")
-        : QStringLiteral(" and (部署 = ? or 部署 is null)");
+    const QString own = " and (" + db.dialect().ownPrintRows + ")";
     const data::Rows pending = db.query("select id, 打印日期, 打印时间, 打印数量, -作业号, 运行 from detail "
                                         "where 作业号 < 0"
                                             + own + " order by id",

@@ -76,7 +76,7 @@ printers::PrintJobResult printLogged(LabelRun& run, const LabelCopies& labels, c
 
 LabelPreparation::LabelPreparation(LabelRun& run, const LabelRequest& format, QSize pageTwips)
     : tpl_(run.templates.forListIndex(format.listIndex)),
-      templateIndex_(templateIndexFor(format.listIndex)),
+      templateIndex_(formats::templateIndexFor(format.listIndex)),
       keys_(readFormatKeys(run.iniPath))
 {
     ApplyLayoutSettings(run.db, run.iniPath, tpl_, format.formatName);

@@ -59,6 +59,8 @@ LabelCommands::LabelCommands(mainwin::MainWindow& window, std::unique_ptr<LabelP
     pdfQuestions = standardTagsPdfQuestions(&window);
     bindOneJobChoice(c.oneJobPrint, window.context().iniPath());
     connect(formats_, &QComboBox::activated, this, [this] { guarded([this] { selectFormat(); }); });
+    for (const BarcodeKind& kind : kBarcodeKinds)
+        c.barcodeKind->addItem(QString::fromUtf8(kind.shownName));
     connect(c.barcodeKind, &QComboBox::currentIndexChanged, this, [this] {
         if (panel_->title() == kBarcodeField)
             showBarcodeWidthNeeded();
@@ -135,7 +137,7 @@ void LabelCommands::loadFieldSetting()
         return;
     const mainwin::MainWindowControls& c = window_.controls();
     const BarcodeChoices choices = readBarcodeChoices(window_.context().iniPath());
-    c.barcodeKind->setCurrentIndex(choices.qr ? 1 : 0);
+    c.barcodeKind->setCurrentIndex(choices.kind);
     c.barcodeText->setChecked(choices.humanReadable);
     c.barcodeOn->setChecked(barcodeOn(window_.context().shared(), commandFrame_->title()));
     showBarcodeWidthNeeded();
@@ -147,7 +149,7 @@ void LabelCommands::showBarcodeWidthNeeded()
     const mainwin::MainWindowControls& c = window_.controls();
     const QString itemNumber = window_.records().recordInBoxes().text(data::kItemNumberField);
     c.barcodeWidthNeeded->setText(
-        barcodeWidthNeeded(itemNumber, {c.barcodeKind->currentIndex() == 1, true}, printer_->dotsPerInch()));
+        barcodeWidthNeeded(itemNumber, {c.barcodeKind->currentIndex(), true}, printer_->dotsPerInch()));
 }
 
 void LabelCommands::selectFormat()
@@ -205,8 +207,7 @@ void LabelCommands::saveSetting()
     const mainwin::MainWindowControls& c = window_.controls();
     const std::optional<QString> refusal = panel_->title() == kBarcodeField
         ? saveBarcodeSetting(db, ini, commandFrame_->title(), c.barcodeOn->isChecked(), left_->text(), top_->text(),
-                             size_->text(), width_->text(),
-                             {c.barcodeKind->currentIndex() == 1, c.barcodeText->isChecked()})
+                             size_->text(), width_->text(), {c.barcodeKind->currentIndex(), c.barcodeText->isChecked()})
         : saveFieldSetting(db, ini, commandFrame_->title(), panel_->title(), left_->text(), top_->text(), size_->text(),
                            width_->text());
     if (refusal)

@@ -154,7 +154,7 @@ QRect LayoutView::boxOf(const QString& field) const
 // the widths of the rows instead of those of section "格式".
 void LayoutView::rebuild()
 {
-    const int templateIndex = templateIndexFor(request_.listIndex);
+    const int templateIndex = formats::templateIndexFor(request_.listIndex);
     label_ = designedTemplate(templateIndex);
     applyLayoutRows(edit_.rows(), run_.iniPath, label_);
     label_.width = page_.width() - label_.leftMargin;

@@ -11,7 +11,7 @@
 
 #include "core/about.h"
 #include "core/app_context.h"
-#include "labels/label_formats.h"
+#include "formats/label_formats.h"
 #include "main/record_list.h"
 #include "ui/fonts.h"
 #include "ui/progress_bar.h"
@@ -51,10 +51,10 @@ void MainWindow::runLoadSteps()
     if (currentUserKnown_)
         controls_.currentUser->setText(QStringLiteral("当前用户:") + currentUser_);
 
-    QComboBox* formats = controls_.formatList;
-    formats->clear();
-    formats->addItems(labels::formatNames());
-    formats->setCurrentIndex(-1);
+    QComboBox* formatList = controls_.formatList;
+    formatList->clear();
+    formatList->addItems(formats::formatNames());
+    formatList->setCurrentIndex(-1);
 
     for (QLineEdit* box : controls_.recordBoxes)
         box->clear();

@@ -207,7 +207,6 @@ void buildPanels(QWidget* w, MainWindowControls& c)
     c.barcodeKind = new QComboBox(c.labelPanel);
     c.barcodeKind->setObjectName("Combo2");
     c.barcodeKind->setAccessibleName(accessibleNameOf(kindCaption));
-    c.barcodeKind->addItems({QStringLiteral("条形码"), QStringLiteral("二维码")});
     c.barcodeKindCaption->setBuddy(c.barcodeKind);
     placeTwips(c.barcodeKind, 1140, 1950, 1215, 330);
     c.barcodeWidthNeeded = addLabel(c.labelPanel, "Label17", QString(), 120, 1890, 2295, 150);

@@ -66,7 +66,7 @@ struct MainWindowControls {
     QLineEdit* labelWidth;         // Text12
     // Shown for the barcode of 货号 only.
     QLabel* barcodeKindCaption;      // Label16
-    QComboBox* barcodeKind;          // Combo2
+    QComboBox* barcodeKind;          // Combo2, its kinds filled by the label commands
     QCheckBox* barcodeOn;            // Check1
     QCheckBox* barcodeText;          // Check2
     QLabel* barcodeWidthNeeded;      // Label17: the width the current record's barcode needs

@@ -25,14 +25,25 @@ struct SymbolDeleter {
 };
 using Symbol = std::unique_ptr<zint_symbol, SymbolDeleter>;
 
-int zintSymbology(Symbology s)
+// Each symbology: libzint's, the name users know it by, and whether it is linear or 2-D.
+struct SymbologyRow {
+    Symbology symbology;
+    int zint;
+    const char* name;
+    bool linear;
+};
+constexpr SymbologyRow kSymbologies[] = {
+    {Symbology::Code128, BARCODE_CODE128, "Code 128", true},
+    {Symbology::Ean13, BARCODE_EANX, "EAN-13", true},
+    {Symbology::Qr, BARCODE_QRCODE, "QR", false},
+};
+
+const SymbologyRow& rowOf(Symbology s)
 {
-    switch (s) {
-    case Symbology::Ean13: return BARCODE_EANX;
-    case Symbology::Qr: return BARCODE_QRCODE;
-    case Symbology::Code128: break;
-    }
-    return BARCODE_CODE128;
+    for (const SymbologyRow& row : kSymbologies)
+        if (row.symbology == s)
+            return row;
+    return kSymbologies[0];
 }
 
 // The symbol's vectors in modules: libzint draws a module 2 x scale units wide and a
@@ -70,7 +81,7 @@ EncodedSymbol encodeSymbol(Symbology symbology, const QString& text)
     Symbol s(ZBarcode_Create());
     if (!s)
         return {std::nullopt, QStringLiteral("libzint: out of memory")};
-    s->symbology = zintSymbology(symbology);
+    s->symbology = rowOf(symbology).zint;
     s->input_mode = UNICODE_MODE;
     s->output_options = BARCODE_QUIET_ZONES;
     s->show_hrt = 0;  // the text is laid out with the bars, at a size of its own
@@ -80,7 +91,7 @@ EncodedSymbol encodeSymbol(Symbology symbology, const QString& text)
         rc = ZBarcode_Buffer_Vector(s.get(), 0);
     if (rc >= ZINT_ERROR || !s->vector)
         return {std::nullopt, QString::fromUtf8(s->errtxt)};
-    return {modulesOf(*s, symbology != Symbology::Qr), QString()};
+    return {modulesOf(*s, rowOf(symbology).linear), QString()};
 }
 
 DotGrid dotGridOf(int dotsPerInch, QPointF origin) { return DotGrid{1440.0 / std::max(1, dotsPerInch), origin}; }
@@ -153,15 +164,7 @@ double smallestBoxTwips(const SymbolModules& symbol, int dotsPerInch)
     return (symbol.width * kMinModuleDots + 1) * dotGridOf(dotsPerInch).pitch;
 }
 
-QString symbologyName(Symbology symbology)
-{
-    switch (symbology) {
-    case Symbology::Ean13: return QStringLiteral("EAN-13");
-    case Symbology::Qr: return QStringLiteral("QR");
-    case Symbology::Code128: break;
-    }
-    return QStringLiteral("Code 128");
-}
+QString symbologyName(Symbology symbology) { return QString::fromUtf8(rowOf(symbology).name); }
 
 int ean13CheckDigit(const QString& twelveDigits)
 {

@@ -12,8 +12,7 @@ void FillDetailTmp(data::Database& db, const QDate& from, const QDate& to)
     data::Transaction t(db);
     data::ensureDetailTmp(db);
     // The index a printing made of the last period goes first: kept, every row copied would go into it.
-    db.execute(db.isServer() ? QStringLiteral("drop index if exists detailtmp_order")
-                             : QStringLiteral("drop index if exists temp.detailtmp_order"));
+    db.execute(QStringLiteral("drop index if exists ") + db.dialect().sessionSchema + "detailtmp_order");
     db.execute(QStringLiteral("delete from detailtmp"));
     // Pending rows (job id below zero) wait for the spooler's word and are not counted.
     db.execute(QStringLiteral("insert into detailtmp (%1) select %1 from detail "

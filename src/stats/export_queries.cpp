@@ -31,7 +31,7 @@ data::Rows readExportSummary(data::Database& db)
     // The rows of ttprn1 grouped by code and name, in the order the embedded file groups
     // them (nulls first) on every back end. Each code's total is taken before the names
     // are joined; a code named twice counts for each of its names, as in the join of every row.
-    if (db.isServer())
+    if (db.dialect().groupsInSql)
         return db.query(QStringLiteral(
             "select t.识别代码 as 识别代码, c.名称 as 名称, '' as 打印日期, '' as 打印时间, '' as 标签格式, "
             "sum(t.打印数量) as 打印数量合计 "

@@ -44,9 +44,8 @@ QList<report::Record> PeriodRows::read(int group, qsizetype first, qsizetype cou
 
 void PeriodRows::indexForEveryPage()
 {
-    db_.execute(db_.isServer()
-                    ? QStringLiteral("create index if not exists detailtmp_order on detailtmp (识别代码, id)")
-                    : QStringLiteral("create index if not exists temp.detailtmp_order on detailtmp (识别代码, id)"));
+    db_.execute(QStringLiteral("create index if not exists ") + db_.dialect().sessionSchema
+                + "detailtmp_order on detailtmp (识别代码, id)");
 }
 
 }  // namespace bexil::stats

@@ -67,7 +67,7 @@ QList<PrintGroup> groupPrintLog(data::QueryCursor& rows)
 QList<PrintGroup> readPrintGroups(data::Database& db)
 {
     QList<PrintGroup> groups;
-    if (db.isServer()) {
+    if (db.dialect().groupsInSql) {
         const data::Rows sums = db.query(
             QStringLiteral("select 识别代码, coalesce(sum(打印数量), 0), count(*) from detailtmp group by 识别代码"));
         for (const data::Values& row : sums.rows)

@@ -3,9 +3,10 @@
 #include <QTemporaryDir>
 
 #include "core/ini_file.h"
+#include "formats/label_formats.h"
 #include "labels/a4_sheet.h"
-#include "labels/label_formats.h"
 
+using namespace bexil;
 using namespace bexil::labels;
 
 TEST(A4Sheet, EveryFormatHasItsLabelSizeAndADefaultSheetThatFits)
@@ -15,7 +16,7 @@ TEST(A4Sheet, EveryFormatHasItsLabelSizeAndADefaultSheetThatFits)
         int columns, rows;
     };
     const Case cases[] = {{{45, 109}, 4, 2}, {{47, 110}, 4, 2}, {{79, 59}, 2, 4}, {{60, 45}, 3, 6}, {{80, 55}, 2, 5}};
-    for (int i = 0; i < kLabelFormatCount; ++i) {
+    for (int i = 0; i < formats::kLabelFormatCount; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(labelSizeMillimetres(i), cases[i].mm);
         const A4Sheet sheet = defaultA4Sheet(cases[i].mm);

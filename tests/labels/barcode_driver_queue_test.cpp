@@ -46,8 +46,8 @@ TEST(BarcodeOnDriverQueue, EveryFormatScansAsItsItemNumberAt203Dpi)
     LabelRun run{dep.db(), dep.db(), ini, templates, printer, rec};
     EXPECT_EQ(printer.dotsPerInch(), 203);
 
-    for (int i = 0; i < formatNames().size(); ++i) {
-        const QString& format = formatNames()[i];
+    for (int i = 0; i < formats::formatNames().size(); ++i) {
+        const QString& format = formats::formatNames()[i];
         SCOPED_TRACE(format.toStdString());
         // Turned on where the panel first shows it; ten characters, as the boxes are made for.
         const PanelValues at = LoadFieldSetting(dep.db(), format, kBarcodeField, templates, i);

@@ -24,6 +24,10 @@ using namespace bexil::labels;
 
 namespace {
 
+// Positions in kBarcodeKinds.
+constexpr int kLinear = 0;
+constexpr int kQr = 1;
+
 class LabelBarcode : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ui::installFontSubstitutions(); }
@@ -38,15 +42,15 @@ protected:
     void turnOn(int listIndex, const BarcodeChoices& choices)
     {
         const PanelValues at =
-            LoadFieldSetting(dep.db(), formatNames()[listIndex], kBarcodeField, templates, listIndex);
-        ASSERT_FALSE(saveBarcodeSetting(dep.db(), ini(), formatNames()[listIndex], true, *at.left, *at.top, *at.size,
-                                        *at.width, choices));
+            LoadFieldSetting(dep.db(), formats::formatNames()[listIndex], kBarcodeField, templates, listIndex);
+        ASSERT_FALSE(saveBarcodeSetting(dep.db(), ini(), formats::formatNames()[listIndex], true, *at.left, *at.top,
+                                        *at.size, *at.width, choices));
     }
     report::Report& prepared(int listIndex, const QString& itemNumber)
     {
         report::Report& t = templates.forListIndex(listIndex);
-        ApplyLayoutSettings(dep.db(), ini(), t, formatNames()[listIndex]);
-        FillLabel(t, templateIndexFor(listIndex),
+        ApplyLayoutSettings(dep.db(), ini(), t, formats::formatNames()[listIndex]);
+        FillLabel(t, formats::templateIndexFor(listIndex),
                   {itemNumber, "纯棉针织衫", "广东广州", "XL", "件", "100%棉", "128.5", "换季", "01", "02", "03"},
                   ini());
         return t;
@@ -73,18 +77,19 @@ TEST_F(LabelBarcode, EveryFormatAndSymbologyReadsBackAsTheItemNumber)
         QString read;
         report::Symbology symbology;
     } cases[] = {
-        {{false, true}, "A1001-x", "A1001-x", report::Symbology::Code128},
-        {{false, true}, "ABCDEFGHIJ", "ABCDEFGHIJ", report::Symbology::Code128},
-        {{false, false}, "6901234567892", "6901234567892", report::Symbology::Ean13},
-        {{false, true}, "690123456789", "690123456789", report::Symbology::Code128},    // 12 digits
-        {{false, true}, "6901234567890", "6901234567890", report::Symbology::Code128},  // not a valid EAN-13
-        {{true, true}, "衬衫A1", "衬衫A1", report::Symbology::Qr},
-        {{true, false}, "6901234567892", "6901234567892", report::Symbology::Qr},
+        {{kLinear, true}, "A1001-x", "A1001-x", report::Symbology::Code128},
+        {{kLinear, true}, "ABCDEFGHIJ", "ABCDEFGHIJ", report::Symbology::Code128},
+        {{kLinear, false}, "6901234567892", "6901234567892", report::Symbology::Ean13},
+        {{kLinear, true}, "690123456789", "690123456789", report::Symbology::Code128},    // 12 digits
+        {{kLinear, true}, "6901234567890", "6901234567890", report::Symbology::Code128},  // not a valid EAN-13
+        {{kQr, true}, "衬衫A1", "衬衫A1", report::Symbology::Qr},
+        {{kQr, false}, "6901234567892", "6901234567892", report::Symbology::Qr},
     };
-    for (int i = 0; i < formatNames().size(); ++i)
+    for (int i = 0; i < formats::formatNames().size(); ++i)
         for (const auto& c : cases)
             for (const int dpi : {203, 300}) {
-                SCOPED_TRACE(QString("%1 %2 %3 dpi").arg(formatNames()[i], c.itemNumber).arg(dpi).toStdString());
+                SCOPED_TRACE(
+                    QString("%1 %2 %3 dpi").arg(formats::formatNames()[i], c.itemNumber).arg(dpi).toStdString());
                 turnOn(i, c.choices);
                 report::Report& label = prepared(i, c.itemNumber);
                 label.dotsPerInch = dpi;
@@ -129,8 +134,8 @@ TEST_F(LabelBarcode, TurnedOffTheLabelHasNoBarcodeAgain)
 {
     turnOn(2, {});
     ASSERT_EQ(test::readBarcodes(render(prepared(2, "A1001"))), QStringList{"A1001"});
-    ASSERT_FALSE(saveBarcodeSetting(dep.db(), ini(), formatNames()[2], false, "", "", "", "", {}));
-    EXPECT_FALSE(barcodeOn(dep.db(), formatNames()[2]));
+    ASSERT_FALSE(saveBarcodeSetting(dep.db(), ini(), formats::formatNames()[2], false, "", "", "", "", {}));
+    EXPECT_FALSE(barcodeOn(dep.db(), formats::formatNames()[2]));
     EXPECT_TRUE(test::readBarcodes(render(prepared(2, "A1001"))).isEmpty());
     EXPECT_FALSE(prepared(2, "A1001").control(kBarcodeControl)->visible);
 }
@@ -141,37 +146,39 @@ TEST_F(LabelBarcode, AnItemNumberTheSymbologyCannotEncodeIsRefusedByName)
     EXPECT_TRUE(barcodeRefusal(prepared(4, "A1001")).isEmpty());
     EXPECT_TRUE(barcodeRefusal(prepared(4, "衬衫1")).startsWith("货号\"衬衫1\"无法编成Code 128码,未打印("));
     EXPECT_EQ(barcodeRefusal(prepared(4, "")), "货号为空,无法编成Code 128码,未打印");
-    turnOn(4, {true, true});
+    turnOn(4, {kQr, true});
     EXPECT_TRUE(barcodeRefusal(prepared(4, "衬衫1")).isEmpty());
     // Off, any 货号 prints.
-    ASSERT_FALSE(saveBarcodeSetting(dep.db(), ini(), formatNames()[4], false, "", "", "", "", {}));
+    ASSERT_FALSE(saveBarcodeSetting(dep.db(), ini(), formats::formatNames()[4], false, "", "", "", "", {}));
     EXPECT_TRUE(barcodeRefusal(prepared(4, "")).isEmpty());
 }
 
 TEST_F(LabelBarcode, TheChoicesLiveInTheIniFileAndTheRowInRptset)
 {
-    EXPECT_FALSE(barcodeOn(dep.db(), formatNames()[0]));
+    EXPECT_FALSE(barcodeOn(dep.db(), formats::formatNames()[0]));
     const BarcodeChoices shipped = readBarcodeChoices(ini());
-    EXPECT_FALSE(shipped.qr);
+    EXPECT_EQ(shipped.kind, kLinear);
     EXPECT_TRUE(shipped.humanReadable);
-    ASSERT_FALSE(
-        saveBarcodeSetting(dep.db(), ini(), formatNames()[0], true, "100", "200", "600", "2000", {true, false}));
+    ASSERT_FALSE(saveBarcodeSetting(dep.db(), ini(), formats::formatNames()[0], true, "100", "200", "600", "2000",
+                                    {kQr, false}));
     EXPECT_EQ(core::ReadIni(ini(), "格式", "条码码制"), "1");
     EXPECT_EQ(core::ReadIni(ini(), "格式", "条码文字"), "0");
     EXPECT_EQ(dep.db()
-                  .query("select 左, 上, 字号, 宽度 from rptset where 格式 = ? and 字段 = '条码'", {formatNames()[0]})
+                  .query("select 左, 上, 字号, 宽度 from rptset where 格式 = ? and 字段 = '条码'",
+                         {formats::formatNames()[0]})
                   .rows.value(0),
               data::Values({100, 200, 600, 2000}));
     const report::Control& c = *prepared(0, "A1").control(kBarcodeControl);
     EXPECT_EQ(QList<int>({c.left, c.top, c.height, c.width}), QList<int>({100, 200, 600, 2000}));
     EXPECT_FALSE(c.humanReadable);
-    EXPECT_FALSE(barcodeOn(dep.db(), formatNames()[1]));  // per format
+    EXPECT_FALSE(barcodeOn(dep.db(), formats::formatNames()[1]));  // per format
 
     // A height or width that is not above 0 saves nothing.
     for (const auto& [height, width, refusal] : {std::tuple{"0", "2000", "高度必须是大于0的数字，设置未保存"},
                                                  std::tuple{"600", "", "宽度必须是大于0的数字，设置未保存"}}) {
-        EXPECT_EQ(saveBarcodeSetting(dep.db(), ini(), formatNames()[1], true, "0", "0", height, width, {}), refusal);
-        EXPECT_FALSE(barcodeOn(dep.db(), formatNames()[1]));
+        EXPECT_EQ(saveBarcodeSetting(dep.db(), ini(), formats::formatNames()[1], true, "0", "0", height, width, {}),
+                  refusal);
+        EXPECT_FALSE(barcodeOn(dep.db(), formats::formatNames()[1]));
         EXPECT_EQ(core::ReadIni(ini(), "格式", "条码码制"), "1");
     }
 }
@@ -187,8 +194,8 @@ TEST_F(LabelBarcode, EveryFormatArrivesAsTheRendererDrawsIt)
     job.paper = printers::paperNamed(printers::printerPapers(job.printer), "A4");
     const QSize a4(11906, 16838);
     constexpr int kDpi = 144;
-    for (int i = 0; i < formatNames().size(); ++i) {
-        SCOPED_TRACE(formatNames()[i].toStdString());
+    for (int i = 0; i < formats::formatNames().size(); ++i) {
+        SCOPED_TRACE(formats::formatNames()[i].toStdString());
         turnOn(i, {});
         const report::Report& label = prepared(i, "A1001");
         job.title = test::TestPrinter::uniqueTitle(QString("bq%1").arg(i + 1));

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/ini_file.h"
+#include "formats/label_formats.h"
 #include "labels/cups_label_printer.h"
-#include "labels/label_formats.h"
 #include "labels/label_templates.h"
 #include "labels/print_run.h"
 #include "printers/current_printer.h"
@@ -49,7 +49,7 @@ protected:
     }
     LabelRequest request(int format, const QString& item)
     {
-        const QString name = formatNames().at(format);
+        const QString name = formats::formatNames().at(format);
         return LabelRequest{format, name, name, {{item, "衬衫", "上海", "L", "件", "棉", "99", "", "", "", ""}, "1"}};
     }
     // The one label the queue's printer received for the item, in dots.
@@ -121,15 +121,15 @@ TEST_F(LabelPaperQueue, ALabelInThePostScriptBorderIsShiftedOrPrintedAsDesigned)
     const int border = 12 * dpi / 72;
     for (const bool shift : {true, false}) {
         SCOPED_TRACE(shift);
-        core::WriteIni(dep.paths().iniPath(), "可打印区域", queue + "/" + formatNames().at(2), "");
+        core::WriteIni(dep.paths().iniPath(), "可打印区域", queue + "/" + formats::formatNames().at(2), "");
         const QString item = TestPrinter::uniqueTitle("B");
         rec.recorded.clear();
         rec.answers = {shift};
         EXPECT_EQ(PrintCurrentLabel(run, request(2, item)).outcome, LabelOutcome::Printed);
         ASSERT_EQ(rec.recorded.size(), 2);
         EXPECT_EQ(rec.recorded[0].kind, test::Prompt::Question);
-        EXPECT_TRUE(rec.recorded[0].text.startsWith("标签格式" + formatNames().at(2) + "有内容落在打印机" + queue
-                                                    + "的不可打印边距内（左边"))
+        EXPECT_TRUE(rec.recorded[0].text.startsWith("标签格式" + formats::formatNames().at(2) + "有内容落在打印机"
+                                                    + queue + "的不可打印边距内（左边"))
             << rec.recorded[0].text.toStdString();
         const QRect ink = inkOf(received(queue, 2, item));
         ASSERT_FALSE(ink.isEmpty());

@@ -81,12 +81,12 @@ const QList<Expected> kExpected = {
 
 TEST(LabelTemplates, EveryTemplateMatchesItsDesign)
 {
-    ASSERT_EQ(formatNames().size(), 5);
+    ASSERT_EQ(formats::formatNames().size(), 5);
     for (int t = 0; t < 5; ++t) {
         SCOPED_TRACE(t);
         const Expected& e = kExpected[t];
         const report::Report r = designedTemplate(t);
-        EXPECT_EQ(formatNames()[t], e.format);
+        EXPECT_EQ(formats::formatNames()[t], e.format);
         EXPECT_EQ(r.name, QString("bq%1").arg(t + 1));
         EXPECT_EQ(r.width, e.width);
         EXPECT_EQ(r.leftMargin, 1440);

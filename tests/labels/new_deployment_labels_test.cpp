@@ -63,11 +63,11 @@ protected:
     // The label of a format as the print run prepares it right after the format was chosen.
     report::Report label(int listIndex, const QStringList& record)
     {
-        const QString& format = formatNames()[listIndex];
+        const QString& format = formats::formatNames()[listIndex];
         CacheFieldWidths(*db, paths.iniPath(), format);
-        report::Report t = designedTemplate(templateIndexFor(listIndex));
+        report::Report t = designedTemplate(formats::templateIndexFor(listIndex));
         ApplyLayoutSettings(*db, paths.iniPath(), t, format);
-        FillLabel(t, templateIndexFor(listIndex), record, paths.iniPath());
+        FillLabel(t, formats::templateIndexFor(listIndex), record, paths.iniPath());
         return t;
     }
 
@@ -84,8 +84,8 @@ protected:
 TEST_F(NewDeployment, LabelsLookAsTheTemplatesAreDesigned)
 {
     const QStringList record = {"A1", "衬衫", "广州", "L", "件", "棉", "14.28", "换季", "01", "02", "03"};
-    for (int i = 0; i < formatNames().size(); ++i) {
-        SCOPED_TRACE(formatNames()[i].toStdString());
+    for (int i = 0; i < formats::formatNames().size(); ++i) {
+        SCOPED_TRACE(formats::formatNames()[i].toStdString());
         const report::Report t = label(i, record);
         const QImage image = render(t);
         ASSERT_TRUE(image.save(test::outputPath(QString("new_deployment_bq%1.png").arg(i + 1))));

@@ -21,6 +21,7 @@
 #include "support/temp_deployment.h"
 #include "support/test_paths.h"
 #include "support/test_server.h"
+#include "ui/prompts.h"
 
 using namespace bexil;
 using Login = test::TempDeployment::ServerLogin;
@@ -36,7 +37,7 @@ void printLabel(core::AppContext& ctx, const QString& item)
     test::FakeLabelPrinter printer;
     printer.lastJobId = 500;
     labels::LabelTemplates templates;
-    labels::LabelRun run{ctx.shared(), ctx.database(), ctx.iniPath(), templates, printer};
+    labels::LabelRun run{ctx.shared(), ctx.database(), ctx.iniPath(), templates, printer, ui::prompts()};
     labels::PrintCurrentLabel(run,
                               {2, kFormat3, kFormat3, {{item, "品名", "", "", "", "", "9.9", "", "", "", ""}, "1"}});
 }
@@ -183,7 +184,7 @@ TEST(ServerRoles, TheProgramLogsInChangesPasswordsAndSettlesThroughItsRole)
     EXPECT_EQ(labels::settlePendingPrints(store.shared(), spooler).removedRows, 1);
     const labels::PendingPrint pending = labels::logPendingPrint(store.shared(), "100001", kFormat3, 4);
     admin.execute("delete from detail where id = ?", {pending.row});
-    EXPECT_EQ(labels::confirmPrint(store.shared(), pending, 88), 1);
+    EXPECT_EQ(labels::confirmPrint(store.shared(), pending, 88, rec), 1);
     EXPECT_EQ(admin
                   .scalar("select count(*) from detail where 作业号 = 88 and 打印数量 = 4 and 登录 = ?",
                           {roleOf(store.paths())})

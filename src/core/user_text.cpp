@@ -1,8 +1,8 @@
-#include "admin/user_text.h"
+#include "core/user_text.h"
 
 #include <algorithm>
 
-namespace bexil::admin {
+namespace bexil::core {
 
 bool holdsControlCharacter(const QString& text)
 {
@@ -14,4 +14,4 @@ QString controlCharacterText(const QString& what)
     return QStringLiteral("%1中有控制字符（如空字符、制表符或换行），不能保存").arg(what);
 }
 
-}  // namespace bexil::admin
+}  // namespace bexil::core

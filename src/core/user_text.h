@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace bexil::admin {
+namespace bexil::core {
 
 // Whether the text holds a control character (U+0000 to U+001F, U+007F: NUL, tab, line
 // breaks, ...), which no user code, name or password holds. A database server cannot keep a
@@ -12,4 +12,4 @@ bool holdsControlCharacter(const QString& text);
 // The refusal of such a text: `what` names it ("用户代码", "密码", ...).
 QString controlCharacterText(const QString& what);
 
-}  // namespace bexil::admin
+}  // namespace bexil::core

@@ -1,13 +1,11 @@
 #pragma once
 
 namespace bexil::mainwin {
-class MainWindow;
-}
 
-namespace bexil::admin {
+class MainWindow;
 
 // Shows the users in the main window's grid: the key and password columns hidden, the
 // names 2500 twips wide, every mark cleared. The password itself never reaches the grid.
-void RefreshUserList(mainwin::MainWindow& window);
+void RefreshUserList(MainWindow& window);
 
-}  // namespace bexil::admin
+}  // namespace bexil::mainwin

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <array>
 
-namespace bexil::labels {
+namespace bexil::formats {
 
 // The label formats: every list, table and count of formats derives from kLabelFormats.
 // Widget-free and header-only, so that the main window fills its format list from it.
@@ -30,9 +30,12 @@ struct TemplateDesign {
     ControlDesign barcode;
 };
 
-// A format: its text in the format list (also the key of its layout settings) and its template.
+// A format: its text in the format list (also the key of its layout settings), its label's
+// size in millimetres and its template.
 struct LabelFormat {
     const char* name;
+    double widthMm;
+    double heightMm;
     TemplateDesign design;
 };
 
@@ -55,9 +58,11 @@ inline constexpr std::array<ControlDesign, kTemplateControlCount> kTallControls 
 
 // The formats at their list positions; format i uses template i.
 inline constexpr auto kLabelFormats = std::to_array<LabelFormat>({
-    {"标签1-45*109", {"bq1", 2550, 6135, kTallControls, {75, 4560, 2400, 660, 0}}},
-    {"标签2-47*110", {"bq2", 2625, 6135, kTallControls, {75, 4560, 2400, 660, 0}}},
+    {"标签1-45*109", 45, 109, {"bq1", 2550, 6135, kTallControls, {75, 4560, 2400, 660, 0}}},
+    {"标签2-47*110", 47, 110, {"bq2", 2625, 6135, kTallControls, {75, 4560, 2400, 660, 0}}},
     {"标签3-79*59",
+     79,
+     59,
      {"bq3",
       4515,
       3345,
@@ -76,6 +81,8 @@ inline constexpr auto kLabelFormats = std::to_array<LabelFormat>({
         {2295, 2250, 600, 480, 24}}},
       {2040, 120, 2400, 630, 0}}},
     {"标签4-60*45",
+     60,
+     45,
      {"bq4",
       3390,
       2565,
@@ -94,6 +101,8 @@ inline constexpr auto kLabelFormats = std::to_array<LabelFormat>({
         {2400, 1455, 600, 480, 24}}},
       {495, 285, 2400, 500, 0}}},
     {"标签5-80*55",
+     80,
+     55,
      {"bq5",
       4515,
       3120,
@@ -115,6 +124,10 @@ inline constexpr auto kLabelFormats = std::to_array<LabelFormat>({
 
 inline constexpr int kLabelFormatCount = int(kLabelFormats.size());
 
+// The format whose template serves when none is chosen (-1) or an index is past the list.
+inline constexpr int kDefaultFormat = 4;
+static_assert(kDefaultFormat >= 0 && kDefaultFormat < kLabelFormatCount);
+
 // Where a new deployment puts a field other than its template does, to leave the barcode
 // box clear: in formats 3 and 5 货号 moves left, under the fields' left edge; format 4
 // stacks 货号, the barcode, then the next two rows, moved down to the price.
@@ -128,11 +141,11 @@ inline constexpr SeededMove kSeededMoves[] = {
     {3, 5, 1185, 1185}, {3, 6, 2250, 1185}, {4, 1, 120, 105},
 };
 
-// The template for a list index: every format but the last its own; the last format's
-// template for the last index and for any value outside the list (none chosen: -1).
+// The template for a list index: every format its own; kDefaultFormat's for any value
+// outside the list (none chosen: -1).
 constexpr int templateIndexFor(int listIndex)
 {
-    return listIndex >= 0 && listIndex < kLabelFormatCount - 1 ? listIndex : kLabelFormatCount - 1;
+    return listIndex >= 0 && listIndex < kLabelFormatCount ? listIndex : kDefaultFormat;
 }
 
 // The format names at their list positions.
@@ -147,4 +160,4 @@ inline const QStringList& formatNames()
     return names;
 }
 
-}  // namespace bexil::labels
+}  // namespace bexil::formats
