@@ -2,8 +2,8 @@
 // so every label of a record must be a page of its job.
 #include <gtest/gtest.h>
 
+#include "formats/label_formats.h"
 #include "labels/cups_label_printer.h"
-#include "labels/label_formats.h"
 #include "labels/label_templates.h"
 #include "labels/print_run.h"
 #include "printers/current_printer.h"
@@ -60,7 +60,7 @@ TEST(DriverQueueCopies, EveryLabelOfARecordReachesThePrinter)
         const printers::Paper paper = smallestPaperFor(c.queue, c.labelMm);
         ASSERT_TRUE(paper.isValid());
         printers::currentPrinter().paper = paper;
-        const QString format = labels::formatNames()[c.listIndex];
+        const QString format = formats::formatNames()[c.listIndex];
         for (int copies : {1, 2, 3}) {
             SCOPED_TRACE(copies);
             const QString item = TestPrinter::uniqueTitle("E");
