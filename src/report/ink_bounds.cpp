@@ -32,15 +32,10 @@ QRect inkBounds(const Report& report, const ReportData& data, QSize pageTwips)
 {
     const Layout layout = layoutReport(report, data, pageTwips);
     const QRect extent = designExtent(report, layout, pageTwips);
-    QImage image(pixels(extent.width()), pixels(extent.height()), QImage::Format_RGB32);
-    image.setDotsPerMeterX(qRound(kDpi / 0.0254));
-    image.setDotsPerMeterY(qRound(kDpi / 0.0254));
-    image.fill(Qt::white);
+    QImage image = whiteImage(QSize(pixels(extent.width()), pixels(extent.height())), kDpi);
     {
         QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        useTwips(painter);
+        prepareImagePainter(painter);
         painter.translate(-extent.topLeft());
         renderPage(painter, report, data, layout, 0);
     }

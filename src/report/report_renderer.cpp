@@ -263,18 +263,29 @@ int renderAllPages(QPainter& painter, const PageDevice& device, const Report& re
     return layout.pageCount();
 }
 
+QImage whiteImage(QSize pixels, int dpi)
+{
+    QImage image(pixels, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    image.fill(Qt::white);
+    return image;
+}
+
+void prepareImagePainter(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    useTwips(painter);
+}
+
 QImage renderPageImage(const Report& report, const ReportData& data, QSize pageTwips, int pageIndex, int dpi)
 {
     const QSize px(qMax(1, qRound(pageTwips.width() * dpi / 1440.0)),
                    qMax(1, qRound(pageTwips.height() * dpi / 1440.0)));
-    QImage image(px, QImage::Format_RGB32);
-    image.setDotsPerMeterX(qRound(dpi / 0.0254));
-    image.setDotsPerMeterY(qRound(dpi / 0.0254));
-    image.fill(Qt::white);
+    QImage image = whiteImage(px, dpi);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    useTwips(painter);
+    prepareImagePainter(painter);
     renderPage(painter, report, data, layoutReport(report, data, pageTwips), pageIndex);
     return image;
 }

@@ -39,6 +39,11 @@ int renderAllPages(QPainter& painter, const PageDevice& device, const Report& re
                    QSize pageTwips);
 
 // One page as a white image at the given resolution (for tests and thumbnails).
+// A white image of that size in pixels at the resolution, and a painter on such an image
+// set up to draw a report: antialiased, in twips.
+QImage whiteImage(QSize pixels, int dpi);
+void prepareImagePainter(QPainter& painter);
+
 QImage renderPageImage(const Report& report, const ReportData& data, QSize pageTwips, int pageIndex = 0, int dpi = 96);
 
 // The text a control shows on a page: a label's caption with "%D" "%T" "%p" "%P"
