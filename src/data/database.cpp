@@ -46,6 +46,37 @@ private:
 
 }  // namespace
 
+bool BackendCursor::nextRaw(RawValues& row)
+{
+    if (!next(values_))
+        return false;
+    row.resize(values_.size());
+    texts_.resize(values_.size());
+    for (qsizetype c = 0; c < values_.size(); ++c) {
+        const QVariant& v = values_[c];
+        RawValue& out = row[c];
+        out = RawValue{};
+        if (v.isNull())
+            continue;
+        switch (v.typeId()) {
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+            out.type = RawValue::Type::Integer;
+            out.integer = v.toLongLong();
+            break;
+        case QMetaType::Double:
+            out.type = RawValue::Type::Real;
+            out.real = v.toDouble();
+            break;
+        default:
+            out.type = RawValue::Type::Text;
+            texts_[c] = v.toString().toUtf8();
+            out.text = texts_[c];
+        }
+    }
+    return true;
+}
+
 std::unique_ptr<BackendCursor> Connection::openCursor(const QString& sql, const Values& params)
 {
     return std::make_unique<RowsCursor>(query(sql, params));
@@ -58,6 +89,7 @@ QueryCursor::~QueryCursor() = default;
 
 const QStringList& QueryCursor::columns() const { return cursor_->columns(); }
 bool QueryCursor::next(Values& row) { return cursor_->next(row); }
+bool QueryCursor::nextRaw(RawValues& row) { return cursor_->nextRaw(row); }
 
 Database::Database(std::unique_ptr<Connection> connection, QString path, QString key)
     : connection_(std::move(connection)), path_(std::move(path)), key_(std::move(key))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -22,6 +24,17 @@ private:
 
 // Values are null, integer (qint64), real (double) or text (QString).
 using Values = QList<QVariant>;
+
+// A value as the engine holds it, valid until its cursor reads the next row: text stays
+// UTF-8 and is not converted, so that reading many rows makes no string of each.
+struct RawValue {
+    enum class Type { Null, Integer, Real, Text };
+    Type type = Type::Null;
+    qint64 integer = 0;
+    double real = 0;
+    QByteArrayView text;
+};
+using RawValues = QList<RawValue>;
 
 struct Rows {
     QStringList columns;
@@ -46,6 +59,8 @@ public:
     const QStringList& columns() const;
     // The next row into `row`; false after the last. Throws DatabaseError.
     bool next(Values& row);
+    // The same as the engine holds it (valid until the next call).
+    bool nextRaw(RawValues& row);
 
 private:
     friend class Database;

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTimer>
 
 #include "core/app_context.h"
 #include "main/main_window.h"
@@ -18,6 +19,8 @@
 #include "report/report_renderer.h"
 #include "stats/detail_tmp.h"
 #include "stats/export_queries.h"
+#include "stats/period_copy.h"
+#include "stats/period_log.h"
 #include "stats/period_rows.h"
 #include "stats/print_groups.h"
 #include "stats/rpt1.h"
@@ -41,13 +44,15 @@ ReportPrinter currentReportPrinter()
 void execPreview(report::ReportPreview& preview) { preview.exec(); }
 
 // The preview's Print button: one job of every page on the current printer, named as the preview names its document.
-void printReport(report::ReportPreview& preview, const report::ReportData& data, PeriodRows& rows, QSize pageTwips,
-                 const QString& title)
+// `beforeEveryPage` readies the rows for reading every page in turn.
+void printReport(report::ReportPreview& preview, const report::ReportData& data,
+                 const std::function<void()>& beforeEveryPage, QSize pageTwips, const QString& title)
 {
     const report::Report& report = preview.report();
     printers::PrintJobResult job;
     try {
-        rows.indexForEveryPage();
+        if (beforeEveryPage)
+            beforeEveryPage();
         job = printers::printPages(printers::currentPrinterJob(preview.documentName()),
                                    [&](QPainter& painter, const report::PageDevice& device) {
                                        report::renderAllPages(painter, device, report, data, pageTwips);
@@ -142,19 +147,62 @@ void StatsCommands::showReport()
     const auto period = takePeriod();
     if (!period)
         return;
+    data::Database& db = window_.context().shared();
+    // The period's groups and where their rows are read. A server copies the period into
+    // detailtmp and sums the groups from the log beside it. The encrypted file groups the log
+    // itself and reads a page's rows by their ids: the copy, which detailtmp keeps after the
+    // command, is made a part at a time while the preview waits for the user.
     QList<PrintGroup> groups;
+    std::shared_ptr<report::RowSource> rows;
+    std::function<void()> beforeEveryPage;
+    std::optional<PeriodCopy> copy;
     try {
-        FillDetailTmp(window_.context().shared(), period->start, period->end);
-        groups = readPrintGroups(window_.context().shared());
+        if (db.isServer()) {
+            groups = copyAndGroupOnServer(db, period->start, period->end);
+            QList<QVariant> codes;
+            codes.reserve(groups.size());
+            for (const PrintGroup& g : groups)
+                codes.append(g.code);
+            auto periodRows = std::make_shared<PeriodRows>(db, std::move(codes));
+            beforeEveryPage = [periodRows] { periodRows->indexForEveryPage(); };
+            rows = std::move(periodRows);
+        } else {
+            copy.emplace(db, period->start, period->end);
+            auto log = std::make_shared<PeriodLog>(db, period->start, period->end);
+            groups = log->groups();
+            rows = std::move(log);
+        }
     } catch (const data::DatabaseError& e) {
         reportFailure(e.code(), e.description());
         return;
     }
+    QTimer idle;
+    if (copy) {
+        idle.callOnTimeout([&] {
+            if (!copy->copyPart())
+                idle.stop();
+        });
+        idle.start(0);
+    }
+    showReportOf(*period, groups, std::move(rows), beforeEveryPage);
+    if (!copy)
+        return;
+    idle.stop();
+    try {
+        copy->finish();
+    } catch (const data::DatabaseError& e) {
+        reportFailure(e.code(), e.description());
+    }
+}
+
+void StatsCommands::showReportOf(const Period& period, const QList<PrintGroup>& groups,
+                                 std::shared_ptr<report::RowSource> rows, const std::function<void()>& beforeEveryPage)
+{
     if (groups.isEmpty()) {
-        ui::prompts().showNotice(period->heading(), QStringLiteral("此期间无打印记录"), true, 3000);
+        ui::prompts().showNotice(period.heading(), QStringLiteral("此期间无打印记录"), true, 3000);
         return;
     }
-    bindRpt1(rpt1_, *period);
+    bindRpt1(rpt1_, period);
     const ReportPrinter printer = reportPrinter();
     if (printer.pageTwips.width() < kRpt1Width) {
         ui::prompts().showNotice(QStringLiteral("你选择的打印机为:") + printer.deviceName,
@@ -167,16 +215,11 @@ void StatsCommands::showReport()
     settings.clientTwips = QSize(8115, 5475);
     settings.modal = true;
     settings.fitPageWidth = true;
-    QList<QVariant> codes;
-    codes.reserve(groups.size());
-    for (const PrintGroup& g : groups)
-        codes.append(g.code);
-    const auto rows = std::make_shared<PeriodRows>(window_.context().shared(), std::move(codes));
-    const report::ReportData data = rpt1Data(groups, rows);
+    const report::ReportData data = rpt1Data(groups, std::move(rows));
     report::ReportPreview preview(rpt1_, data, settings, &window_);
     preview.setDocumentName(QStringLiteral("rpt1"));
     preview.routePrint(
-        [&] { printReport(preview, data, *rows, printer.pageTwips, window_.context().applicationTitle); });
+        [&] { printReport(preview, data, beforeEveryPage, printer.pageTwips, window_.context().applicationTitle); });
     runPreview(preview);
 }
 
