@@ -7,11 +7,20 @@
 
 namespace bexil::stats {
 
+namespace {
+constexpr qint64 kReservedRows = qint64(1) << 24;
+}  // namespace
+
 PeriodLog::PeriodLog(data::Database& db, const QDate& from, const QDate& to) : db_(db)
 {
-    // Each row's group as it is read, and its id.
+    // Each row's group as it is read, and its id (a log of fewer than 2^31 rows).
     std::vector<qint32> rowGroups;
     std::vector<qint64> rowIds;
+    // Room for as many rows as the log's ids span (up to a bound): memory the rows do not
+    // fill is never touched, and the buffers are not copied as they grow.
+    const qint64 span = db.scalar(QStringLiteral("select coalesce(max(id) - min(id) + 1, 0) from detail")).toLongLong();
+    rowGroups.reserve(size_t(std::clamp<qint64>(span, 0, kReservedRows)));
+    rowIds.reserve(rowGroups.capacity());
     data::QueryCursor rows = db.openCursor(
         QStringLiteral("select 识别代码, 打印数量, id from detail where ") + periodCondition(), periodValues(from, to));
     groups_ = groupPrintLog(rows, [&](const data::RawValues& row, qsizetype group) {
@@ -33,11 +42,19 @@ PeriodLog::PeriodLog(data::Database& db, const QDate& from, const QDate& to) : d
         starts_[place + 1] = starts_[place] + sorted.last().rows;
     }
     groups_ = std::move(sorted);
-    // The ids sorted by group, each group's kept in log order.
-    ids_.resize(rowIds.size());
+    // Each row's place in report order (its group's next place: a group's rows stay in log
+    // order), and the ids moved there in place, each swap putting one where it belongs.
     std::vector<qsizetype> next(starts_.begin(), starts_.end() - 1);
-    for (size_t i = 0; i < rowIds.size(); ++i)
-        ids_[next[placeOf[rowGroups[i]]]++] = rowIds[i];
+    std::vector<qint32>& places = rowGroups;
+    for (qint32& p : places)
+        p = qint32(next[placeOf[p]]++);
+    for (qint32 i = 0; i < qint32(places.size()); ++i)
+        while (places[i] != i) {
+            const qint32 to = places[i];
+            std::swap(rowIds[i], rowIds[to]);
+            std::swap(places[i], places[to]);
+        }
+    ids_ = std::move(rowIds);
 }
 
 QList<report::Record> PeriodLog::read(int group, qsizetype first, qsizetype count) const

@@ -19,9 +19,7 @@
 #include "report/report_renderer.h"
 #include "stats/detail_tmp.h"
 #include "stats/export_queries.h"
-#include "stats/period_copy.h"
-#include "stats/period_log.h"
-#include "stats/period_rows.h"
+#include "stats/period_report.h"
 #include "stats/print_groups.h"
 #include "stats/rpt1.h"
 #include "stats/save_as_excel.h"
@@ -147,49 +145,29 @@ void StatsCommands::showReport()
     const auto period = takePeriod();
     if (!period)
         return;
-    data::Database& db = window_.context().shared();
-    // The period's groups and where their rows are read. A server copies the period into
-    // detailtmp and sums the groups from the log beside it. The encrypted file groups the log
-    // itself and reads a page's rows by their ids: the copy, which detailtmp keeps after the
-    // command, is made a part at a time while the preview waits for the user.
-    QList<PrintGroup> groups;
-    std::shared_ptr<report::RowSource> rows;
-    std::function<void()> beforeEveryPage;
-    std::optional<PeriodCopy> copy;
+    PeriodReport read;
     try {
-        if (db.isServer()) {
-            groups = copyAndGroupOnServer(db, period->start, period->end);
-            QList<QVariant> codes;
-            codes.reserve(groups.size());
-            for (const PrintGroup& g : groups)
-                codes.append(g.code);
-            auto periodRows = std::make_shared<PeriodRows>(db, std::move(codes));
-            beforeEveryPage = [periodRows] { periodRows->indexForEveryPage(); };
-            rows = std::move(periodRows);
-        } else {
-            copy.emplace(db, period->start, period->end);
-            auto log = std::make_shared<PeriodLog>(db, period->start, period->end);
-            groups = log->groups();
-            rows = std::move(log);
-        }
+        read = readPeriodReport(window_.context().shared(), period->start, period->end);
     } catch (const data::DatabaseError& e) {
         reportFailure(e.code(), e.description());
         return;
     }
+    // The encrypted file's copy of the period is made a part at a time while the preview
+    // waits for the user, and what is left when it closes.
     QTimer idle;
-    if (copy) {
+    if (read.copy) {
         idle.callOnTimeout([&] {
-            if (!copy->copyPart())
+            if (!read.copy->copyPart())
                 idle.stop();
         });
         idle.start(0);
     }
-    showReportOf(*period, groups, std::move(rows), beforeEveryPage);
-    if (!copy)
+    showReportOf(*period, read.groups, read.rows, read.beforeEveryPage);
+    if (!read.copy)
         return;
     idle.stop();
     try {
-        copy->finish();
+        read.copy->finish();
     } catch (const data::DatabaseError& e) {
         reportFailure(e.code(), e.description());
     }
