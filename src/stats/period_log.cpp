@@ -17,8 +17,8 @@ PeriodLog::PeriodLog(data::Database& db, const QDate& from, const QDate& to) : d
     std::vector<qint32> rowGroups;
     std::vector<qint64> rowIds;
     // Room for as many rows as the log's ids span (up to a bound): memory the rows do not
-    // fill is never touched, and the buffers are not copied as they grow.
-    // (One of min and max a query: the engine finds either at once, both by a scan.)
+    // fill is never touched, and the buffers are not copied as they grow. (The engine finds
+    // a max or a min at once, both of one query only by reading the table.)
     const qint64 span = db.scalar(QStringLiteral("select max(id) from detail")).toLongLong()
         - db.scalar(QStringLiteral("select min(id) from detail")).toLongLong() + 1;
     rowGroups.reserve(size_t(std::clamp<qint64>(span, 0, kReservedRows)));
