@@ -75,6 +75,10 @@ struct StatsDeployment {
             addUser.run({QString::number(100000 + u), QStringLiteral("用户%1").arg(u)});
         db.execute(insertLog, {rows});
         t.commit();
+        // A store's server knows its log (autovacuum analyzes a table once a tenth of it
+        // changed): without statistics it takes the period for a few rows and sorts to group.
+        if (db.isServer())
+            db.execute("analyze detail");
         dep.db().execute("update 公司信息 set cuuser = '888888'");
         window = std::make_unique<mainwin::MainWindow>(dep.context());
         stats::attachStatsCommands(*window);

@@ -24,6 +24,37 @@ private:
 
 }  // namespace
 
+bool BackendCursor::nextRaw(RawValues& row)
+{
+    if (!next(values_))
+        return false;
+    row.resize(values_.size());
+    texts_.resize(values_.size());
+    for (qsizetype c = 0; c < values_.size(); ++c) {
+        const QVariant& v = values_[c];
+        RawValue& out = row[c];
+        out = RawValue{};
+        if (v.isNull())
+            continue;
+        switch (v.typeId()) {
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+            out.type = RawValue::Type::Integer;
+            out.integer = v.toLongLong();
+            break;
+        case QMetaType::Double:
+            out.type = RawValue::Type::Real;
+            out.real = v.toDouble();
+            break;
+        default:
+            out.type = RawValue::Type::Text;
+            texts_[c] = v.toString().toUtf8();
+            out.text = texts_[c];
+        }
+    }
+    return true;
+}
+
 std::unique_ptr<BackendCursor> Connection::openCursor(const QString& sql, const Values& params)
 {
     return std::make_unique<RowsCursor>(query(sql, params));

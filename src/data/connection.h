@@ -23,6 +23,12 @@ public:
     virtual ~BackendCursor() = default;
     virtual const QStringList& columns() const = 0;
     virtual bool next(Values& row) = 0;
+    // By default the row of next() with its texts in UTF-8.
+    virtual bool nextRaw(RawValues& row);
+
+private:
+    Values values_;
+    QList<QByteArray> texts_;
 };
 
 // One open connection of a database back end. SQL texts mark their parameters with

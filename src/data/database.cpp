@@ -18,6 +18,7 @@ QueryCursor::~QueryCursor() = default;
 
 const QStringList& QueryCursor::columns() const { return cursor_->columns(); }
 bool QueryCursor::next(Values& row) { return cursor_->next(row); }
+bool QueryCursor::nextRaw(RawValues& row) { return cursor_->nextRaw(row); }
 
 Database::Database(std::unique_ptr<Connection> connection, QString path, QString key)
     : connection_(std::move(connection)), path_(std::move(path)), key_(std::move(key))

@@ -23,6 +23,8 @@ public:
     const QStringList& columns() const;
     // The next row into `row`; false after the last. Throws DatabaseError.
     bool next(Values& row);
+    // The same as the engine holds it (valid until the next call).
+    bool nextRaw(RawValues& row);
 
 private:
     friend class Database;

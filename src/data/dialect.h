@@ -16,6 +16,9 @@ struct Dialect {
     // Whether the period is best grouped by SQL (the server), or read once in its order
     // and summed row by row (the file, which sorts the whole period to group it).
     bool groupsInSql = false;
+    // Whether a period is copied whole into detailtmp in one statement (the server), or
+    // read from the log itself and copied in parts meanwhile (the file).
+    bool copiesPeriodAtOnce = false;
 };
 
 const Dialect& fileDialect();

@@ -145,23 +145,57 @@ public:
 
     bool next(Values& row) override
     {
+        if (!step())
+            return false;
+        const int n = int(columns_.size());
+        row.resize(n);
+        for (int c = 0; c < n; ++c)
+            row[c] = columnValue(stmt_, c);
+        return true;
+    }
+
+    bool nextRaw(RawValues& row) override
+    {
+        if (!step())
+            return false;
+        const int n = int(columns_.size());
+        row.resize(n);
+        for (int c = 0; c < n; ++c) {
+            RawValue& v = row[c];
+            switch (sqlite3_column_type(stmt_, c)) {
+            case SQLITE_INTEGER:
+                v.type = RawValue::Type::Integer;
+                v.integer = sqlite3_column_int64(stmt_, c);
+                break;
+            case SQLITE_FLOAT:
+                v.type = RawValue::Type::Real;
+                v.real = sqlite3_column_double(stmt_, c);
+                break;
+            case SQLITE_NULL: v.type = RawValue::Type::Null; break;
+            default:
+                v.type = RawValue::Type::Text;
+                v.text = QByteArrayView(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, c)),
+                                        sqlite3_column_bytes(stmt_, c));
+            }
+        }
+        return true;
+    }
+
+private:
+    // The next row; false after the last.
+    bool step()
+    {
         if (done_)
             return false;
         const int rc = sqlite3_step(stmt_);
-        if (rc == SQLITE_ROW) {
-            const int n = int(columns_.size());
-            row.resize(n);
-            for (int c = 0; c < n; ++c)
-                row[c] = columnValue(stmt_, c);
+        if (rc == SQLITE_ROW)
             return true;
-        }
         done_ = true;
         if (rc != SQLITE_DONE)
             throw engineError(rc, sqlite3_errmsg(db_));
         return false;
     }
 
-private:
     sqlite3* db_;
     sqlite3_stmt* stmt_;
     QStringList columns_;
@@ -249,7 +283,8 @@ std::unique_ptr<SqliteConnection> openWithFlags(const QString& path, const QStri
 {
     sqlite3* db = nullptr;
     const QByteArray file = path.toUtf8();
-    int rc = sqlite3_open_v2(file.constData(), &db, flags, nullptr);
+    // One thread uses a connection: no lock around every call into it.
+    int rc = sqlite3_open_v2(file.constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const DatabaseError error = engineError(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
         sqlite3_close(db);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,17 @@ private:
 
 // Values are null, integer (qint64), real (double) or text (QString).
 using Values = QList<QVariant>;
+
+// A value as the engine holds it, valid until its cursor reads the next row: text stays
+// UTF-8 and is not converted, so that reading many rows makes no string of each.
+struct RawValue {
+    enum class Type { Null, Integer, Real, Text };
+    Type type = Type::Null;
+    qint64 integer = 0;
+    double real = 0;
+    QByteArrayView text;
+};
+using RawValues = QList<RawValue>;
 
 struct Rows {
     QStringList columns;

@@ -1,25 +1,38 @@
 #include "stats/detail_tmp.h"
 
-#include "data/database.h"
 #include "data/schema.h"
+#include "stats/period_copy.h"
 
 namespace bexil::stats {
 
-void FillDetailTmp(data::Database& db, const QDate& from, const QDate& to)
+// Pending rows (job id below zero) wait for the spooler's word and are not counted.
+QString periodCondition() { return QStringLiteral("打印日期 between ? and ? and (作业号 is null or 作业号 > 0)"); }
+
+data::Values periodValues(const QDate& from, const QDate& to)
 {
     const QString iso = QStringLiteral("yyyy-MM-dd");
-    const QString columns = data::logColumnNames(db).join(QStringLiteral(", "));
+    return {from.toString(iso), to.toString(iso)};
+}
+
+void FillDetailTmp(data::Database& db, const QDate& from, const QDate& to)
+{
     data::Transaction t(db);
-    data::ensureDetailTmp(db);
-    // The index a printing made of the last period goes first: kept, every row copied would go into it.
-    db.execute(QStringLiteral("drop index if exists ") + db.dialect().sessionSchema + "detailtmp_order");
-    db.execute(QStringLiteral("delete from detailtmp"));
-    // Pending rows (job id below zero) wait for the spooler's word and are not counted.
-    db.execute(QStringLiteral("insert into detailtmp (%1) select %1 from detail "
-                              "where 打印日期 between ? and ? and (作业号 is null or 作业号 > 0)")
-                   .arg(columns),
-               {from.toString(iso), to.toString(iso)});
+    copyPeriod(db, from, to);
     t.commit();
+}
+
+void copyPeriod(data::Database& db, const QDate& from, const QDate& to)
+{
+    if (db.dialect().copiesPeriodAtOnce) {
+        // A new table fills quicker than an emptied one (whose deleted rows the server keeps).
+        db.execute(QStringLiteral("drop table if exists pg_temp.detailtmp cascade"));
+        db.execute(QStringLiteral("create temporary table detailtmp as select * from detail where ")
+                       + periodCondition(),
+                   periodValues(from, to));
+        data::ensureDetailTmp(db);
+        return;
+    }
+    PeriodCopy(db, from, to).finish();
 }
 
 }  // namespace bexil::stats

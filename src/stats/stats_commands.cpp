@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTimer>
 
 #include "core/app_context.h"
 #include "main/main_window.h"
@@ -18,7 +19,7 @@
 #include "report_ui/report_preview.h"
 #include "stats/detail_tmp.h"
 #include "stats/export_queries.h"
-#include "stats/period_rows.h"
+#include "stats/period_report.h"
 #include "stats/print_groups.h"
 #include "stats/rpt1.h"
 #include "stats/save_as_excel.h"
@@ -41,13 +42,15 @@ ReportPrinter currentReportPrinter()
 void execPreview(report::ReportPreview& preview) { preview.exec(); }
 
 // The preview's Print button: one job of every page on the current printer, named as the preview names its document.
-void printReport(report::ReportPreview& preview, const report::ReportData& data, PeriodRows& rows, QSize pageTwips,
-                 const QString& title)
+// `beforeEveryPage` readies the rows for reading every page in turn.
+void printReport(report::ReportPreview& preview, const report::ReportData& data,
+                 const std::function<void()>& beforeEveryPage, QSize pageTwips, const QString& title)
 {
     const report::Report& report = preview.report();
     printers::PrintJobResult job;
     try {
-        rows.indexForEveryPage();
+        if (beforeEveryPage)
+            beforeEveryPage();
         job = printers::printPages(printers::currentPrinterJob(preview.documentName()),
                                    [&](QPainter& painter, const report::PageDevice& device) {
                                        report::renderAllPages(painter, device, report, data, pageTwips);
@@ -142,19 +145,42 @@ void StatsCommands::showReport()
     const auto period = takePeriod();
     if (!period)
         return;
-    QList<PrintGroup> groups;
+    PeriodReport read;
     try {
-        FillDetailTmp(window_.context().shared(), period->start, period->end);
-        groups = readPrintGroups(window_.context().shared());
+        read = readPeriodReport(window_.context().shared(), period->start, period->end);
     } catch (const data::DatabaseError& e) {
         reportFailure(e.code(), e.description());
         return;
     }
+    // The encrypted file's copy of the period is made a part at a time while the preview
+    // waits for the user, and what is left when it closes.
+    QTimer idle;
+    if (read.copy) {
+        idle.callOnTimeout([&] {
+            if (!read.copy->copyPart())
+                idle.stop();
+        });
+        idle.start(0);
+    }
+    showReportOf(*period, read.groups, read.rows, read.beforeEveryPage);
+    if (!read.copy)
+        return;
+    idle.stop();
+    try {
+        read.copy->finish();
+    } catch (const data::DatabaseError& e) {
+        reportFailure(e.code(), e.description());
+    }
+}
+
+void StatsCommands::showReportOf(const Period& period, const QList<PrintGroup>& groups,
+                                 std::shared_ptr<report::RowSource> rows, const std::function<void()>& beforeEveryPage)
+{
     if (groups.isEmpty()) {
-        ui::prompts().showNotice(period->heading(), QStringLiteral("此期间无打印记录"), true, 3000);
+        ui::prompts().showNotice(period.heading(), QStringLiteral("此期间无打印记录"), true, 3000);
         return;
     }
-    bindRpt1(rpt1_, *period);
+    bindRpt1(rpt1_, period);
     const ReportPrinter printer = reportPrinter();
     if (printer.pageTwips.width() < kRpt1Width) {
         ui::prompts().showNotice(QStringLiteral("你选择的打印机为:") + printer.deviceName,
@@ -167,16 +193,11 @@ void StatsCommands::showReport()
     settings.clientTwips = QSize(8115, 5475);
     settings.modal = true;
     settings.fitPageWidth = true;
-    QList<QVariant> codes;
-    codes.reserve(groups.size());
-    for (const PrintGroup& g : groups)
-        codes.append(g.code);
-    const auto rows = std::make_shared<PeriodRows>(window_.context().shared(), std::move(codes));
-    const report::ReportData data = rpt1Data(groups, rows);
+    const report::ReportData data = rpt1Data(groups, std::move(rows));
     report::ReportPreview preview(rpt1_, data, settings, &window_);
     preview.setDocumentName(QStringLiteral("rpt1"));
     preview.routePrint(
-        [&] { printReport(preview, data, *rows, printer.pageTwips, window_.context().applicationTitle); });
+        [&] { printReport(preview, data, beforeEveryPage, printer.pageTwips, window_.context().applicationTitle); });
     runPreview(preview);
 }
 

@@ -4,10 +4,13 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
+#include "report/report_data.h"
 #include "report/report_model.h"
 #include "stats/period.h"
+#include "stats/print_groups.h"
 
 class QCalendarWidget;
 class QGroupBox;
@@ -63,6 +66,9 @@ private:
     // Hides the panel and the calendars and reads the period; a box without a valid
     // date gets a notice and nothing.
     std::optional<Period> takePeriod();
+    // The report of the period's groups: the notices, or the preview until it is closed.
+    void showReportOf(const Period& period, const QList<PrintGroup>& groups, std::shared_ptr<report::RowSource> rows,
+                      const std::function<void()>& beforeEveryPage);
     QString askExportFile(const QString& proposedPath);
     void reportFailure(int number, const QString& description);
 

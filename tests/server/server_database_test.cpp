@@ -13,6 +13,7 @@
 #include "imports/workbook_import.h"
 #include "stats/detail_tmp.h"
 #include "stats/export_queries.h"
+#include "stats/period_report.h"
 #include "stats/period_rows.h"
 #include "stats/print_groups.h"
 #include "stats/stats_fixture.h"
@@ -29,13 +30,8 @@ namespace {
 
 // What the report shows: groups, totals and lines, as text; each group's lines read in
 // two ranges, as two pages read them.
-QString reportText(Database& db)
+QString reportText(const QList<stats::PrintGroup>& groups, const report::RowSource& rows)
 {
-    const QList<stats::PrintGroup> groups = stats::readPrintGroups(db);
-    QList<QVariant> codes;
-    for (const stats::PrintGroup& g : groups)
-        codes << g.code;
-    const stats::PeriodRows rows(db, codes);
     QString out;
     for (int i = 0; i < groups.size(); ++i) {
         const stats::PrintGroup& g = groups[i];
@@ -46,6 +42,23 @@ QString reportText(Database& db)
         out += '\n';
     }
     return out;
+}
+
+// The same of detailtmp's period.
+QString reportText(Database& db)
+{
+    const QList<stats::PrintGroup> groups = stats::readPrintGroups(db);
+    QList<QVariant> codes;
+    for (const stats::PrintGroup& g : groups)
+        codes << g.code;
+    return reportText(groups, stats::PeriodRows(db, codes));
+}
+
+// The same as the report command reads the period.
+QString commandReportText(Database& db, const QDate& from, const QDate& to)
+{
+    const stats::PeriodReport read = stats::readPeriodReport(db, from, to);
+    return reportText(read.groups, *read.rows);
 }
 
 QString rowsText(const data::Rows& rows, int columns)
@@ -108,6 +121,11 @@ TEST(ServerDatabase, ReportAndExportGiveTheSameAnswersAsTheEncryptedFile)
         stats::FillDetailTmp(file.shared(), p.from, p.to);
         stats::FillDetailTmp(onServer.shared(), p.from, p.to);
         EXPECT_EQ(reportText(onServer.shared()), reportText(file.shared()));
+        EXPECT_EQ(commandReportText(onServer.shared(), p.from, p.to), reportText(file.shared()));
+        EXPECT_EQ(commandReportText(file.shared(), p.from, p.to), reportText(file.shared()));
+        // The server's copy and sums took one snapshot; the session's next transactions do not.
+        EXPECT_EQ(onServer.shared().scalar("show default_transaction_isolation").toString(), "read committed");
+        stats::FillDetailTmp(file.shared(), p.from, p.to);
         EXPECT_EQ(rowsText(stats::readExportSummary(onServer.shared()), 6),
                   rowsText(stats::readExportSummary(file.shared()), 6));
         const data::Rows fileDetail = stats::readExportDetail(file.shared());
