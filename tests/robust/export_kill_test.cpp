@@ -56,7 +56,10 @@ TEST_P(ExportKill, TheNextStartRemovesTheTemporaryFile)
     child.waitForFinished();
     ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << "the export ended before the kill";
     ASSERT_TRUE(holdsTemporaryFile(out.path())) << entries(out.path()).join(' ').toStdString();
-    EXPECT_EQ(entries(dep.paths().temporaryFolder()).size(), 1);
+    // Each temporary file has its record, made before the file: the workbook's and, for .xlsx,
+    // the spool of its rows once that is made.
+    EXPECT_GE(entries(dep.paths().temporaryFolder()).size(), entries(out.path()).size())
+        << entries(out.path()).join(' ').toStdString();
 
     test::expectSilentNextStart(dep);
     EXPECT_EQ(entries(out.path()), QStringList());
