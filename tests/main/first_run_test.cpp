@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "app/login_names.h"
 #include "app/login_window.h"
 #include "app/startup.h"
 #include "core/app_context.h"
@@ -15,6 +16,7 @@
 #include "ui/xp_button.h"
 
 namespace names = bexil::mainwin::names;
+namespace login_names = bexil::app::login_names;
 
 using namespace bexil;
 
@@ -76,9 +78,9 @@ TEST(FirstRun, AdministratorLogsInAndKeepsLabelRecords)
         if (!modal || modal->objectName() != "frmlogin" || loggedIn)
             return;
         loggedIn = true;
-        type(modal, "Text1", "888888");
-        type(modal, "Text2", "1234");
-        click(modal, "XPButton1");
+        type(modal, login_names::kCode, "888888");
+        type(modal, login_names::kPassword, "1234");
+        click(modal, login_names::kOk);
     });
     answer.start(20);
 
