@@ -10,5 +10,6 @@ inline constexpr char kPassword[] = "Text2";
 inline constexpr char kOk[] = "XPButton1";
 inline constexpr char kQuit[] = "XPButton2";
 inline constexpr char kMakerLink[] = "Label2";
+inline constexpr char kDescription[] = "lblDescription";
 
 }  // namespace bexil::app::login_names

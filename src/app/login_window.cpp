@@ -73,7 +73,7 @@ LoginWindow::LoginWindow(core::AppContext& context, Pause pause, QWidget* parent
     link->setToolTip(QStringLiteral("写作者写信"));
     link->installEventFilter(this);
 
-    auto* description = addLabel(this, "lblDescription", core::descriptionCaption(), 3000, 3240, 2565, 255);
+    auto* description = addLabel(this, login_names::kDescription, core::descriptionCaption(), 3000, 3240, 2565, 255);
     description->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     ui::selectAllOnFocusAndClick(code_);
