@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "app/login_names.h"
 #include "core/about.h"
 #include "core/app_context.h"
 #include "core/login.h"
@@ -42,37 +43,37 @@ LoginWindow::LoginWindow(core::AppContext& context, Pause pause, QWidget* parent
     const QFont caption = formFont(QStringLiteral("宋体"), 12);
     const QFont entry = formFont(QStringLiteral("宋体"), 12, true);
 
-    addLabel(this, "Label1", QStringLiteral("客户代码:"), 960, 1140, 1320, 375)->setFont(caption);
-    code_ = addTextBox(this, "Text1", QStringLiteral("客户代码"), 2280, 1080, 2460, 495);
+    addLabel(this, login_names::kCodeCaption, QStringLiteral("客户代码:"), 960, 1140, 1320, 375)->setFont(caption);
+    code_ = addTextBox(this, login_names::kCode, QStringLiteral("客户代码"), 2280, 1080, 2460, 495);
     code_->setFont(entry);
     code_->setAlignment(Qt::AlignCenter);
 
-    addLabel(this, "Label3", QStringLiteral("密    码："), 960, 1740, 1320, 375)->setFont(caption);
-    password_ = addTextBox(this, "Text2", QStringLiteral("密码"), 2280, 1680, 2460, 495);
+    addLabel(this, login_names::kPasswordCaption, QStringLiteral("密    码："), 960, 1740, 1320, 375)->setFont(caption);
+    password_ = addTextBox(this, login_names::kPassword, QStringLiteral("密码"), 2280, 1680, 2460, 495);
     password_->setFont(entry);
     password_->setAlignment(Qt::AlignCenter);
     ui::makePasswordBox(password_);
 
     auto* ok = new ui::XPButton(this);
-    ok->setObjectName("XPButton1");
+    ok->setObjectName(login_names::kOk);
     ok->setCaption(QStringLiteral("确定"));
     placeTwips(ok, 2280, 2400, 1095, 420);
     connect(ok, &ui::XPButton::Click, this, &LoginWindow::logIn);
 
     auto* quit = new ui::XPButton(this);
-    quit->setObjectName("XPButton2");
+    quit->setObjectName(login_names::kQuit);
     quit->setCaption(QStringLiteral("退出"));
     placeTwips(quit, 3645, 2400, 1095, 420);
     connect(quit, &ui::XPButton::Click, this, &LoginWindow::leave);
 
-    auto* link = addLabel(this, "Label2", core::makerAddress(), 240, 3240, 2800, 255);
+    auto* link = addLabel(this, login_names::kMakerLink, core::makerAddress(), 240, 3240, 2800, 255);
     link->setFont(formFont(QStringLiteral("宋体"), 9));
     link->setStyleSheet("color: blue; text-decoration: underline;");
     link->setCursor(Qt::PointingHandCursor);
     link->setToolTip(QStringLiteral("写作者写信"));
     link->installEventFilter(this);
 
-    auto* description = addLabel(this, "lblDescription", core::descriptionCaption(), 3000, 3240, 2565, 255);
+    auto* description = addLabel(this, login_names::kDescription, core::descriptionCaption(), 3000, 3240, 2565, 255);
     description->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     ui::selectAllOnFocusAndClick(code_);
@@ -134,7 +135,7 @@ bool LoginWindow::eventFilter(QObject* watched, QEvent* event)
             logIn();
             return true;
         }
-    } else if (watched->objectName() == "Label2") {
+    } else if (watched->objectName() == login_names::kMakerLink) {
         // The press is the link's own, not the start of a window drag.
         if (event->type() == QEvent::MouseButtonPress)
             return true;

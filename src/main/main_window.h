@@ -19,7 +19,7 @@ class RecordList;
 // format list Combo1, the command panel Frame1 and the panels Frame2 to Frame5.
 //
 // Every control is a member of controls() and carries its table name as objectName
-// ("XPButton17", "Text1_6", "Frame4", ...; docs/controls.md lists them all). Other
+// (the constants of main/control_names.h; docs/controls.md lists them all). Other
 // subsystems take the controls they use from controls() and connect to
 // ui::XPButton::Click. The record commands (new, save, delete, empty, mark range)
 // and the grid behaviour are wired here; the other subsystems keep their commands

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTableView>
 
+#include "main/control_names.h"
 #include "ui/accessible_name.h"
 #include "ui/form_controls.h"
 #include "ui/panel_rows.h"
@@ -84,16 +85,16 @@ QCalendarWidget* addCalendar(QWidget* parent, const QString& name, const QString
 void buildTopRow(QWidget* w, MainWindowControls& c)
 {
     const QString formatCaption = QStringLiteral("选择标签格式:");
-    QLabel* formatLabel = addLabel(w, "Label2", formatCaption, 480, 600, 1575, 495);
+    QLabel* formatLabel = addLabel(w, names::kFormatListCaption, formatCaption, 480, 600, 1575, 495);
     c.formatList = new QComboBox(w);
-    c.formatList->setObjectName("Combo1");
+    c.formatList->setObjectName(names::kFormatList);
     // On Linux a combo box speaks its current item as its name, its label as the label relation.
     c.formatList->setAccessibleName(accessibleNameOf(formatCaption));
     formatLabel->setBuddy(c.formatList);
     placeTwips(c.formatList, 1680, 600, 2175, 300);
 
     c.progress = new ui::ProgressBar(w);
-    c.progress->setObjectName("ProgressBar1");
+    c.progress->setObjectName(names::kProgress);
     c.progress->setAccessibleName(QStringLiteral("进度"));
     placeTwips(c.progress, 3960, 600, 3375, 255);
     c.progress->setTheme(7);
@@ -101,14 +102,14 @@ void buildTopRow(QWidget* w, MainWindowControls& c)
     c.progress->setTextEffect(5);
     c.progress->setTextFont(ui::formFont(QStringLiteral("宋体"), 9));
 
-    c.currentUser = addLabel(w, "Label1", QStringLiteral("当前用户:"), 7440, 600, 2775, 495);
+    c.currentUser = addLabel(w, names::kCurrentUser, QStringLiteral("当前用户:"), 7440, 600, 2775, 495);
     c.currentUser->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    c.currentRow = addLabel(w, "Label15", QStringLiteral("当前行"), 8040, 900, 1335, 255);
-    c.markRange = addTextBox(w, "Text13", QStringLiteral("选择行"), 9360, 900, 1335, 270);
+    c.currentRow = addLabel(w, names::kCurrentRow, QStringLiteral("当前行"), 8040, 900, 1335, 255);
+    c.markRange = addTextBox(w, names::kMarkRange, QStringLiteral("选择行"), 9360, 900, 1335, 270);
     c.markRange->setText(QStringLiteral("1-1"));
     c.markRange->setAlignment(Qt::AlignCenter);
     c.markRange->setStyleSheet("color: red;");
-    c.selectRange = addButton(w, "XPButton24", QStringLiteral("选择 "), 10680, 840, 975, 375);
+    c.selectRange = addButton(w, names::kSelectRange, QStringLiteral("选择 "), 10680, 840, 975, 375);
 }
 
 void buildRecordFields(QWidget* w, MainWindowControls& c)
@@ -127,33 +128,33 @@ void buildRecordFields(QWidget* w, MainWindowControls& c)
         const Field& f = fields[i];
         const QString caption = QString::fromUtf8(f.caption);
         const int labelWidth = f.left == 1320 ? 1080 : 480;
-        c.recordCaptions[i] = addLabel(w, QStringLiteral("Label3_%1").arg(i), caption, f.left - labelWidth - 30,
-                                       f.top + 60, labelWidth, 255);
+        c.recordCaptions[i] =
+            addLabel(w, names::recordCaption(i), caption, f.left - labelWidth - 30, f.top + 60, labelWidth, 255);
         c.recordCaptions[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        c.recordBoxes[i] =
-            addTextBox(w, QStringLiteral("Text1_%1").arg(i), accessibleNameOf(caption), f.left, f.top, f.width, 375);
+        c.recordBoxes[i] = addTextBox(w, names::recordBox(i), accessibleNameOf(caption), f.left, f.top, f.width, 375);
     }
     const QString quantityCaption = QStringLiteral("打印数量:");
-    addLabel(w, "Label4", quantityCaption, 210, 4380, 1080, 255)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    c.quantity = addTextBox(w, "Text2", accessibleNameOf(quantityCaption), 1320, 4320, 975, 375);
+    addLabel(w, names::kQuantityCaption, quantityCaption, 210, 4380, 1080, 255)
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    c.quantity = addTextBox(w, names::kQuantity, accessibleNameOf(quantityCaption), 1320, 4320, 975, 375);
     c.quantity->setText(QStringLiteral("1"));
     c.quantity->setAlignment(Qt::AlignCenter);
-    c.editMode = addLabel(w, "Label12", QString(), 4920, 1200, 1095, 375);
+    c.editMode = addLabel(w, names::kEditMode, QString(), 4920, 1200, 1095, 375);
     c.editMode->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void buildRecordCommands(QWidget* w, MainWindowControls& c)
 {
-    c.newRecord = addButton(w, "XPButton13", QStringLiteral("新    增"), 2520, 4320, 1215, 495);
-    c.saveRecord = addButton(w, "XPButton17", QStringLiteral("保    存"), 2520, 4800, 1215, 495);
-    c.deleteRecords = addButton(w, "XPButton15", QStringLiteral("删   除"), 3720, 4320, 1215, 495);
-    c.emptyList = addButton(w, "XPButton16", QStringLiteral("清空打印数据"), 3720, 4800, 1215, 495);
-    c.importRecords = addButton(w, "XPButton14", QStringLiteral("导入打印数据"), 4920, 4320, 1215, 975);
+    c.newRecord = addButton(w, names::kNewRecord, QStringLiteral("新    增"), 2520, 4320, 1215, 495);
+    c.saveRecord = addButton(w, names::kSaveRecord, QStringLiteral("保    存"), 2520, 4800, 1215, 495);
+    c.deleteRecords = addButton(w, names::kDeleteRecords, QStringLiteral("删   除"), 3720, 4320, 1215, 495);
+    c.emptyList = addButton(w, names::kEmptyList, QStringLiteral("清空打印数据"), 3720, 4800, 1215, 495);
+    c.importRecords = addButton(w, names::kImportRecords, QStringLiteral("导入打印数据"), 4920, 4320, 1215, 975);
     // Under the quantity box, as wide, clear of the user panel's left edge.
-    c.exportPdf = addButton(w, "XPButton26", QStringLiteral("导出PDF"), 1320, 4800, 975, 495);
+    c.exportPdf = addButton(w, names::kExportPdf, QStringLiteral("导出PDF"), 1320, 4800, 975, 495);
 
     c.grid = new QTableView(w);
-    c.grid->setObjectName("MSHFlexGrid2");
+    c.grid->setObjectName(names::kGrid);
     c.grid->setAccessibleName(QStringLiteral("列表"));
     placeTwips(c.grid, 6120, 1200, 5535, 4095);
     c.grid->verticalHeader()->hide();
@@ -164,7 +165,7 @@ void buildRecordCommands(QWidget* w, MainWindowControls& c)
 
 void buildCommandPanel(QWidget* w, MainWindowControls& c)
 {
-    c.commandPanel = addFrame(w, "Frame1", QStringLiteral("功能"), 360, 5400, 11295, 1095);
+    c.commandPanel = addFrame(w, names::kCommandPanel, QStringLiteral("功能"), 360, 5400, 11295, 1095);
     struct Command {
         ui::XPButton* MainWindowControls::*member;
         const char* name;
@@ -172,53 +173,58 @@ void buildCommandPanel(QWidget* w, MainWindowControls& c)
         int left;
     };
     static constexpr Command commands[] = {
-        {&MainWindowControls::initialise, "XPButton18", "系统初始化", 240},
-        {&MainWindowControls::userAdmin, "XPButton7", "用户管理", 1440},
-        {&MainWindowControls::changePassword, "XPButton20", "密码修改", 2640},
-        {&MainWindowControls::report, "XPButton5", "报   表", 3840},
-        {&MainWindowControls::labelSettings, "XPButton3", "标签设置", 5040},
-        {&MainWindowControls::preview, "XPButton2", "预  览", 6240},
-        {&MainWindowControls::printCurrent, "XPButton23", "打印当前", 7440},
-        {&MainWindowControls::printAll, "XPButton1", "打印全部", 8640},
-        {&MainWindowControls::exit, "XPButton19", "退  出", 9840},
+        {&MainWindowControls::initialise, names::kInitialise, "系统初始化", 240},
+        {&MainWindowControls::userAdmin, names::kUserAdmin, "用户管理", 1440},
+        {&MainWindowControls::changePassword, names::kChangePassword, "密码修改", 2640},
+        {&MainWindowControls::report, names::kReport, "报   表", 3840},
+        {&MainWindowControls::labelSettings, names::kLabelSettings, "标签设置", 5040},
+        {&MainWindowControls::preview, names::kPreview, "预  览", 6240},
+        {&MainWindowControls::printCurrent, names::kPrintCurrent, "打印当前", 7440},
+        {&MainWindowControls::printAll, names::kPrintAll, "打印全部", 8640},
+        {&MainWindowControls::exit, names::kExit, "退  出", 9840},
     };
     for (const Command& command : commands)
-        c.*command.member = addButton(c.commandPanel, QString::fromLatin1(command.name),
-                                      QString::fromUtf8(command.caption), command.left, 360, 1215, 495);
+        c.*command.member =
+            addButton(c.commandPanel, command.name, QString::fromUtf8(command.caption), command.left, 360, 1215, 495);
 }
 
 void buildPanels(QWidget* w, MainWindowControls& c)
 {
     // Over the grid, clear of the record commands; its rows close up around what the format
     // row, a field or the barcode shows, so its buttons follow the boxes shown.
-    c.labelPanel = addFrame(w, "Frame2", QStringLiteral("标签设置"), 6135, 1695, 2535, 3600);
-    const PanelField left = addPanelField(c.labelPanel, "Label5", QStringLiteral("左边距:"), "Text3", 300);
+    c.labelPanel = addFrame(w, names::kLabelPanel, QStringLiteral("标签设置"), 6135, 1695, 2535, 3600);
+    const PanelField left =
+        addPanelField(c.labelPanel, names::kLabelLeftCaption, QStringLiteral("左边距:"), names::kLabelLeft, 300);
     c.labelLeft = left.box;
-    const PanelField top = addPanelField(c.labelPanel, "Label6", QStringLiteral("上边距:"), "Text4", 720);
+    const PanelField top =
+        addPanelField(c.labelPanel, names::kLabelTopCaption, QStringLiteral("上边距:"), names::kLabelTop, 720);
     c.labelTop = top.box;
-    const PanelField fontSize = addPanelField(c.labelPanel, "Label7", QStringLiteral("字体大小:"), "Text5", 1140);
+    const PanelField fontSize = addPanelField(c.labelPanel, names::kLabelFontSizeCaption, QStringLiteral("字体大小:"),
+                                              names::kLabelFontSize, 1140);
     c.labelFontSizeCaption = fontSize.caption;
     c.labelFontSize = fontSize.box;
-    const PanelField width = addPanelField(c.labelPanel, "Label14", QStringLiteral("宽度："), "Text12", 1560);
+    const PanelField width =
+        addPanelField(c.labelPanel, names::kLabelWidthCaption, QStringLiteral("宽度："), names::kLabelWidth, 1560);
     c.labelWidthCaption = width.caption;
     c.labelWidth = width.box;
     const QString kindCaption = QStringLiteral("码制:");
-    c.barcodeKindCaption = addLabel(c.labelPanel, "Label16", kindCaption, 120, 2010, 1000, 255);
+    c.barcodeKindCaption = addLabel(c.labelPanel, names::kBarcodeKindCaption, kindCaption, 120, 2010, 1000, 255);
     c.barcodeKind = new QComboBox(c.labelPanel);
-    c.barcodeKind->setObjectName("Combo2");
+    c.barcodeKind->setObjectName(names::kBarcodeKind);
     c.barcodeKind->setAccessibleName(accessibleNameOf(kindCaption));
     c.barcodeKindCaption->setBuddy(c.barcodeKind);
     placeTwips(c.barcodeKind, 1140, 1950, 1215, 330);
-    c.barcodeWidthNeeded = addLabel(c.labelPanel, "Label17", QString(), 120, 1890, 2295, 150);
+    c.barcodeWidthNeeded = addLabel(c.labelPanel, names::kBarcodeWidthNeeded, QString(), 120, 1890, 2295, 150);
     c.barcodeWidthNeeded->setFont(QFont(QStringLiteral("宋体"), 7));
     c.barcodeWidthNeeded->setAccessibleName(QStringLiteral("条码需要宽度"));
-    c.barcodeOn = addCheckBox(c.labelPanel, "Check1", QStringLiteral("打印条码"), 120, 2340);
-    c.barcodeText = addCheckBox(c.labelPanel, "Check2", QStringLiteral("显示文字"), 1260, 2340);
-    c.barcodeField = addButton(c.labelPanel, "XPButton25", QStringLiteral("条码"), 120, 2730, 975, 375);
-    c.saveLabelSetting = addButton(c.labelPanel, "XPButton4", QStringLiteral("保存"), 1140, 2730, 1215, 375);
-    c.oneJobPrint = addCheckBox(c.labelPanel, "Check3", QStringLiteral("合并作业"), 120, 3150);
+    c.barcodeOn = addCheckBox(c.labelPanel, names::kBarcodeOn, QStringLiteral("打印条码"), 120, 2340);
+    c.barcodeText = addCheckBox(c.labelPanel, names::kBarcodeText, QStringLiteral("显示文字"), 1260, 2340);
+    c.barcodeField = addButton(c.labelPanel, names::kBarcodeField, QStringLiteral("条码"), 120, 2730, 975, 375);
+    c.saveLabelSetting =
+        addButton(c.labelPanel, names::kSaveLabelSetting, QStringLiteral("保存"), 1140, 2730, 1215, 375);
+    c.oneJobPrint = addCheckBox(c.labelPanel, names::kOneJobPrint, QStringLiteral("合并作业"), 120, 3150);
     c.oneJobPrint->setToolTip(QStringLiteral("打印全部时所有标签合为一个打印作业"));
-    c.layoutView = addButton(c.labelPanel, "XPButton27", QStringLiteral("拖放排版"), 1260, 3120, 1095, 375);
+    c.layoutView = addButton(c.labelPanel, names::kLayoutView, QStringLiteral("拖放排版"), 1260, 3120, 1095, 375);
     auto* rows = new ui::PanelRows(c.labelPanel, 300, 120);
     rows->addRow({left.caption, left.box}, 420);
     rows->addRow({top.caption, top.box}, 420);
@@ -229,30 +235,41 @@ void buildPanels(QWidget* w, MainWindowControls& c)
     rows->addRow({c.barcodeField, c.saveLabelSetting}, 420);
     rows->addRow({c.oneJobPrint, c.layoutView}, 390);
 
-    c.datePanel = addFrame(w, "Frame3", QStringLiteral("日期选择"), 4200, 3360, 3135, 2175);
-    c.startDate = addPanelField(c.datePanel, "Label8", QStringLiteral("开始日期:"), "Text6", 360, 1815).box;
-    c.endDate = addPanelField(c.datePanel, "Label9", QStringLiteral("结束日期:"), "Text7", 840, 1815).box;
-    c.printReport = addButton(c.datePanel, "XPButton6", QStringLiteral("打  印"), 240, 1440, 1215, 495);
-    c.exportReport = addButton(c.datePanel, "XPButton12", QStringLiteral("导出xls"), 1680, 1440, 1215, 495);
+    c.datePanel = addFrame(w, names::kDatePanel, QStringLiteral("日期选择"), 4200, 3360, 3135, 2175);
+    c.startDate =
+        addPanelField(c.datePanel, names::kStartDateCaption, QStringLiteral("开始日期:"), names::kStartDate, 360, 1815)
+            .box;
+    c.endDate =
+        addPanelField(c.datePanel, names::kEndDateCaption, QStringLiteral("结束日期:"), names::kEndDate, 840, 1815).box;
+    c.printReport = addButton(c.datePanel, names::kPrintReport, QStringLiteral("打  印"), 240, 1440, 1215, 495);
+    c.exportReport = addButton(c.datePanel, names::kExportReport, QStringLiteral("导出xls"), 1680, 1440, 1215, 495);
 
-    c.userPanel = addFrame(w, "Frame4", QStringLiteral("用户管理"), 2400, 1200, 3735, 4095);
-    c.userCode = addPanelField(c.userPanel, "Label10", QStringLiteral("用户代码"), "Text8", 480, 2295).box;
-    c.userName = addPanelField(c.userPanel, "Label11", QStringLiteral("名    称"), "Text9", 1080, 2295).box;
-    c.userPassword = addPanelField(c.userPanel, "Label13", QStringLiteral("密    码"), "Text10", 1680, 2295).box;
+    c.userPanel = addFrame(w, names::kUserPanel, QStringLiteral("用户管理"), 2400, 1200, 3735, 4095);
+    c.userCode =
+        addPanelField(c.userPanel, names::kUserCodeCaption, QStringLiteral("用户代码"), names::kUserCode, 480, 2295)
+            .box;
+    c.userName =
+        addPanelField(c.userPanel, names::kUserNameCaption, QStringLiteral("名    称"), names::kUserName, 1080, 2295)
+            .box;
+    c.userPassword = addPanelField(c.userPanel, names::kUserPasswordCaption, QStringLiteral("密    码"),
+                                   names::kUserPassword, 1680, 2295)
+                         .box;
     makePasswordBox(c.userPassword);
-    c.saveUser = addButton(c.userPanel, "XPButton8", QStringLiteral("保存用户"), 480, 2400, 1215, 495);
-    c.deleteUsers = addButton(c.userPanel, "XPButton9", QStringLiteral("删除用户"), 2040, 2400, 1215, 495);
-    c.importUsers = addButton(c.userPanel, "XPButton11", QStringLiteral("XLS导入"), 480, 3120, 1215, 495);
-    c.closeUserPanel = addButton(c.userPanel, "XPButton10", QStringLiteral("退    出"), 2040, 3120, 1215, 495);
+    c.saveUser = addButton(c.userPanel, names::kSaveUser, QStringLiteral("保存用户"), 480, 2400, 1215, 495);
+    c.deleteUsers = addButton(c.userPanel, names::kDeleteUsers, QStringLiteral("删除用户"), 2040, 2400, 1215, 495);
+    c.importUsers = addButton(c.userPanel, names::kImportUsers, QStringLiteral("XLS导入"), 480, 3120, 1215, 495);
+    c.closeUserPanel =
+        addButton(c.userPanel, names::kCloseUserPanel, QStringLiteral("退    出"), 2040, 3120, 1215, 495);
 
-    c.passwordPanel = addFrame(w, "Frame5", QStringLiteral("输入新密码"), 3000, 4080, 2415, 1455);
-    c.newPassword = addTextBox(c.passwordPanel, "Text11", QStringLiteral("新密码"), 240, 360, 1935, 375);
+    c.passwordPanel = addFrame(w, names::kPasswordPanel, QStringLiteral("输入新密码"), 3000, 4080, 2415, 1455);
+    c.newPassword = addTextBox(c.passwordPanel, names::kNewPassword, QStringLiteral("新密码"), 240, 360, 1935, 375);
     makePasswordBox(c.newPassword);
-    c.applyPassword = addButton(c.passwordPanel, "XPButton22", QStringLiteral("修改"), 240, 840, 855, 420);
-    c.closePasswordPanel = addButton(c.passwordPanel, "XPButton21", QStringLiteral("退出"), 1320, 840, 855, 420);
+    c.applyPassword = addButton(c.passwordPanel, names::kApplyPassword, QStringLiteral("修改"), 240, 840, 855, 420);
+    c.closePasswordPanel =
+        addButton(c.passwordPanel, names::kClosePasswordPanel, QStringLiteral("退出"), 1320, 840, 855, 420);
 
-    c.startCalendar = addCalendar(w, "Calendar1", QStringLiteral("开始日期日历"), 960);
-    c.endCalendar = addCalendar(w, "Calendar2", QStringLiteral("结束日期日历"), 1080);
+    c.startCalendar = addCalendar(w, names::kStartCalendar, QStringLiteral("开始日期日历"), 960);
+    c.endCalendar = addCalendar(w, names::kEndCalendar, QStringLiteral("结束日期日历"), 1080);
 }
 
 }  // namespace
@@ -265,7 +282,7 @@ MainWindowControls buildMainWindowControls(QWidget* window)
     buildRecordCommands(window, c);
     buildCommandPanel(window, c);
     buildPanels(window, c);
-    c.description = addLabel(window, "lblDescription", QString(), 8040, 6480, 3615, 315);
+    c.description = addLabel(window, names::kDescription, QString(), 8040, 6480, 3615, 315);
     c.description->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return c;
 }

@@ -20,8 +20,8 @@ class XPButton;
 
 namespace bexil::mainwin {
 
-// Every control of the main window, each with its object name in the comment
-// (docs/controls.md says what each does).
+// Every control of the main window, each with its object name in the comment; the
+// names are constants in main/control_names.h (docs/controls.md says what each does).
 struct MainWindowControls {
     // The top row.
     QComboBox* formatList;      // Combo1

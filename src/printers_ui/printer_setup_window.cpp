@@ -17,6 +17,7 @@
 #include "printers_ui/clickable_label.h"
 #include "printers_ui/paper_preset_dialog.h"
 #include "printers_ui/printer_properties.h"
+#include "printers_ui/printer_setup_names.h"
 #include "ui/fonts.h"
 #include "ui/prompts.h"
 #include "ui/xp_button.h"
@@ -67,9 +68,10 @@ PrinterSetupWindow::PrinterSetupWindow(const QString& applicationTitle, QWidget*
     setModal(true);
     resize(twipsToPixels(8310), twipsToPixels(4395));
 
-    label1_ = place(new ClickableLabel("默认打印机：", this), "Label1", twips(360, 600, 1080, 180));
-    label2_ = place(new ClickableLabel("默认纸张方向：", this), "Label2", twips(360, 840, 1260, 180));
-    label3_ = place(new ClickableLabel("默认纸张：", this), "Label3", twips(4800, 600, 3015, 495));
+    label1_ = place(new ClickableLabel("默认打印机：", this), setup_names::kDefaultPrinter, twips(360, 600, 1080, 180));
+    label2_ =
+        place(new ClickableLabel("默认纸张方向：", this), setup_names::kOrientationCaption, twips(360, 840, 1260, 180));
+    label3_ = place(new ClickableLabel("默认纸张：", this), setup_names::kDefaultPaper, twips(4800, 600, 3015, 495));
     label3_->setWordWrap(true);
     label3_->setAlignment(Qt::AlignRight | Qt::AlignTop);
     for (ClickableLabel* l : {label1_, label2_, label3_})
@@ -77,7 +79,7 @@ PrinterSetupWindow::PrinterSetupWindow(const QString& applicationTitle, QWidget*
     label1_->adjustSize();
     label2_->adjustSize();
 
-    const char* optionNames[2] = {"Option1_0", "Option1_1"};
+    const char* optionNames[2] = {setup_names::kPortrait, setup_names::kLandscape};
     const QString optionTexts[2] = {"纵向", "横向"};
     for (int i = 0; i < 2; ++i) {
         option1_[i] =
@@ -93,10 +95,10 @@ PrinterSetupWindow::PrinterSetupWindow(const QString& applicationTitle, QWidget*
         });
     }
 
-    frame2_ = place(new QGroupBox("打印机", this), "Frame2", twips(360, 120, 7575, 435));
-    list1_ = place(new QListWidget(frame2_), "List1", twips(240, 240, 7095, 1860));
-    frame1_ = place(new QGroupBox("纸张", this), "Frame1", twips(360, 1080, 7575, 2325));
-    list2_ = place(new QListWidget(frame1_), "List2", twips(240, 240, 7095, 2010));
+    frame2_ = place(new QGroupBox("打印机", this), setup_names::kPrinterPanel, twips(360, 120, 7575, 435));
+    list1_ = place(new QListWidget(frame2_), setup_names::kPrinterList, twips(240, 240, 7095, 1860));
+    frame1_ = place(new QGroupBox("纸张", this), setup_names::kPaperPanel, twips(360, 1080, 7575, 2325));
+    list2_ = place(new QListWidget(frame1_), setup_names::kPaperList, twips(240, 240, 7095, 2010));
     for (QWidget* w : std::initializer_list<QWidget*>{frame2_, list1_})
         w->setAccessibleName("打印机");
     for (QWidget* w : std::initializer_list<QWidget*>{frame1_, list2_})
@@ -108,17 +110,17 @@ PrinterSetupWindow::PrinterSetupWindow(const QString& applicationTitle, QWidget*
 
     // Buttons of the window's own height, each in the middle of its picture area: taller,
     // touching ones read as grey tiles rather than buttons.
-    auto* add = button(frame1_, "XPButton3", twips(240, 480, 1455, 375), "添加纸张");
-    auto* remove = button(frame1_, "XPButton1", twips(240, 1080, 1455, 375), "删除纸张");
-    auto* choose = button(frame1_, "XPButton2", twips(240, 1680, 1455, 375), "选择纸张");
+    auto* add = button(frame1_, setup_names::kAddPaper, twips(240, 480, 1455, 375), "添加纸张");
+    auto* remove = button(frame1_, setup_names::kDeletePaper, twips(240, 1080, 1455, 375), "删除纸张");
+    auto* choose = button(frame1_, setup_names::kChoosePaper, twips(240, 1680, 1455, 375), "选择纸张");
     for (auto* b : {add, remove, choose})
         b->raise();
-    auto* setCopies = button(this, "XPButton4", twips(360, 3600, 1215, 375), "设置打印份数");
-    text1_ = place(new QLineEdit("1", this), "Text1", twips(1920, 3600, 735, 375));
+    auto* setCopies = button(this, setup_names::kSetCopies, twips(360, 3600, 1215, 375), "设置打印份数");
+    text1_ = place(new QLineEdit("1", this), setup_names::kCopies, twips(1920, 3600, 735, 375));
     text1_->setAlignment(Qt::AlignCenter);
     text1_->setAccessibleName("打印份数");
-    auto* properties = button(this, "XPButton5", twips(3720, 3600, 1215, 375), "打印机属性");
-    auto* ok = button(this, "XPButton6", twips(6600, 3600, 1215, 375), "确定");
+    auto* properties = button(this, setup_names::kProperties, twips(3720, 3600, 1215, 375), "打印机属性");
+    auto* ok = button(this, setup_names::kOk, twips(6600, 3600, 1215, 375), "确定");
 
     connect(label1_, &ClickableLabel::clicked, this, &PrinterSetupWindow::showPrinterFrame);
     connect(add, &ui::XPButton::Click, this, &PrinterSetupWindow::addFormClicked);

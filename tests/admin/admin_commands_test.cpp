@@ -5,9 +5,12 @@
 #include "admin/admin_commands.h"
 #include "core/login.h"
 #include "core/password_hash.h"
+#include "main/control_names.h"
 #include "main/main_window_fixture.h"
 #include "main/query_table_model.h"
 #include "ui/fonts.h"
+
+namespace names = bexil::mainwin::names;
 
 using namespace bexil;
 using mainwin::GridContent;
@@ -30,13 +33,13 @@ protected:
     void openUserPanel()
     {
         openFor("888888");
-        click("XPButton7");
+        click(names::kUserAdmin);
     }
     void typeUser(const QString& code, const QString& name, const QString& password)
     {
-        find<QLineEdit>("Text8")->setText(code);
-        find<QLineEdit>("Text9")->setText(name);
-        find<QLineEdit>("Text10")->setText(password);
+        find<QLineEdit>(names::kUserCode)->setText(code);
+        find<QLineEdit>(names::kUserName)->setText(name);
+        find<QLineEdit>(names::kUserPassword)->setText(password);
     }
     // code|name|password state (none, or the password it takes)
     QStringList users()
@@ -62,7 +65,7 @@ protected:
 TEST_F(AdminCommands, PasswordBoxesShowAStarForEachCharacter)
 {
     openFor("888888");
-    for (const char* name : {"Text10", "Text11"}) {
+    for (const char* name : {names::kUserPassword, names::kNewPassword}) {
         auto* box = find<QLineEdit>(name);
         box->setText("pw12");
         EXPECT_EQ(box->displayText(), "****") << name;
@@ -73,9 +76,9 @@ TEST_F(AdminCommands, UserPanelShowsTheUsersAndGivesTheListBackToTheRecords)
 {
     openFor("888888");
     addRecord("A1", "羊毛衫");
-    click("XPButton7");
+    click(names::kUserAdmin);
 
-    EXPECT_FALSE(find("Frame4")->isHidden());
+    EXPECT_FALSE(find(names::kUserPanel)->isHidden());
     EXPECT_EQ(records().content(), GridContent::Users);
     EXPECT_EQ(gridCodes(), QStringList({"888888", "1001", "1002"}));
     auto* grid = records().grid();
@@ -87,21 +90,21 @@ TEST_F(AdminCommands, UserPanelShowsTheUsersAndGivesTheListBackToTheRecords)
     EXPECT_EQ(records().model()->value(1, 3), QVariant());
 
     // A click on a user row fills the boxes, never the password.
-    find<QLineEdit>("Text10")->setText("typed");
+    find<QLineEdit>(names::kUserPassword)->setText("typed");
     records().setCurrentRow(2);
     records().ShowCurrentRow();
-    EXPECT_EQ(find<QLineEdit>("Text8")->text(), "1001");
-    EXPECT_EQ(find<QLineEdit>("Text9")->text(), "张三");
-    EXPECT_EQ(find<QLineEdit>("Text10")->text(), "");
+    EXPECT_EQ(find<QLineEdit>(names::kUserCode)->text(), "1001");
+    EXPECT_EQ(find<QLineEdit>(names::kUserName)->text(), "张三");
+    EXPECT_EQ(find<QLineEdit>(names::kUserPassword)->text(), "");
 
-    click("XPButton7");  // the second press closes the panel
-    EXPECT_TRUE(find("Frame4")->isHidden());
+    click(names::kUserAdmin);  // the second press closes the panel
+    EXPECT_TRUE(find(names::kUserPanel)->isHidden());
     EXPECT_EQ(records().content(), GridContent::Records);
     EXPECT_EQ(gridItemNumbers(), QStringList({"A1"}));
 
-    click("XPButton7");
-    click("XPButton10");  // 退    出
-    EXPECT_TRUE(find("Frame4")->isHidden());
+    click(names::kUserAdmin);
+    click(names::kCloseUserPanel);  // 退    出
+    EXPECT_TRUE(find(names::kUserPanel)->isHidden());
     EXPECT_EQ(gridItemNumbers(), QStringList({"A1"}));
 }
 
@@ -110,14 +113,14 @@ TEST_F(AdminCommands, SaveUserAddsOrChangesOneRow)
     openUserPanel();
 
     typeUser("2001", "王五", "");
-    click("XPButton8");
+    click(names::kSaveUser);
     typeUser("1002", "李四丰", "new");
-    click("XPButton8");
+    click(names::kSaveUser);
     // A user picked in the list and saved with an empty password box keeps the password.
     records().setCurrentRow(2);
     records().ShowCurrentRow();
-    find<QLineEdit>("Text9")->setText("张三丰");
-    click("XPButton8");
+    find<QLineEdit>(names::kUserName)->setText("张三丰");
+    click(names::kSaveUser);
 
     EXPECT_EQ(users(), QStringList({"888888|管理员|none", "1001|张三丰|set", "1002|李四丰|set", "2001|王五|none"}));
     EXPECT_TRUE(core::verifyPassword(storedPassword("1001"), "old"));
@@ -133,7 +136,7 @@ TEST_F(AdminCommands, SaveUserRefusesAMissingCodeOrName)
     for (const auto& [code, name] : {std::pair{"3001", "   "}, {"", "王五"}}) {
         rec.recorded.clear();
         typeUser(code, name, "pw");
-        click("XPButton8");
+        click(names::kSaveUser);
         ASSERT_EQ(rec.texts(), QStringList({"请输入用户代码名称!"}));
         EXPECT_EQ(rec.recorded[0].heading, QString(code) + " " + name);
         EXPECT_EQ(rec.recorded[0].intervalMs, 3000);
@@ -144,12 +147,12 @@ TEST_F(AdminCommands, SaveUserRefusesAMissingCodeOrName)
 TEST_F(AdminCommands, DeleteUserRemovesTheMarkedRowsOnly)
 {
     openUserPanel();
-    click("XPButton9");  // nothing marked
+    click(names::kDeleteUsers);  // nothing marked
     EXPECT_EQ(users().size(), 3);
 
     records().toggleRow(1);
     records().toggleRow(3);
-    click("XPButton9");
+    click(names::kDeleteUsers);
     EXPECT_EQ(users(), QStringList({"1001|张三|set"}));
     EXPECT_EQ(gridCodes(), QStringList({"1001"}));
     EXPECT_TRUE(records().markedRows().isEmpty());
@@ -158,26 +161,26 @@ TEST_F(AdminCommands, DeleteUserRemovesTheMarkedRowsOnly)
 TEST_F(AdminCommands, PasswordChangeIsRequiredAtTheNextLogin)
 {
     openFor("1002");
-    click("XPButton20");
-    EXPECT_FALSE(find("Frame5")->isHidden());
+    click(names::kChangePassword);
+    EXPECT_FALSE(find(names::kPasswordPanel)->isHidden());
 
-    click("XPButton22");  // empty box
+    click(names::kApplyPassword);  // empty box
     EXPECT_EQ(rec.texts(), QStringList({"修改密码不能为空"}));
-    EXPECT_FALSE(find("Frame5")->isHidden());
+    EXPECT_FALSE(find(names::kPasswordPanel)->isHidden());
 
-    find<QLineEdit>("Text11")->setText(" secret ");
-    click("XPButton22");
-    EXPECT_TRUE(find("Frame5")->isHidden());
-    EXPECT_EQ(find<QLineEdit>("Text11")->text(), "");
+    find<QLineEdit>(names::kNewPassword)->setText(" secret ");
+    click(names::kApplyPassword);
+    EXPECT_TRUE(find(names::kPasswordPanel)->isHidden());
+    EXPECT_EQ(find<QLineEdit>(names::kNewPassword)->text(), "");
     EXPECT_EQ(rec.recorded.size(), 1);
     EXPECT_EQ(core::attemptLogin(dep.context(), "1002", "wrong").kind, core::LoginOutcome::WrongPassword);
     EXPECT_EQ(core::attemptLogin(dep.context(), "1002", "secret").kind, core::LoginOutcome::Accepted);
 
-    click("XPButton20");
-    find<QLineEdit>("Text11")->setText("half typed");
-    click("XPButton21");  // 退出
-    EXPECT_TRUE(find("Frame5")->isHidden());
-    EXPECT_EQ(find<QLineEdit>("Text11")->text(), "");
+    click(names::kChangePassword);
+    find<QLineEdit>(names::kNewPassword)->setText("half typed");
+    click(names::kClosePasswordPanel);  // 退出
+    EXPECT_TRUE(find(names::kPasswordPanel)->isHidden());
+    EXPECT_EQ(find<QLineEdit>(names::kNewPassword)->text(), "");
 }
 
 TEST_F(AdminCommands, BootstrapAdministratorGetsARowWithTheNewPassword)
@@ -185,9 +188,9 @@ TEST_F(AdminCommands, BootstrapAdministratorGetsARowWithTheNewPassword)
     dep.db().execute("delete from company");
     ASSERT_EQ(core::attemptLogin(dep.context(), "888888", "1234").kind, core::LoginOutcome::Accepted);
     openFor("888888");
-    click("XPButton20");
-    find<QLineEdit>("Text11")->setText("adminpw");
-    click("XPButton22");
+    click(names::kChangePassword);
+    find<QLineEdit>(names::kNewPassword)->setText("adminpw");
+    click(names::kApplyPassword);
 
     EXPECT_EQ(users(), QStringList({"888888|管理员|set"}));
     EXPECT_EQ(core::attemptLogin(dep.context(), "888888", "1234").kind, core::LoginOutcome::WrongPassword);
@@ -198,9 +201,9 @@ TEST_F(AdminCommands, AdministratorCommandsDoNothingForOtherUsers)
 {
     openFor("1001");
     addRecord("A1", "羊毛衫");
-    for (const char* button : {"XPButton18", "XPButton7"})
+    for (const char* button : {names::kInitialise, names::kUserAdmin})
         click(button);
-    EXPECT_TRUE(find("Frame4")->isHidden());
+    EXPECT_TRUE(find(names::kUserPanel)->isHidden());
     EXPECT_EQ(users().size(), 3);
     EXPECT_EQ(storedItemNumbers(), QStringList({"A1"}));
     EXPECT_TRUE(rec.recorded.isEmpty());
@@ -211,7 +214,7 @@ TEST_F(AdminCommands, InitialisationEndsTheProgram)
     openFor("888888");
     window->show();
     addRecord("A1", "羊毛衫");
-    click("XPButton18");
+    click(names::kInitialise);
 
     EXPECT_EQ(rec.texts(), QStringList({"初始化完毕！请重新运行程序。"}));
     EXPECT_EQ(rec.recorded[0].heading, "系统初始化");
@@ -229,7 +232,7 @@ TEST_F(AdminCommands, FailedInitialisationIsReportedAndTheProgramKeepsRunning)
     window->show();
     addRecord("A1", "羊毛衫");
     dep.db().execute("create trigger keep before delete on 打印数据 begin select raise(abort, 'locked'); end");
-    click("XPButton18");
+    click(names::kInitialise);
 
     ASSERT_EQ(rec.recorded.size(), 1);
     EXPECT_EQ(rec.recorded[0].heading, "系统初始化");

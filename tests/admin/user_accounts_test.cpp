@@ -8,12 +8,15 @@
 #include "core/app_context.h"
 #include "imports/import_commands.h"
 #include "imports/workbook_chooser.h"
+#include "main/control_names.h"
 #include "main/main_window.h"
 #include "main/record_list.h"
 #include "support/recording_prompts.h"
 #include "support/temp_deployment.h"
 #include "support/test_paths.h"
 #include "support/window_driver.h"
+
+namespace names = bexil::mainwin::names;
 
 using namespace bexil;
 using test::click;
@@ -49,7 +52,7 @@ bool runProgram(test::TempDeployment& dep, const QString& code, const QString& p
         QTimer::singleShot(0, window, [&, window] {
             work(*window);
             if (!workEndsProgram)
-                click(window, "XPButton19");
+                click(window, names::kExit);
         });
         return window;
     };
@@ -74,16 +77,16 @@ TEST(UserAccounts, ImportedClerkLogsInWithTheGivenPasswordUntilInitialisation)
     ASSERT_TRUE(runProgram(dep, "888888", "1234", [&](mainwin::MainWindow& w) {
         w.controls().formatList->setCurrentIndex(2);
         nextWorkbook = test::fixturePath("items.xls");
-        click(&w, "XPButton14");
+        click(&w, names::kImportRecords);
         items = gridColumn(w);
 
-        click(&w, "XPButton7");
+        click(&w, names::kUserAdmin);
         nextWorkbook = test::fixturePath("users.xlsx");
-        click(&w, "XPButton11");
+        click(&w, names::kImportUsers);
         w.records().setCurrentRow(1);
         w.records().ShowCurrentRow();
-        type(&w, "Text10", "pw1001");
-        click(&w, "XPButton8");
+        type(&w, names::kUserPassword, "pw1001");
+        click(&w, names::kSaveUser);
         users = gridColumn(w);
     }));
     EXPECT_EQ(items, QStringList({"A001", "A002", "A004", "1005", "A006"}));
@@ -99,13 +102,13 @@ TEST(UserAccounts, ImportedClerkLogsInWithTheGivenPasswordUntilInitialisation)
     EXPECT_FALSE(runProgram(dep, "888888", "any", [](mainwin::MainWindow&) {}));
     rec.recorded.clear();
     EXPECT_TRUE(runProgram(
-        dep, "888888", "1234", [](mainwin::MainWindow& w) { click(&w, "XPButton18"); }, true));
+        dep, "888888", "1234", [](mainwin::MainWindow& w) { click(&w, names::kInitialise); }, true));
     EXPECT_EQ(rec.texts(), QStringList({"初始化完毕！请重新运行程序。"}));
 
     EXPECT_FALSE(runProgram(dep, "1001", "pw1001", [](mainwin::MainWindow&) {}));
     QStringList afterReset;
     EXPECT_TRUE(runProgram(dep, "888888", "1234", [&](mainwin::MainWindow& w) {
-        click(&w, "XPButton7");
+        click(&w, names::kUserAdmin);
         afterReset = gridColumn(w);
     }));
     EXPECT_EQ(afterReset, QStringList({"888888"}));

@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include "app/login_names.h"
 #include "app/login_window.h"
 #include "core/about.h"
 #include "core/app_context.h"
@@ -13,6 +14,8 @@
 #include "support/recording_prompts.h"
 #include "support/temp_deployment.h"
 #include "ui/xp_button.h"
+
+namespace login_names = bexil::app::login_names;
 
 using namespace bexil;
 using core::LoginOutcome;
@@ -207,8 +210,8 @@ protected:
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        code = window->findChild<QLineEdit*>("Text1");
-        password = window->findChild<QLineEdit*>("Text2");
+        code = window->findChild<QLineEdit*>(login_names::kCode);
+        password = window->findChild<QLineEdit*>(login_names::kPassword);
         ASSERT_TRUE(code && password);
     }
     void clickButton(const char* name) { emit window->findChild<ui::XPButton*>(name)->Click(); }
@@ -230,8 +233,8 @@ TEST_F(LoginWindowTest, HasItsControls)
     EXPECT_EQ(password->displayText(), "****");
     EXPECT_TRUE(code->font().bold());
     EXPECT_EQ(code->font().pointSize(), 12);
-    EXPECT_EQ(window->findChild<ui::XPButton*>("XPButton1")->caption(), "确定");
-    EXPECT_EQ(window->findChild<ui::XPButton*>("XPButton2")->caption(), "退出");
+    EXPECT_EQ(window->findChild<ui::XPButton*>(login_names::kOk)->caption(), "确定");
+    EXPECT_EQ(window->findChild<ui::XPButton*>(login_names::kQuit)->caption(), "退出");
     EXPECT_EQ(window->focusWidget(), code);
 }
 
@@ -245,16 +248,16 @@ TEST_F(LoginWindowTest, RefusalsShowTheirNoticeAndMoveTheFocus)
         const char* focus;
     };
     const Case cases[] = {
-        {"   ", "", "", "请输入代码...", "Text1"},
-        {"100001", "bad", "", "密码错误,请重新输入...", "Text2"},
-        {"o'neil", "x", "o'neil", "请确认代码...", "Text1"},
+        {"   ", "", "", "请输入代码...", login_names::kCode},
+        {"100001", "bad", "", "密码错误,请重新输入...", login_names::kPassword},
+        {"o'neil", "x", "o'neil", "请确认代码...", login_names::kCode},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         rec.recorded.clear();
         code->setText(QString::fromUtf8(c.code));
         password->setText(QString::fromUtf8(c.password));
-        clickButton("XPButton1");
+        clickButton(login_names::kOk);
         ASSERT_EQ(rec.recorded.size(), 1);
         const test::Prompt& p = rec.recorded[0];
         EXPECT_EQ(p.kind, test::Prompt::Notice);
@@ -273,12 +276,12 @@ TEST_F(LoginWindowTest, AThrottledTryTellsHowLongItWaitsAndWaitsThatLong)
 {
     QList<int> pauses;
     window = std::make_unique<app::LoginWindow>(dep.context(), [&](int ms) { pauses << ms; });
-    code = window->findChild<QLineEdit*>("Text1");
-    password = window->findChild<QLineEdit*>("Text2");
+    code = window->findChild<QLineEdit*>(login_names::kCode);
+    password = window->findChild<QLineEdit*>(login_names::kPassword);
     code->setText("100001");
     password->setText("guess");
     for (int i = 0; i < 6; ++i)
-        clickButton("XPButton1");
+        clickButton(login_names::kOk);
     ASSERT_EQ(rec.count("密码错误,请重新输入..."), 6);
     ASSERT_EQ(rec.recorded.size(), 7);
     const test::Prompt& wait = rec.recorded[5];
@@ -309,7 +312,7 @@ TEST_F(LoginWindowTest, EnterInTheCodeBoxLogsIn)
 TEST_F(LoginWindowTest, LeaveAsksAndNoKeepsTheWindow)
 {
     rec.answers = {false, true};
-    clickButton("XPButton2");
+    clickButton(login_names::kQuit);
     ASSERT_EQ(rec.recorded.size(), 1);
     EXPECT_EQ(rec.recorded[0].kind, test::Prompt::Question);
     EXPECT_EQ(rec.recorded[0].text, "您确认要退出系统吗？");
@@ -317,7 +320,7 @@ TEST_F(LoginWindowTest, LeaveAsksAndNoKeepsTheWindow)
     EXPECT_EQ(rec.recorded[0].title, dep.context().applicationTitle);
     EXPECT_TRUE(window->isVisible());
 
-    clickButton("XPButton2");
+    clickButton(login_names::kQuit);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->result(), QDialog::Rejected);
     EXPECT_EQ(dep.context().loginResult, "0");
@@ -336,7 +339,7 @@ TEST_F(LoginWindowTest, LinkOpensTheMakersAddress)
 {
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler("https", &recorder, "open");
-    auto* link = window->findChild<QWidget*>("Label2");
+    auto* link = window->findChild<QWidget*>(login_names::kMakerLink);
     QTest::mouseClick(link, Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("https");
     ASSERT_EQ(recorder.opened.size(), 1);

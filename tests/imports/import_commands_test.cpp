@@ -10,9 +10,12 @@
 #include "imports/import_commands.h"
 #include "imports/qstring_printer.h"
 #include "imports/workbook_chooser.h"
+#include "main/control_names.h"
 #include "main/main_window_fixture.h"
 #include "support/test_paths.h"
 #include "ui/progress_bar.h"
+
+namespace names = bexil::mainwin::names;
 
 using namespace bexil;
 
@@ -31,8 +34,8 @@ protected:
         admin::attachAdminCommands(*window);
     }
     void TearDown() override { imports::setWorkbookChooser({}); }
-    void chooseFormat() { find<QComboBox>("Combo1")->setCurrentIndex(0); }
-    ui::ProgressBar* bar() { return find<ui::ProgressBar>("ProgressBar1"); }
+    void chooseFormat() { find<QComboBox>(names::kFormatList)->setCurrentIndex(0); }
+    ui::ProgressBar* bar() { return find<ui::ProgressBar>(names::kProgress); }
 
     QString chosen;
     QStringList chooserFolders;
@@ -41,7 +44,7 @@ protected:
 TEST_F(ImportCommands, PrintDataImportNeedsALabelFormatFirst)
 {
     chosen = test::fixturePath("items.xls");
-    click("XPButton14");
+    click(names::kImportRecords);
     EXPECT_EQ(rec.texts(), QStringList({"请选择打印的标签类型"}));
     EXPECT_EQ(rec.recorded[0].heading, "");
     EXPECT_EQ(rec.recorded[0].intervalMs, 1000);
@@ -53,7 +56,7 @@ TEST_F(ImportCommands, CancelledChoiceChangesNothing)
 {
     chooseFormat();
     addRecord("OLD", "旧");
-    click("XPButton14");
+    click(names::kImportRecords);
     EXPECT_EQ(chooserFolders, QStringList({dep.context().paths.programFolder}));
     EXPECT_TRUE(rec.recorded.isEmpty());
     EXPECT_EQ(storedItemNumbers(), QStringList({"OLD"}));
@@ -81,7 +84,7 @@ TEST_F(ImportCommands, ImportedRecordsAppearInTheList)
     BarWatchingPrompts watch(bar());
     chooseFormat();
     chosen = test::fixturePath("items.xlsx");
-    click("XPButton14");
+    click(names::kImportRecords);
 
     EXPECT_EQ(gridItemNumbers(), QStringList({"A001", "A002", "A004", "1005", "A006"}));
     EXPECT_EQ(watch.texts(), QStringList({"无商品货号，忽略！", "导入完毕！"}));
@@ -99,7 +102,7 @@ TEST_F(ImportCommands, WorkbookThatCannotBeReadLeavesTheListAsItWas)
     chooseFormat();
     addRecord("OLD", "旧");
     chosen = test::fixturePath("not_a_workbook.xls");
-    click("XPButton14");
+    click(names::kImportRecords);
 
     EXPECT_EQ(rec.texts(), QStringList({"数据格式有误，请检查！", "导入完毕！"}));
     EXPECT_EQ(gridItemNumbers(), QStringList({"OLD"}));
@@ -108,18 +111,18 @@ TEST_F(ImportCommands, WorkbookThatCannotBeReadLeavesTheListAsItWas)
 
 TEST_F(ImportCommands, UserImportRefreshesTheUserList)
 {
-    click("XPButton7");
+    click(names::kUserAdmin);
     chosen = test::fixturePath("users.xls");
-    click("XPButton11");
+    click(names::kImportUsers);
 
     EXPECT_EQ(rec.texts(), QStringList({"管理员 888888 不从工作簿导入，未作改动", "导入完毕！"}));
-    EXPECT_FALSE(find("Frame4")->isHidden());
+    EXPECT_FALSE(find(names::kUserPanel)->isHidden());
     QStringList codes;
     for (int r = 1; r < records().gridRowCount(); ++r)
         codes << records().cellText(r, 1);
     EXPECT_EQ(codes, QStringList({"1001", "1002"}));
-    EXPECT_EQ(find<QLineEdit>("Text8")->text(), "1001");
-    EXPECT_EQ(find<QLineEdit>("Text9")->text(), "张三");
+    EXPECT_EQ(find<QLineEdit>(names::kUserCode)->text(), "1001");
+    EXPECT_EQ(find<QLineEdit>(names::kUserName)->text(), "张三");
 }
 
 TEST(WorkbookDialog, StartsInTheFolderWithTitleAndFiltersShowingBothFormats)

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "labels_ui/label_commands.h"
+#include "main/control_names.h"
 #include "main/main_window_fixture.h"
 #include "printers/current_printer.h"
 #include "support/label_queue.h"
 #include "support/test_printer.h"
+
+namespace names = bexil::mainwin::names;
 
 namespace bexil::test {
 
@@ -27,7 +30,7 @@ protected:
     }
     void selectFormat(int index)
     {
-        auto* combo = find<QComboBox>("Combo1");
+        auto* combo = find<QComboBox>(names::kFormatList);
         combo->setCurrentIndex(index);
         emit combo->activated(index);
     }

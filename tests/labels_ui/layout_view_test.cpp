@@ -9,6 +9,9 @@
 #include "labels/layout_settings.h"
 #include "labels_ui/label_queue_window.h"
 #include "labels_ui/layout_view.h"
+#include "main/control_names.h"
+
+namespace names = bexil::mainwin::names;
 
 using namespace bexil;
 using namespace bexil::labels;
@@ -36,7 +39,7 @@ protected:
     QString ini() const { return dep.paths().iniPath(); }
     LayoutView* openView()
     {
-        click("XPButton27");
+        click(names::kLayoutView);
         auto* view = window->findChild<LayoutView*>();
         EXPECT_TRUE(view);
         if (view) {
@@ -64,7 +67,7 @@ protected:
     // Where the printer received the whole part of the price, in points.
     QRectF printedPrice()
     {
-        click("XPButton23");
+        click(names::kPrintCurrent);
         const auto job = tp.waitForJob(queue, "bq4 " + item);
         EXPECT_TRUE(job);
         if (!job)
@@ -108,11 +111,11 @@ TEST_F(LayoutViewTest, DraggedPricePrintsWhereItWasDroppedAsThePanelWouldSaveIt)
     const int twoMm = int(std::lround(2 * kTwipsPerMm * view->pixelsPerTwip()));
     drag(view, from, from + QPoint(twoMm, 0), Qt::AltModifier);  // Alt: no snapping
     EXPECT_EQ(view->selectedField(), kPrice);
-    EXPECT_EQ(find<QGroupBox>("Frame2")->title(), kPrice);  // the panel follows
+    EXPECT_EQ(find<QGroupBox>(names::kLabelPanel)->title(), kPrice);  // the panel follows
     const QRect boxAfter = view->boxOf(kPrice);
     EXPECT_EQ(boxAfter.top(), boxBefore.top());
     EXPECT_NEAR(boxAfter.left() - boxBefore.left(), 2 * kTwipsPerMm, 1440 / 300.0);
-    EXPECT_EQ(find<QLineEdit>("Text3")->text(), QString::number(boxAfter.left()));
+    EXPECT_EQ(find<QLineEdit>(names::kLabelLeft)->text(), QString::number(boxAfter.left()));
     EXPECT_EQ(priceRow(), rowBefore);  // nothing saved yet
     view->findChild<QPushButton*>("LayoutSave")->click();
     EXPECT_FALSE(view->edit().modified());
@@ -132,9 +135,9 @@ TEST_F(LayoutViewTest, DraggedPricePrintsWhereItWasDroppedAsThePanelWouldSaveIt)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(iniBefore) == iniBefore.size());
     f.close();
     QTest::mouseClick(box(6), Qt::LeftButton);
-    find<QLineEdit>("Text3")->setText(rowByView[0].toString());
-    find<QLineEdit>("Text4")->setText(rowByView[1].toString());
-    click("XPButton4");
+    find<QLineEdit>(names::kLabelLeft)->setText(rowByView[0].toString());
+    find<QLineEdit>(names::kLabelTop)->setText(rowByView[1].toString());
+    click(names::kSaveLabelSetting);
     EXPECT_EQ(priceRow(), rowByView);
     EXPECT_EQ(iniBytes(), iniByView);
 }

@@ -8,6 +8,9 @@
 #include "labels/label_fields.h"
 #include "labels/layout_settings.h"
 #include "labels_ui/label_queue_window.h"
+#include "main/control_names.h"
+
+namespace names = bexil::mainwin::names;
 
 using namespace bexil;
 
@@ -20,9 +23,9 @@ protected:
         LabelQueueWindow::SetUp();
         selectFormat(3);
         // The choice in the label-settings panel, as the administrator makes it.
-        click("XPButton3");
-        QTest::mouseClick(find<QCheckBox>("Check3"), Qt::LeftButton);
-        click("XPButton3");
+        click(names::kLabelSettings);
+        QTest::mouseClick(find<QCheckBox>(names::kOneJobPrint), Qt::LeftButton);
+        click(names::kLabelSettings);
     }
     void addItems(const QList<std::pair<QString, int>>& items)
     {
@@ -42,7 +45,7 @@ TEST_F(OneJobToQueue, OneJobArrivesWithEveryRecordsPagesInOrderAndARowEach)
     const QStringList items = {test::TestPrinter::uniqueTitle("J"), test::TestPrinter::uniqueTitle("K"),
                                test::TestPrinter::uniqueTitle("L")};
     addItems({{items[0], 2}, {items[1], 1}, {items[2], 3}});
-    click("XPButton1");
+    click(names::kPrintAll);
 
     const auto job = tp.waitForJob(queue, "bq4 " + items[0] + " 等3条");
     ASSERT_TRUE(job) << rec.texts().join("|").toStdString();
@@ -69,7 +72,7 @@ TEST_F(OneJobToQueue, ARejectingQueueGetsNoJobAndLeavesNoRows)
     ASSERT_TRUE(tp.run("cupsreject", {queue}));
     const QString item = test::TestPrinter::uniqueTitle("R");
     addItems({{item, 2}, {test::TestPrinter::uniqueTitle("S"), 1}});
-    click("XPButton1");
+    click(names::kPrintAll);
     EXPECT_TRUE(log().isEmpty());
     EXPECT_EQ(rec.recorded.last().heading, "打印失败");
     EXPECT_TRUE(rec.recorded.last().text.startsWith("打印机" + queue + "拒绝接受打印任务（"))
@@ -89,7 +92,7 @@ TEST_F(OneJobToQueue, ARefusedRecordIsListedBeforeTheEnd)
     const QString first = test::TestPrinter::uniqueTitle("K");
     const QString last = test::TestPrinter::uniqueTitle("K");
     addItems({{first, 1}, {"货号乙", 2}, {last, 1}});
-    click("XPButton1");
+    click(names::kPrintAll);
 
     const auto job = tp.waitForJob(queue, "bq4 " + first + " 等2条");
     ASSERT_TRUE(job) << rec.texts().join("|").toStdString();

@@ -12,12 +12,15 @@
 #include "labels/layout_settings.h"
 #include "labels_ui/label_commands.h"
 #include "labels_ui/label_queue_window.h"
+#include "main/control_names.h"
 #include "printers/current_printer.h"
 #include "printers/papers.h"
 #include "report_ui/report_preview.h"
 #include "support/barcode_reader.h"
 #include "support/test_paths.h"
 #include "support/test_printer.h"
+
+namespace names = bexil::mainwin::names;
 
 using namespace bexil;
 
@@ -70,7 +73,7 @@ TEST_F(PrintAllToQueue, EachRecordArrivesWithAPagePerLabelAndIsLogged)
     records().RefreshPrintDataList();
     selectFormat(3);
 
-    click("XPButton1");
+    click(names::kPrintAll);
 
     EXPECT_EQ(rec.count("打印" + items[1].number + ", 打印数量为零跳过打印！"), 1);
     EXPECT_EQ(rec.count("打印" + items[0].number + "完毕! 共2张"), 1);
@@ -115,11 +118,11 @@ TEST_F(PrintAllToQueue, PanelPreviewAndPrintOfOneRecord)
     box(6)->setText("99.9");
 
     QTest::mouseClick(box(6), Qt::LeftButton);
-    click("XPButton3");
-    ASSERT_EQ(find<QGroupBox>("Frame2")->title(), "零售价");
-    find<QLineEdit>("Text3")->setText("600");
-    find<QLineEdit>("Text12")->setText("1500");
-    click("XPButton4");
+    click(names::kLabelSettings);
+    ASSERT_EQ(find<QGroupBox>(names::kLabelPanel)->title(), "零售价");
+    find<QLineEdit>(names::kLabelLeft)->setText("600");
+    find<QLineEdit>(names::kLabelWidth)->setText("1500");
+    click(names::kSaveLabelSetting);
 
     // The setup window is modal: close it with its close image as soon as it shows.
     int closedSetup = 0;
@@ -131,7 +134,7 @@ TEST_F(PrintAllToQueue, PanelPreviewAndPrintOfOneRecord)
         }
     });
     closer.start(50);
-    click("XPButton2");
+    click(names::kPreview);
     closer.stop();
     EXPECT_EQ(closedSetup, 1);
     auto* preview = window->findChild<report::ReportPreview*>();
@@ -142,7 +145,7 @@ TEST_F(PrintAllToQueue, PanelPreviewAndPrintOfOneRecord)
     preview->close();
     EXPECT_EQ(dep.db().scalar("select count(*) from detail").toInt(), 0);
 
-    click("XPButton23");
+    click(names::kPrintCurrent);
     const auto job = tp.waitForJob(queue, "bq4 " + item);
     ASSERT_TRUE(job);
     EXPECT_EQ(job->copies(), 1);
@@ -160,11 +163,11 @@ TEST_F(PrintAllToQueue, ALabelWithItsBarcodeOnPrintsIt)
     selectFormat(3);
     const QString item = test::TestPrinter::uniqueTitle("G");
     typeRecord(item, "羊毛衫", "1");
-    click("XPButton25");
-    find<QCheckBox>("Check1")->setChecked(true);
-    click("XPButton4");
+    click(names::kBarcodeField);
+    find<QCheckBox>(names::kBarcodeOn)->setChecked(true);
+    click(names::kSaveLabelSetting);
 
-    click("XPButton23");
+    click(names::kPrintCurrent);
     const auto job = tp.waitForJob(queue, "bq4 " + item);
     ASSERT_TRUE(job) << rec.texts().join("|").toStdString();
     EXPECT_EQ(test::readBarcodesInPdf(job->document), QStringList{item});
@@ -191,7 +194,7 @@ TEST_F(PrintAllToQueue, RejectingOrStoppedQueueGetsNoJobAndNoRow)
         const QString item = test::TestPrinter::uniqueTitle("R");
         typeRecord(item, "衬衫", "1");
         rec.recorded.clear();
-        click("XPButton23");
+        click(names::kPrintCurrent);
         ASSERT_EQ(rec.recorded.size(), 1);
         EXPECT_EQ(rec.recorded[0].heading, "打印失败");
         EXPECT_TRUE(rec.recorded[0].text.startsWith(c.message)) << rec.recorded[0].text.toStdString();
@@ -218,7 +221,7 @@ TEST_F(PrintAllToQueue, QueueRemovedDuringPrintAllEndsTheRun)
         }
     });
     remover.start(20);
-    click("XPButton1");
+    click(names::kPrintAll);
     remover.stop();
 
     EXPECT_EQ(finished(items), 1);
@@ -239,7 +242,7 @@ TEST_F(PrintAllToQueue, RecordsThePrinterCannotTakeAreRefusedAndTheRunGoesOn)
     const QString fine = test::TestPrinter::uniqueTitle("F");
     dep.db().execute("insert into 打印数据 (货号, 品名, 零售价, 打印数量) values (?, '衬衫', '1', 10000)", {big});
     addItems({fine});
-    click("XPButton1");
+    click(names::kPrintAll);
     EXPECT_EQ(rec.count("打印数量10000超过打印机" + queue + "允许的最多份数9999"), 1);
     EXPECT_EQ(finished({fine}), 1);
     EXPECT_EQ(received("bq4", {big}, 300), 0);
@@ -269,7 +272,7 @@ TEST_F(PrintAllToQueue, RecordsThePrinterCannotTakeAreRefusedAndTheRunGoesOn)
             const QString item = test::TestPrinter::uniqueTitle("H");
             typeRecord(item, "衬衫", "1");
             rec.recorded.clear();
-            click("XPButton23");
+            click(names::kPrintCurrent);
             ASSERT_EQ(rec.recorded.size(), 1);
             EXPECT_TRUE(rec.recorded[0].text.startsWith(c.message)) << rec.recorded[0].text.toStdString();
             EXPECT_EQ(received("bq" + QString::number(format + 1), {item}, 300), 0);

@@ -17,11 +17,14 @@
 #include "labels/layout_settings.h"
 #include "labels_ui/label_commands.h"
 #include "labels_ui/tags_pdf_dialog.h"
+#include "main/control_names.h"
 #include "main/main_window_fixture.h"
 #include "support/fake_label_printer.h"
 #include "support/test_printer.h"
 #include "support/window_driver.h"
 #include "ui/progress_bar.h"
+
+namespace names = bexil::mainwin::names;
 
 using namespace bexil;
 using namespace bexil::labels;
@@ -47,7 +50,7 @@ protected:
     }
     void selectFormat(int index)
     {
-        auto* combo = find<QComboBox>("Combo1");
+        auto* combo = find<QComboBox>(names::kFormatList);
         combo->setCurrentIndex(index);
         emit combo->activated(index);
     }
@@ -77,7 +80,7 @@ TEST_F(TagsPdf, EachLabelIsAPageOfItsSizeInListOrderAndNothingIsLogged)
 {
     addItems({{"A1001", 2}, {"B1002", 0}, {"C1003", 3}, {"D1004", 2.5}});
     selectFormat(4);
-    click("XPButton26");
+    click(names::kExportPdf);
 
     EXPECT_EQ(QFileInfo(proposedPath).suffix(), "pdf");
     const QStringList expected = {"A1001", "A1001", "C1003", "C1003", "C1003", "D1004", "D1004"};
@@ -92,7 +95,7 @@ TEST_F(TagsPdf, EachLabelIsAPageOfItsSizeInListOrderAndNothingIsLogged)
     EXPECT_EQ(rec.count("导出完毕！共7张标签"), 1);
     EXPECT_EQ(dep.db().scalar("select count(*) from detail").toInt(), 0);
     EXPECT_EQ(folderEntries(), QStringList{"tags.pdf"});
-    EXPECT_TRUE(find<ui::ProgressBar>("ProgressBar1")->isHidden());
+    EXPECT_TRUE(find<ui::ProgressBar>(names::kProgress)->isHidden());
 }
 
 // Format 4 (60 x 45 mm) two by two on A4: the item number of each label where the label's
@@ -104,7 +107,7 @@ TEST_F(TagsPdf, A4SheetsPlaceTheLabelsInReadingOrder)
     for (const QString& item : items)
         addItems({{item, 1}});
     selectFormat(3);
-    click("XPButton26");
+    click(names::kExportPdf);
 
     const test::ReceivedJob pdf = written();
     ASSERT_EQ(pdf.pageSizes(), QStringList(2, "595x842"));
@@ -156,14 +159,14 @@ TEST_F(TagsPdf, TheDialogRefusesASheetThatDoesNotFitAndKeepsTheOneChosen)
         test::control<QDoubleSpinBox>(dialog, "RowGap")->setValue(4);
         dialog->accept();
     });
-    click("XPButton26");
+    click(names::kExportPdf);
     EXPECT_EQ(refusal, "3列标签需要宽度250毫米,A4纸只有210毫米");
     EXPECT_EQ(readOut, refusal);
     EXPECT_EQ(written().pageSizes(), QStringList{"595x842"});
     EXPECT_EQ(core::ReadIni(dep.paths().iniPath(), "A4排版-标签5-80*55", "行间距"), "4");
 
     QFile::remove(path);
-    click("XPButton26");  // offered again, then cancelled
+    click(names::kExportPdf);  // offered again, then cancelled
     EXPECT_EQ(shown, 2);
     EXPECT_FALSE(QFile::exists(path));
 }
@@ -172,7 +175,7 @@ TEST_F(TagsPdf, NoLabelToWriteAsksNothing)
 {
     addItems({{"Z1", 0}});
     selectFormat(4);
-    click("XPButton26");
+    click(names::kExportPdf);
     EXPECT_EQ(rec.count("没有打印数量大于零的记录"), 1);
     EXPECT_TRUE(proposedPath.isEmpty());
 }
@@ -183,12 +186,12 @@ TEST_F(TagsPdf, AFolderThatTakesNoFileGivesItsReason)
     path = folder.filePath("missing/tags.pdf");
     addItems({{"E1", 1}});
     selectFormat(4);
-    click("XPButton26");
+    click(names::kExportPdf);
     ASSERT_EQ(rec.recorded.size(), 1);
     EXPECT_EQ(rec.recorded[0].kind, test::Prompt::Message);
     EXPECT_TRUE(rec.recorded[0].text.contains("无法写入")) << rec.recorded[0].text.toStdString();
     EXPECT_EQ(folderEntries(), QStringList{});
-    EXPECT_TRUE(find<ui::ProgressBar>("ProgressBar1")->isHidden());
+    EXPECT_TRUE(find<ui::ProgressBar>(names::kProgress)->isHidden());
 }
 
 // A disk that fills up part way: told in the user's words, and no file is left.
@@ -207,7 +210,7 @@ TEST_F(TagsPdf, AFullDiskIsToldInTheUsersWordsAndLeavesNoFile)
     dep.db().commit();
     records().RefreshPrintDataList();
     selectFormat(4);
-    click("XPButton26");
+    click(names::kExportPdf);
     ASSERT_EQ(rec.recorded.size(), 1);
     EXPECT_EQ(rec.recorded[0].kind, test::Prompt::Message);
     EXPECT_EQ(rec.recorded[0].text.toStdString(),
@@ -221,9 +224,9 @@ TEST_F(TagsPdf, MarkedRowsAloneWhenAnyIsMarked)
 {
     addItems({{"M1", 1}, {"M2", 2}, {"M3", 1}, {"M4", 1}});
     selectFormat(4);
-    find<QLineEdit>("Text13")->setText("2-3");
-    click("XPButton24");
-    click("XPButton26");
+    find<QLineEdit>(names::kMarkRange)->setText("2-3");
+    click(names::kSelectRange);
+    click(names::kExportPdf);
     const test::ReceivedJob pdf = written();
     ASSERT_EQ(pdf.pageSizes().size(), 3);
     const QStringList expected = {"M2", "M2", "M3"};

@@ -4,20 +4,28 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "app/login_names.h"
 #include "app/login_window.h"
 #include "app/startup.h"
 #include "core/app_context.h"
+#include "main/control_names.h"
 #include "main/main_window.h"
 #include "main/record_list.h"
 #include "support/recording_prompts.h"
 #include "support/temp_deployment.h"
 #include "ui/xp_button.h"
 
+namespace names = bexil::mainwin::names;
+namespace login_names = bexil::app::login_names;
+
 using namespace bexil;
 
 namespace {
 
-void type(QWidget* window, const char* box, const QString& text) { window->findChild<QLineEdit*>(box)->setText(text); }
+void type(QWidget* window, const QString& box, const QString& text)
+{
+    window->findChild<QLineEdit*>(box)->setText(text);
+}
 
 void click(QWidget* window, const char* button) { emit window->findChild<ui::XPButton*>(button)->Click(); }
 
@@ -42,23 +50,23 @@ TEST(FirstRun, AdministratorLogsInAndKeepsLabelRecords)
         QTimer::singleShot(0, window, [&, window] {
             auto& list = window->records();
             for (const char* item : {"A1", "B2", "C3"}) {
-                click(window, "XPButton13");
-                type(window, "Text1_0", item);
-                type(window, "Text1_1", QStringLiteral("衬衫"));
-                click(window, "XPButton17");
+                click(window, names::kNewRecord);
+                type(window, names::recordBox(0), item);
+                type(window, names::recordBox(1), QStringLiteral("衬衫"));
+                click(window, names::kSaveRecord);
             }
             list.setCurrentRow(2);
             list.ShowCurrentRow();
-            type(window, "Text1_1", QStringLiteral("长裤"));
-            click(window, "XPButton17");
+            type(window, names::recordBox(1), QStringLiteral("长裤"));
+            click(window, names::kSaveRecord);
             list.toggleRow(1);
             list.toggleRow(3);
-            click(window, "XPButton15");
+            click(window, names::kDeleteRecords);
             for (int r = 1; r < list.gridRowCount(); ++r)
                 finalList << list.cellText(r, 1) + "/" + list.cellText(r, 2);
             for (const auto& row : ctx.database().query("select 品名 from 打印数据").rows)
                 storedNames << row[0].toString();
-            click(window, "XPButton19");
+            click(window, names::kExit);
         });
         return window;
     };
@@ -70,9 +78,9 @@ TEST(FirstRun, AdministratorLogsInAndKeepsLabelRecords)
         if (!modal || modal->objectName() != "frmlogin" || loggedIn)
             return;
         loggedIn = true;
-        type(modal, "Text1", "888888");
-        type(modal, "Text2", "1234");
-        click(modal, "XPButton1");
+        type(modal, login_names::kCode, "888888");
+        type(modal, login_names::kPassword, "1234");
+        click(modal, login_names::kOk);
     });
     answer.start(20);
 

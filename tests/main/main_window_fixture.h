@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "main/control_names.h"
 #include "main/main_window.h"
 #include "main/record_list.h"
 #include "support/recording_prompts.h"
 #include "support/temp_deployment.h"
 #include "ui/xp_button.h"
+
+namespace names = bexil::mainwin::names;
 
 namespace bexil::test {
 
@@ -30,7 +33,7 @@ protected:
         return w;
     }
     void click(const QString& button) { emit find<ui::XPButton>(button)->Click(); }
-    QLineEdit* box(int i) const { return find<QLineEdit>(QStringLiteral("Text1_%1").arg(i)); }
+    QLineEdit* box(int i) const { return find<QLineEdit>(names::recordBox(i)); }
     QString label(const QString& name) const { return find<QLabel>(name)->text(); }
     mainwin::RecordList& records() { return window->records(); }
 
@@ -41,13 +44,13 @@ protected:
             box(i)->setText("x");
         box(0)->setText(itemNumber);
         box(1)->setText(name);
-        find<QLineEdit>("Text2")->setText(quantity);
+        find<QLineEdit>(names::kQuantity)->setText(quantity);
     }
     void addRecord(const QString& itemNumber, const QString& name, const QString& quantity = "1")
     {
-        click("XPButton13");
+        click(names::kNewRecord);
         typeRecord(itemNumber, name, quantity);
-        click("XPButton17");
+        click(names::kSaveRecord);
     }
     QStringList storedItemNumbers()
     {

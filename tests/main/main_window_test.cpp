@@ -5,8 +5,11 @@
 #include <QTableView>
 
 #include "core/app_context.h"
+#include "main/control_names.h"
 #include "main_window_fixture.h"
 #include "ui/progress_bar.h"
+
+namespace names = bexil::mainwin::names;
 
 using namespace bexil;
 using test::MainWindowFixture;
@@ -19,10 +22,10 @@ TEST_F(MainWindowFixture, LoadsWithItsControlsInPlace)
     EXPECT_EQ(window->objectName(), "frmMain1");
     EXPECT_EQ(window->size(), QSize(792, 466));
     EXPECT_EQ(window->caption(), dep.context().applicationTitle);
-    EXPECT_EQ(label("Label1"), "当前用户:888888");
-    EXPECT_EQ(label("Label12"), "");
+    EXPECT_EQ(label(names::kCurrentUser), "当前用户:888888");
+    EXPECT_EQ(label(names::kEditMode), "");
 
-    auto* formats = find<QComboBox>("Combo1");
+    auto* formats = find<QComboBox>(names::kFormatList);
     QStringList names;
     for (int i = 0; i < formats->count(); ++i)
         names << formats->itemText(i);
@@ -32,18 +35,19 @@ TEST_F(MainWindowFixture, LoadsWithItsControlsInPlace)
 
     for (int i = 0; i < 11; ++i)
         EXPECT_EQ(box(i)->text(), "") << i;
-    EXPECT_EQ(find<QLineEdit>("Text2")->text(), "1");
-    EXPECT_EQ(find<QLineEdit>("Text13")->text(), "1-1");
+    EXPECT_EQ(find<QLineEdit>(names::kQuantity)->text(), "1");
+    EXPECT_EQ(find<QLineEdit>(names::kMarkRange)->text(), "1-1");
 
-    for (const char* hidden : {"Frame2", "Frame3", "Frame4", "Frame5", "Calendar1", "Calendar2", "ProgressBar1"})
+    for (const char* hidden : {names::kLabelPanel, names::kDatePanel, names::kUserPanel, names::kPasswordPanel,
+                               names::kStartCalendar, names::kEndCalendar, names::kProgress})
         EXPECT_TRUE(find(hidden)->isHidden()) << hidden;
-    EXPECT_FALSE(find("MSHFlexGrid2")->isHidden());
-    auto* progress = find<ui::ProgressBar>("ProgressBar1");
+    EXPECT_FALSE(find(names::kGrid)->isHidden());
+    auto* progress = find<ui::ProgressBar>(names::kProgress);
     EXPECT_EQ(progress->text(), "");
     EXPECT_EQ(progress->theme(), 7);
     EXPECT_EQ(progress->textStyle(), 3);
     EXPECT_EQ(progress->textEffect(), 5);
-    EXPECT_EQ(find<QGroupBox>("Frame1")->title(), "功能");
+    EXPECT_EQ(find<QGroupBox>(names::kCommandPanel)->title(), "功能");
 
     // Places in twips / 15 of a few controls from each part of the window.
     struct Place {
@@ -51,13 +55,13 @@ TEST_F(MainWindowFixture, LoadsWithItsControlsInPlace)
         QRect rect;
     };
     const Place places[] = {
-        {"Combo1", {112, 40, 145, 20}},          {"ProgressBar1", {264, 40, 225, 17}},
-        {"Text13", {624, 60, 89, 18}},           {"Text1_1", {88, 104, 313, 25}},
-        {"Text1_10", {320, 176, 81, 25}},        {"Text2", {88, 288, 65, 25}},
-        {"MSHFlexGrid2", {408, 80, 369, 273}},   {"XPButton14", {328, 288, 81, 65}},
-        {"Frame1", {24, 360, 753, 73}},          {"XPButton19", {656, 24, 81, 33}},
-        {"Frame4", {160, 80, 249, 273}},         {"Calendar2", {32, 72, 289, 185}},
-        {"lblDescription", {536, 432, 241, 21}},
+        {names::kFormatList, {112, 40, 145, 20}},   {names::kProgress, {264, 40, 225, 17}},
+        {names::kMarkRange, {624, 60, 89, 18}},     {names::recordBox(1), {88, 104, 313, 25}},
+        {names::recordBox(10), {320, 176, 81, 25}}, {names::kQuantity, {88, 288, 65, 25}},
+        {names::kGrid, {408, 80, 369, 273}},        {names::kImportRecords, {328, 288, 81, 65}},
+        {names::kCommandPanel, {24, 360, 753, 73}}, {names::kExit, {656, 24, 81, 33}},
+        {names::kUserPanel, {160, 80, 249, 273}},   {names::kEndCalendar, {32, 72, 289, 185}},
+        {names::kDescription, {536, 432, 241, 21}},
     };
     for (const Place& p : places)
         EXPECT_EQ(find(p.name)->geometry(), p.rect) << p.name;
@@ -65,29 +69,46 @@ TEST_F(MainWindowFixture, LoadsWithItsControlsInPlace)
     // Nothing typed before this start survives it.
     EXPECT_EQ(dep.db().scalar("select count(*) from 打印数据").toInt(), 0);
     EXPECT_EQ(records().gridRowCount(), 1);
-    EXPECT_EQ(label("Label15"), "当前行:0");
+    EXPECT_EQ(label(names::kCurrentRow), "当前行:0");
 }
 
 TEST_F(MainWindowFixture, EveryCommandButtonCarriesItsCaption)
 {
     openWindowFor("888888");
     const std::pair<const char*, const char*> buttons[] = {
-        {"XPButton1", "打印全部"},      {"XPButton2", "预  览"},        {"XPButton3", "标签设置"},
-        {"XPButton4", "保存"},          {"XPButton5", "报   表"},       {"XPButton6", "打  印"},
-        {"XPButton7", "用户管理"},      {"XPButton8", "保存用户"},      {"XPButton9", "删除用户"},
-        {"XPButton10", "退    出"},     {"XPButton11", "XLS导入"},      {"XPButton12", "导出xls"},
-        {"XPButton13", "新    增"},     {"XPButton14", "导入打印数据"}, {"XPButton15", "删   除"},
-        {"XPButton16", "清空打印数据"}, {"XPButton17", "保    存"},     {"XPButton18", "系统初始化"},
-        {"XPButton19", "退  出"},       {"XPButton20", "密码修改"},     {"XPButton21", "退出"},
-        {"XPButton22", "修改"},         {"XPButton23", "打印当前"},     {"XPButton24", "选择 "},
+        {names::kPrintAll, "打印全部"},
+        {names::kPreview, "预  览"},
+        {names::kLabelSettings, "标签设置"},
+        {names::kSaveLabelSetting, "保存"},
+        {names::kReport, "报   表"},
+        {names::kPrintReport, "打  印"},
+        {names::kUserAdmin, "用户管理"},
+        {names::kSaveUser, "保存用户"},
+        {names::kDeleteUsers, "删除用户"},
+        {names::kCloseUserPanel, "退    出"},
+        {names::kImportUsers, "XLS导入"},
+        {names::kExportReport, "导出xls"},
+        {names::kNewRecord, "新    增"},
+        {names::kImportRecords, "导入打印数据"},
+        {names::kDeleteRecords, "删   除"},
+        {names::kEmptyList, "清空打印数据"},
+        {names::kSaveRecord, "保    存"},
+        {names::kInitialise, "系统初始化"},
+        {names::kExit, "退  出"},
+        {names::kChangePassword, "密码修改"},
+        {names::kClosePasswordPanel, "退出"},
+        {names::kApplyPassword, "修改"},
+        {names::kPrintCurrent, "打印当前"},
+        {names::kSelectRange, "选择 "},
     };
     for (const auto& [name, caption] : buttons)
         EXPECT_EQ(find<ui::XPButton>(name)->caption(), QString::fromUtf8(caption)) << name;
     for (const char* boxName :
-         {"Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text12"})
+         {names::kLabelLeft, names::kLabelTop, names::kLabelFontSize, names::kStartDate, names::kEndDate,
+          names::kUserCode, names::kUserName, names::kUserPassword, names::kNewPassword, names::kLabelWidth})
         find<QLineEdit>(boxName);
-    EXPECT_EQ(find<QLineEdit>("Text10")->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(find<QLineEdit>("Text11")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(find<QLineEdit>(names::kUserPassword)->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(find<QLineEdit>(names::kNewPassword)->echoMode(), QLineEdit::Password);
 }
 
 // Screen readers and the AT-SPI drive find every control by its name: the caption
@@ -105,11 +126,11 @@ TEST_F(MainWindowFixture, EveryControlHasAnAccessibleName)
                 << w->objectName().toStdString();
     }
     const std::pair<const char*, const char*> names[] = {
-        {"XPButton17", "保存"}, {"XPButton19", "退出"},
-        {"Text1_0", "货号"},    {"Text1_6", "零售价"},
-        {"Text2", "打印数量"},  {"Text12", "宽度"},
-        {"Text10", "密码"},     {"Combo1", "选择标签格式"},
-        {"Frame1", "功能"},     {"Calendar1", "开始日期日历"},
+        {names::kSaveRecord, "保存"},   {names::kExit, "退出"},
+        {names::recordBox(0), "货号"},  {names::recordBox(6), "零售价"},
+        {names::kQuantity, "打印数量"}, {names::kLabelWidth, "宽度"},
+        {names::kUserPassword, "密码"}, {names::kFormatList, "选择标签格式"},
+        {names::kCommandPanel, "功能"}, {names::kStartCalendar, "开始日期日历"},
     };
     for (const auto& [name, accessible] : names)
         EXPECT_EQ(QAccessible::queryAccessibleInterface(find(name))->text(QAccessible::Name),
@@ -122,7 +143,7 @@ TEST_F(MainWindowFixture, EveryControlHasAnAccessibleName)
 TEST_F(MainWindowFixture, PanelsCutNoButtonOfTheWindow)
 {
     openWindowFor("888888");
-    for (const char* panelName : {"Frame2", "Frame4"}) {
+    for (const char* panelName : {names::kLabelPanel, names::kUserPanel}) {
         QWidget* panel = find(panelName);
         panel->show();
         for (auto* button : window->findChildren<ui::XPButton*>()) {
@@ -139,8 +160,9 @@ TEST_F(MainWindowFixture, PanelsCutNoButtonOfTheWindow)
 
 TEST_F(MainWindowFixture, RoleRuleShowsAdministratorCommandsOnlyToTheAdministrator)
 {
-    const char* adminOnly[] = {"XPButton18", "XPButton7", "XPButton5", "XPButton3"};
-    const char* everyone[] = {"XPButton20", "XPButton2", "XPButton23", "XPButton1", "XPButton19"};
+    const char* adminOnly[] = {names::kInitialise, names::kUserAdmin, names::kReport, names::kLabelSettings};
+    const char* everyone[] = {names::kChangePassword, names::kPreview, names::kPrintCurrent, names::kPrintAll,
+                              names::kExit};
     struct Case {
         QVariant user;
         bool admin;
@@ -163,11 +185,11 @@ TEST_F(MainWindowFixture, UnreadableCurrentUserHidesTheAdministratorCommands)
     dep.db().execute("update 公司信息 set cuuser = '888888'");
     dep.db().execute("alter table 公司信息 rename to 公司信息_old");
     window = std::make_unique<mainwin::MainWindow>(dep.context());
-    EXPECT_TRUE(find("XPButton18")->isHidden());
-    EXPECT_TRUE(find("XPButton7")->isHidden());
-    EXPECT_EQ(label("Label1"), "当前用户:");
+    EXPECT_TRUE(find(names::kInitialise)->isHidden());
+    EXPECT_TRUE(find(names::kUserAdmin)->isHidden());
+    EXPECT_EQ(label(names::kCurrentUser), "当前用户:");
     // The other load steps still ran.
-    EXPECT_EQ(find<QComboBox>("Combo1")->count(), 5);
+    EXPECT_EQ(find<QComboBox>(names::kFormatList)->count(), 5);
 }
 
 TEST_F(MainWindowFixture, CloseRequestAsksAndNoKeepsTheWindowOpen)
@@ -199,11 +221,11 @@ TEST_F(MainWindowFixture, ExitButtonAsksOnlyOnce)
     openWindowFor("100001");
     window->show();
     rec.answers = {false};
-    click("XPButton19");
+    click(names::kExit);
     EXPECT_TRUE(window->isVisible());
 
     rec.recorded.clear();
-    click("XPButton19");
+    click(names::kExit);
     EXPECT_EQ(rec.count("您确认要退出系统吗？"), 1);
     EXPECT_EQ(rec.recorded.size(), 1);
     EXPECT_FALSE(window->isVisible());

@@ -4,9 +4,12 @@
 #include <QTableView>
 #include <QTest>
 
+#include "main/control_names.h"
 #include "main/query_table_model.h"
 #include "main_window_fixture.h"
 #include "support/window_driver.h"
+
+namespace names = bexil::mainwin::names;
 
 using namespace bexil;
 
@@ -45,15 +48,15 @@ protected:
 
 TEST_F(RecordListTest, NewSaveShowsTheListInEditMode)
 {
-    click("XPButton13");
-    EXPECT_EQ(label("Label12"), "新增");
+    click(names::kNewRecord);
+    EXPECT_EQ(label(names::kEditMode), "新增");
     const QString longName = QString(500, QChar(0x5B57));
     const QString texts[11] = {"A'1", longName, "上海", "XL", "件", "棉", "12.50", "'; drop table 打印数据; --",
                                "1",   "2",      "3"};
     for (int i = 0; i < 11; ++i)
         box(i)->setText(texts[i]);
-    find<QLineEdit>("Text2")->setText("5");
-    click("XPButton17");
+    find<QLineEdit>(names::kQuantity)->setText("5");
+    click(names::kSaveRecord);
 
     const auto rows =
         dep.db().query("select 货号, 品名, 产地, 规格, 单位, 材质, 零售价, 降价原因, 类, 种, 品, 打印数量 "
@@ -68,12 +71,12 @@ TEST_F(RecordListTest, NewSaveShowsTheListInEditMode)
     EXPECT_TRUE(records().rowKey(1).isValid());
     EXPECT_TRUE(records().grid()->isColumnHidden(0));
     EXPECT_EQ(records().model()->headerData(1, Qt::Horizontal).toString(), "货号");
-    EXPECT_EQ(label("Label12"), "编辑");
-    EXPECT_EQ(label("Label15"), "当前行:1");
+    EXPECT_EQ(label(names::kEditMode), "编辑");
+    EXPECT_EQ(label(names::kCurrentRow), "当前行:1");
     EXPECT_EQ(box(0)->text(), "A'1");
     EXPECT_EQ(box(6)->text(), "12.5");
     EXPECT_EQ(box(7)->text(), texts[7]);
-    EXPECT_EQ(find<QLineEdit>("Text2")->text(), "5");
+    EXPECT_EQ(find<QLineEdit>(names::kQuantity)->text(), "5");
     EXPECT_TRUE(rec.recorded.isEmpty());
 }
 
@@ -93,15 +96,15 @@ TEST_F(RecordListTest, SaveInEditModeChangesTheRowShown)
 {
     addThree();
     QTest::mouseClick(viewport(), Qt::LeftButton, {}, cellCentre(2));
-    EXPECT_EQ(label("Label15"), "当前行:2");
+    EXPECT_EQ(label(names::kCurrentRow), "当前行:2");
     EXPECT_EQ(box(0)->text(), "B2");
-    EXPECT_EQ(label("Label12"), "编辑");
+    EXPECT_EQ(label(names::kEditMode), "编辑");
 
     // Marking other rows in between does not change which record is saved.
-    find<QLineEdit>("Text13")->setText("1-3");
-    click("XPButton24");
+    find<QLineEdit>(names::kMarkRange)->setText("1-3");
+    click(names::kSelectRange);
     box(1)->setText("牛仔裤");
-    click("XPButton17");
+    click(names::kSaveRecord);
     EXPECT_EQ(storedItemNumbers(), QStringList({"A1", "B2", "C3"}));
     EXPECT_EQ(dep.db().scalar("select 品名 from 打印数据 where 货号 = 'B2'").toString(), "牛仔裤");
     EXPECT_EQ(dep.db().scalar("select count(*) from 打印数据").toInt(), 3);
@@ -113,7 +116,7 @@ TEST_F(RecordListTest, SaveOfARowDeletedMeanwhileAddsIt)
     addThree();
     QTest::mouseClick(viewport(), Qt::LeftButton, {}, cellCentre(3));
     dep.db().execute("delete from 打印数据 where 货号 = 'C3'");
-    click("XPButton17");
+    click(names::kSaveRecord);
     EXPECT_EQ(storedItemNumbers(), QStringList({"A1", "B2", "C3"}));
 }
 
@@ -125,8 +128,8 @@ TEST_F(RecordListTest, RefusedSaveShowsTheNoticeAndChangesNothing)
         SCOPED_TRACE(quantity);
         rec.recorded.clear();
         box(1)->setText("changed");
-        find<QLineEdit>("Text2")->setText(QString::fromUtf8(quantity));
-        click("XPButton17");
+        find<QLineEdit>(names::kQuantity)->setText(QString::fromUtf8(quantity));
+        click(names::kSaveRecord);
         ASSERT_EQ(rec.recorded.size(), 1);
         EXPECT_EQ(rec.recorded[0].kind, test::Prompt::Notice);
         EXPECT_EQ(rec.recorded[0].heading, "数据保存");
@@ -137,22 +140,22 @@ TEST_F(RecordListTest, RefusedSaveShowsTheNoticeAndChangesNothing)
         EXPECT_EQ(box(1)->text(), "changed");
         EXPECT_EQ(dep.db().scalar("select 品名 from 打印数据 where 货号 = 'B2'").toString(), "长裤");
     }
-    click("XPButton13");
-    click("XPButton17");
+    click(names::kNewRecord);
+    click(names::kSaveRecord);
     EXPECT_EQ(dep.db().scalar("select count(*) from 打印数据").toInt(), 3);
 }
 
 TEST_F(RecordListTest, RangeMarkingTogglesRowsAndIgnoresBadRanges)
 {
     addThree();
-    auto* range = find<QLineEdit>("Text13");
+    auto* range = find<QLineEdit>(names::kMarkRange);
     for (const char* nothing : {"1-1", "3-2", "0-4", "abc", ""}) {
         range->setText(QString::fromUtf8(nothing));
-        click("XPButton24");
+        click(names::kSelectRange);
         EXPECT_TRUE(marked().isEmpty()) << nothing;
     }
     range->setText("2-4");
-    click("XPButton24");
+    click(names::kSelectRange);
     EXPECT_EQ(marked(), QList<int>({2, 3}));
     EXPECT_EQ(records().RowMarks(), QList<bool>({false, false, true, true, false}));
     EXPECT_EQ(cellColour(2, 1), QColor(Qt::red));
@@ -160,7 +163,7 @@ TEST_F(RecordListTest, RangeMarkingTogglesRowsAndIgnoresBadRanges)
     EXPECT_EQ(cellColour(1, 1), QColor(Qt::white));
 
     range->setText("1-2");
-    click("XPButton24");
+    click(names::kSelectRange);
     EXPECT_EQ(marked(), QList<int>({1, 3}));
     EXPECT_EQ(cellColour(2, 1), QColor(Qt::white));
 }
@@ -236,8 +239,8 @@ TEST_F(RecordListTest, HugeTextShowsCutInTheGrid)
 TEST_F(RecordListTest, DoubleClickOnACommandButtonRunsItOnce)
 {
     addThree();
-    find<QLineEdit>("Text13")->setText("2-3");
-    test::doubleClick(find("XPButton24"), {10, 10});
+    find<QLineEdit>(names::kMarkRange)->setText("2-3");
+    test::doubleClick(find(names::kSelectRange), {10, 10});
     EXPECT_EQ(marked(), QList<int>({2, 3}));
 }
 
@@ -255,20 +258,20 @@ TEST_F(RecordListTest, ReleaseEndsTheSelectionOnTheRowPressed)
 TEST_F(RecordListTest, DeleteRemovesOnlyTheMarkedRows)
 {
     addThree();
-    click("XPButton15");
+    click(names::kDeleteRecords);
     EXPECT_EQ(storedItemNumbers(), QStringList({"A1", "B2", "C3"}));
 
     doubleClickRow(1);
     doubleClickRow(3);
-    click("XPButton13");
-    click("XPButton15");
+    click(names::kNewRecord);
+    click(names::kDeleteRecords);
     EXPECT_EQ(storedItemNumbers(), QStringList({"A1", "B2", "C3"}));
     EXPECT_TRUE(marked().isEmpty());
-    EXPECT_EQ(label("Label12"), "编辑");
+    EXPECT_EQ(label(names::kEditMode), "编辑");
 
     doubleClickRow(1);
     doubleClickRow(3);
-    click("XPButton15");
+    click(names::kDeleteRecords);
     EXPECT_EQ(storedItemNumbers(), QStringList{"B2"});
     EXPECT_EQ(gridItemNumbers(), QStringList{"B2"});
     EXPECT_TRUE(marked().isEmpty());
@@ -278,7 +281,7 @@ TEST_F(RecordListTest, DeleteRemovesOnlyTheMarkedRows)
 TEST_F(RecordListTest, EmptyListClearsTableAndGrid)
 {
     addThree();
-    click("XPButton16");
+    click(names::kEmptyList);
     EXPECT_TRUE(storedItemNumbers().isEmpty());
     EXPECT_EQ(records().gridRowCount(), 1);
     EXPECT_TRUE(rec.recorded.isEmpty());
@@ -288,26 +291,26 @@ TEST_F(RecordListTest, UserListInTheGridFillsTheUserBoxes)
 {
     addThree();
     dep.db().execute("insert into company (识别代码, 名称, 密码) values ('100001', '张三', 'hash')");
-    find<QGroupBox>("Frame4")->show();
+    find<QGroupBox>(names::kUserPanel)->show();
     records().showRows(dep.db().query("select * from company"), mainwin::GridContent::Users,
                        {{0, 0}, {3, 0}, {2, 2500}});
     EXPECT_EQ(records().content(), mainwin::GridContent::Users);
     EXPECT_TRUE(records().grid()->isColumnHidden(3));
     EXPECT_FALSE(records().grid()->isColumnHidden(2));
     EXPECT_EQ(records().grid()->columnWidth(2), 166);
-    find<QLineEdit>("Text10")->setText("typed");
+    find<QLineEdit>(names::kUserPassword)->setText("typed");
     records().ShowCurrentRow();
-    EXPECT_EQ(find<QLineEdit>("Text8")->text(), "100001");
-    EXPECT_EQ(find<QLineEdit>("Text9")->text(), "张三");
-    EXPECT_EQ(find<QLineEdit>("Text10")->text(), "");
+    EXPECT_EQ(find<QLineEdit>(names::kUserCode)->text(), "100001");
+    EXPECT_EQ(find<QLineEdit>(names::kUserName)->text(), "张三");
+    EXPECT_EQ(find<QLineEdit>(names::kUserPassword)->text(), "");
     EXPECT_EQ(box(0)->text(), "A1");
 
     // The record delete leaves users alone.
     records().toggleRow(1);
-    click("XPButton15");
+    click(names::kDeleteRecords);
     EXPECT_EQ(storedItemNumbers(), QStringList({"A1", "B2", "C3"}));
 
-    find<QGroupBox>("Frame4")->hide();
+    find<QGroupBox>(names::kUserPanel)->hide();
     records().RefreshPrintDataList();
     EXPECT_EQ(records().content(), mainwin::GridContent::Records);
     EXPECT_FALSE(records().grid()->isColumnHidden(3));
@@ -326,7 +329,7 @@ TEST_F(RecordListTest, RecordBoxesSelectAllOnFocusAndClick)
 
     int clicked = -1;
     QObject::connect(&records(), &mainwin::RecordList::recordBoxClicked, [&](int i) { clicked = i; });
-    auto* quantity = find<QLineEdit>("Text2");
+    auto* quantity = find<QLineEdit>(names::kQuantity);
     quantity->setText("12");
     QTest::mouseClick(quantity, Qt::LeftButton);
     QApplication::processEvents();

@@ -16,6 +16,7 @@
 #include "printers/printer_services.h"
 #include "printers/printer_state.h"
 #include "printers_ui/paper_preset_dialog.h"
+#include "printers_ui/printer_setup_names.h"
 #include "printers_ui/printer_setup_window.h"
 #include "support/recording_prompts.h"
 #include "support/test_printer.h"
@@ -95,20 +96,20 @@ TEST_F(SetupWindow, ListsTheQueuesAndThePapersOfTheDefaultPrinter)
     EXPECT_EQ(w.objectName(), "frmPrn");
     EXPECT_EQ(w.caption(), "打印机设置");
     EXPECT_EQ(w.size(), QSize(554, 293));
-    auto* list1 = child<QListWidget>(w, "List1");
-    auto* list2 = child<QListWidget>(w, "List2");
+    auto* list1 = child<QListWidget>(w, setup_names::kPrinterList);
+    auto* list2 = child<QListWidget>(w, setup_names::kPaperList);
     ASSERT_TRUE(list1 && list2);
     EXPECT_TRUE(items(list1).contains(tp.officeQueue()));
     EXPECT_TRUE(items(list1).contains(tp.labelQueue()));
     EXPECT_EQ(list1->currentItem()->text(), tp.officeQueue());
-    EXPECT_EQ(child<QLabel>(w, "Label1")->text(), "默认打印机：" + tp.officeQueue() + "(600 dpi)");
+    EXPECT_EQ(child<QLabel>(w, setup_names::kDefaultPrinter)->text(), "默认打印机：" + tp.officeQueue() + "(600 dpi)");
     EXPECT_TRUE(items(list2).contains("A4 -   210毫米 X  297毫米")) << items(list2).join("|").toStdString();
-    EXPECT_EQ(child<QLabel>(w, "Label3")->text(), "默认纸张：Letter -   215.9毫米 X  279.4毫米(1)");
+    EXPECT_EQ(child<QLabel>(w, setup_names::kDefaultPaper)->text(), "默认纸张：Letter -   215.9毫米 X  279.4毫米(1)");
     EXPECT_EQ(list2->currentItem()->text(), "Letter -   215.9毫米 X  279.4毫米");
-    EXPECT_EQ(child<QLineEdit>(w, "Text1")->text(), "1");
-    EXPECT_TRUE(child<QRadioButton>(w, "Option1_0")->isChecked());
-    EXPECT_EQ(child<QGroupBox>(w, "Frame1")->geometry(), QRect(24, 72, 505, 155));
-    EXPECT_EQ(child<QGroupBox>(w, "Frame2")->geometry(), QRect(24, 72, 505, 155));
+    EXPECT_EQ(child<QLineEdit>(w, setup_names::kCopies)->text(), "1");
+    EXPECT_TRUE(child<QRadioButton>(w, setup_names::kPortrait)->isChecked());
+    EXPECT_EQ(child<QGroupBox>(w, setup_names::kPaperPanel)->geometry(), QRect(24, 72, 505, 155));
+    EXPECT_EQ(child<QGroupBox>(w, setup_names::kPrinterPanel)->geometry(), QRect(24, 72, 505, 155));
     EXPECT_TRUE(rec.recorded.isEmpty()) << rec.texts().join("|").toStdString();
 }
 
@@ -117,24 +118,25 @@ TEST_F(SetupWindow, FramesSwapAndADoubleClickedPrinterBecomesTheDefault)
     RecordingPrompts rec;
     PrinterSetupWindow w(kTitle);
     w.show();
-    auto* frame1 = child<QGroupBox>(w, "Frame1");
-    auto* frame2 = child<QGroupBox>(w, "Frame2");
+    auto* frame1 = child<QGroupBox>(w, setup_names::kPaperPanel);
+    auto* frame2 = child<QGroupBox>(w, setup_names::kPrinterPanel);
     EXPECT_TRUE(frame1->isVisible());
     EXPECT_FALSE(frame2->isVisible());
-    auto* label1 = child<QLabel>(w, "Label1");
+    auto* label1 = child<QLabel>(w, setup_names::kDefaultPrinter);
     QTest::mouseClick(label1, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_TRUE(frame2->isVisible());
     EXPECT_FALSE(frame1->isVisible());
 
-    auto* list1 = child<QListWidget>(w, "List1");
+    auto* list1 = child<QListWidget>(w, setup_names::kPrinterList);
     doubleClickRow(list1, int(items(list1).indexOf(tp.labelQueue())));
     EXPECT_EQ(DefaultPrinterName(), tp.labelQueue());
     EXPECT_EQ(currentPrinter().deviceName, tp.labelQueue());
     EXPECT_EQ(label1->text(), "默认打印机：" + tp.labelQueue() + "(300 dpi)");
     EXPECT_EQ(list1->currentItem()->text(), tp.labelQueue());
-    auto* list2 = child<QListWidget>(w, "List2");
+    auto* list2 = child<QListWidget>(w, setup_names::kPaperList);
     EXPECT_TRUE(items(list2).contains("62x29mm -   62毫米 X  29毫米")) << items(list2).join("|").toStdString();
-    EXPECT_TRUE(child<QLabel>(w, "Label3")->text().startsWith("默认纸张：62x29mm -   62毫米 X  29毫米("));
+    EXPECT_TRUE(
+        child<QLabel>(w, setup_names::kDefaultPaper)->text().startsWith("默认纸张：62x29mm -   62毫米 X  29毫米("));
     EXPECT_TRUE(frame1->isVisible());
     EXPECT_FALSE(frame2->isVisible());
     EXPECT_TRUE(rec.recorded.isEmpty()) << rec.texts().join("|").toStdString();
@@ -148,17 +150,17 @@ TEST_F(SetupWindow, OrientationIsWrittenOnlyOnceThePrinterWasUsable)
     printerState().devMode.usable = false;
     {
         PrinterSetupWindow w(kTitle);
-        EXPECT_TRUE(child<QRadioButton>(w, "Option1_1")->isChecked());
+        EXPECT_TRUE(child<QRadioButton>(w, setup_names::kLandscape)->isChecked());
         EXPECT_TRUE(printerState().devMode.usable);
     }
     EXPECT_EQ(defaultsOf(queue).duplex, 2);  // nothing was written
     {
         PrinterSetupWindow w(kTitle);
-        EXPECT_TRUE(child<QRadioButton>(w, "Option1_1")->isChecked());
+        EXPECT_TRUE(child<QRadioButton>(w, setup_names::kLandscape)->isChecked());
         EXPECT_EQ(defaultsOf(queue).duplex, 1);  // landscape written back, forcing one-sided
         EXPECT_EQ(defaultsOf(queue).orientation, 2);
 
-        QTest::mouseClick(child<QRadioButton>(w, "Option1_0"), Qt::LeftButton);
+        QTest::mouseClick(child<QRadioButton>(w, setup_names::kPortrait), Qt::LeftButton);
         EXPECT_EQ(defaultsOf(queue).orientation, 1);
         EXPECT_EQ(currentPrinter().orientation, 1);
     }
@@ -168,7 +170,7 @@ TEST_F(SetupWindow, CopiesAreTakenFromTheLeadingNumber)
 {
     const QString queue = ownDefault(tp.officeQueue());
     PrinterSetupWindow w(kTitle);
-    auto* text1 = child<QLineEdit>(w, "Text1");
+    auto* text1 = child<QLineEdit>(w, setup_names::kCopies);
     struct Case {
         const char* text;
         int copies;
@@ -176,7 +178,7 @@ TEST_F(SetupWindow, CopiesAreTakenFromTheLeadingNumber)
     for (const Case c : {Case{"3.5", 4}, Case{"2.5", 2}, Case{"7 pages", 7}, Case{"abc", 0}}) {
         RecordingPrompts rec;
         text1->setText(c.text);
-        click(w, "XPButton4");
+        click(w, setup_names::kSetCopies);
         ASSERT_EQ(rec.recorded.size(), 1);
         EXPECT_EQ(rec.recorded[0].text, QString("设置打印份数：") + c.text);
         EXPECT_EQ(rec.recorded[0].icon, MessageIcon::None);
@@ -186,7 +188,7 @@ TEST_F(SetupWindow, CopiesAreTakenFromTheLeadingNumber)
     }
     RecordingPrompts rec;
     text1->setText("  ");
-    click(w, "XPButton4");
+    click(w, setup_names::kSetCopies);
     EXPECT_TRUE(rec.recorded.isEmpty());
     EXPECT_EQ(defaultsOf(queue).copies, 0);
 }
@@ -195,14 +197,15 @@ TEST_F(SetupWindow, DoubleClickedPaperBecomesTheDefaultPaper)
 {
     const QString queue = ownDefault(tp.labelQueue());
     PrinterSetupWindow w(kTitle);
-    auto* list2 = child<QListWidget>(w, "List2");
+    auto* list2 = child<QListWidget>(w, setup_names::kPaperList);
     const int row = rowStarting(list2, "40x30mm -");
     ASSERT_GE(row, 0) << items(list2).join("|").toStdString();
     const int code = list2->item(row)->data(Qt::UserRole).toInt();
     doubleClickRow(list2, row);
     EXPECT_EQ(defaultsOf(queue).paper.name, "40x30mm");
     EXPECT_EQ(currentPrinter().paper.name, "40x30mm");
-    EXPECT_EQ(child<QLabel>(w, "Label3")->text(), QString("默认纸张：40x30mm -   40毫米 X  30毫米(%1)").arg(code));
+    EXPECT_EQ(child<QLabel>(w, setup_names::kDefaultPaper)->text(),
+              QString("默认纸张：40x30mm -   40毫米 X  30毫米(%1)").arg(code));
     EXPECT_EQ(list2->currentRow(), row);
 }
 
@@ -210,13 +213,13 @@ TEST_F(SetupWindow, FormCommandsSpeakThroughTheMessages)
 {
     const QString queue = ownDefault(tp.labelQueue());
     PrinterSetupWindow w(kTitle);
-    auto* list2 = child<QListWidget>(w, "List2");
+    auto* list2 = child<QListWidget>(w, setup_names::kPaperList);
     {
         RecordingPrompts rec;
         list2->clearSelection();
-        click(w, "XPButton1");  // also reloads the window, which selects the current paper again
+        click(w, setup_names::kDeletePaper);  // also reloads the window, which selects the current paper again
         list2->clearSelection();
-        click(w, "XPButton2");
+        click(w, setup_names::kChoosePaper);
         ASSERT_EQ(rec.recorded.size(), 2);
         for (const Prompt& p : rec.recorded) {
             EXPECT_EQ(p.text, "Select a printer from the ListBox before using this option.");
@@ -227,7 +230,7 @@ TEST_F(SetupWindow, FormCommandsSpeakThroughTheMessages)
     {
         RecordingPrompts rec;
         list2->setCurrentRow(rowStarting(list2, "62x29mm -"));
-        click(w, "XPButton1");
+        click(w, setup_names::kDeletePaper);
         ASSERT_EQ(rec.recorded.size(), 2);
         EXPECT_EQ(rec.recorded[0].kind, Prompt::Question);
         EXPECT_EQ(rec.recorded[0].text, "Are you sure you want to permanently remove 62x29mm from " + queue + "?");
@@ -250,12 +253,12 @@ TEST_F(SetupWindow, FormCommandsSpeakThroughTheMessages)
             dialog->accept();
         });
         answer.start(20);
-        click(w, "XPButton3");
+        click(w, setup_names::kAddPaper);
         ASSERT_EQ(rec.recorded.size(), 1);
         EXPECT_EQ(rec.recorded[0].text, "Error: 87");  // presets cannot hold spaces
         EXPECT_EQ(rec.recorded[0].title, "Error Adding Form");
         name = "Tag50x80";
-        click(w, "XPButton3");
+        click(w, setup_names::kAddPaper);
         answer.stop();
         EXPECT_EQ(rec.recorded.size(), 1) << rec.texts().join("|").toStdString();
         ASSERT_GE(rowStarting(list2, "Tag50x80 -   50毫米 X  80毫米"), 0) << items(list2).join("|").toStdString();
@@ -265,7 +268,7 @@ TEST_F(SetupWindow, FormCommandsSpeakThroughTheMessages)
         // A paper is selected under the part of its text in front of " -".
         RecordingPrompts rec;
         list2->setCurrentRow(rowStarting(list2, "100x50mm -"));
-        click(w, "XPButton2");
+        click(w, setup_names::kChoosePaper);
         EXPECT_EQ(currentPrinter().paper.name, "100x50mm");
         EXPECT_TRUE(rec.recorded.isEmpty());
     }
@@ -276,14 +279,14 @@ TEST_F(SetupWindow, PresetIsDeletedAfterYes)
     const QString queue = ownDefault(tp.labelQueue());
     ASSERT_EQ(addPaperPreset(queue, "Tag60", 60, 40), 0);
     PrinterSetupWindow w(kTitle);
-    auto* list2 = child<QListWidget>(w, "List2");
+    auto* list2 = child<QListWidget>(w, setup_names::kPaperList);
     RecordingPrompts rec;
     rec.answers = {false, true};
     list2->setCurrentRow(rowStarting(list2, "Tag60 -"));
-    click(w, "XPButton1");
+    click(w, setup_names::kDeletePaper);
     EXPECT_GE(rowStarting(list2, "Tag60 -"), 0);
     list2->setCurrentRow(rowStarting(list2, "Tag60 -"));
-    click(w, "XPButton1");
+    click(w, setup_names::kDeletePaper);
     EXPECT_LT(rowStarting(list2, "Tag60 -"), 0);
     ASSERT_EQ(rec.recorded.size(), 3);
     EXPECT_EQ(rec.recorded[2].text, "Tag60 deleted!");
@@ -304,7 +307,7 @@ TEST_F(SetupWindow, PrinterPropertiesOpensThePrintDialogAndReloads)
         }
     });
     answer.start(20);
-    click(w, "XPButton5");
+    click(w, setup_names::kProperties);
     answer.stop();
     EXPECT_EQ(shown, "CommonDialog1");
     EXPECT_EQ(printerState().devMode.printer, DefaultPrinterName());
@@ -315,7 +318,7 @@ TEST_F(SetupWindow, OkClosesTheWindow)
 {
     PrinterSetupWindow w(kTitle);
     w.show();
-    click(w, "XPButton6");
+    click(w, setup_names::kOk);
     EXPECT_FALSE(w.isVisible());
 }
 
@@ -364,7 +367,7 @@ TEST_F(SetupWindow, PrinterPropertiesKeepsTheChoices)
         dialog->accept();
     });
     answer.start(20);
-    click(w, "XPButton5");
+    click(w, setup_names::kProperties);
     answer.stop();
     EXPECT_TRUE(offered.isEmpty()) << offered.join(" ").toStdString();
     EXPECT_TRUE(rec.recorded.isEmpty()) << rec.texts().join("|").toStdString();
@@ -374,10 +377,10 @@ TEST_F(SetupWindow, PrinterPropertiesKeepsTheChoices)
     EXPECT_EQ(kept.duplex, 1);  // the orientation is written one-sided, so the dialog offers no duplex
     EXPECT_EQ(kept.paper.name, "Legal");
     EXPECT_EQ(currentPrinter().copies, 3);
-    EXPECT_EQ(child<QLineEdit>(w, "Text1")->text(), "3");
-    EXPECT_TRUE(child<QRadioButton>(w, "Option1_1")->isChecked());
-    EXPECT_TRUE(child<QLabel>(w, "Label3")->text().startsWith("默认纸张：Legal -"))
-        << child<QLabel>(w, "Label3")->text().toStdString();
+    EXPECT_EQ(child<QLineEdit>(w, setup_names::kCopies)->text(), "3");
+    EXPECT_TRUE(child<QRadioButton>(w, setup_names::kLandscape)->isChecked());
+    EXPECT_TRUE(child<QLabel>(w, setup_names::kDefaultPaper)->text().startsWith("默认纸张：Legal -"))
+        << child<QLabel>(w, setup_names::kDefaultPaper)->text().toStdString();
 }
 
 }  // namespace
@@ -388,8 +391,8 @@ TEST_F(SetupWindow, DefaultPaperFitsOnOneLineAndThePaperCommandsLookLikeButtons)
 {
     RecordingPrompts rec;
     PrinterSetupWindow w(kTitle);
-    auto* label1 = child<QLabel>(w, "Label1");
-    auto* label3 = child<QLabel>(w, "Label3");
+    auto* label1 = child<QLabel>(w, setup_names::kDefaultPrinter);
+    auto* label3 = child<QLabel>(w, setup_names::kDefaultPaper);
     ASSERT_TRUE(label1 && label3);
     for (const QString& text : {label3->text(), QStringLiteral("默认纸张：100x50mm - 100毫米 X 50毫米(259)")}) {
         label3->setText(text);
@@ -400,7 +403,7 @@ TEST_F(SetupWindow, DefaultPaperFitsOnOneLineAndThePaperCommandsLookLikeButtons)
     EXPECT_TRUE(QRect(QPoint(0, 0), w.size()).contains(label3->geometry()));
 
     const QImage shot = w.grab().toImage();
-    auto* reference = child<bexil::ui::XPButton>(w, "XPButton6");  // "确定"
+    auto* reference = child<bexil::ui::XPButton>(w, setup_names::kOk);  // "确定"
     ASSERT_TRUE(reference);
     const auto face = [&](bexil::ui::XPButton* button) {
         QList<QColor> column;
@@ -408,7 +411,7 @@ TEST_F(SetupWindow, DefaultPaperFitsOnOneLineAndThePaperCommandsLookLikeButtons)
             column << shot.pixelColor(button->mapTo(&w, QPoint(4, y)));
         return column;
     };
-    for (const char* name : {"XPButton3", "XPButton1", "XPButton2"}) {
+    for (const char* name : {setup_names::kAddPaper, setup_names::kDeletePaper, setup_names::kChoosePaper}) {
         auto* b = child<bexil::ui::XPButton>(w, name);
         ASSERT_TRUE(b);
         EXPECT_TRUE(b->isEnabled()) << name;

@@ -18,6 +18,7 @@
 #include "core/deployment.h"
 #include "imports/print_data_import.h"
 #include "labels_ui/label_commands.h"
+#include "main/control_names.h"
 #include "main/main_window.h"
 #include "main/record_list.h"
 #include "printers/current_printer.h"
@@ -26,6 +27,8 @@
 #include "stats/save_as_excel.h"
 #include "support/recording_prompts.h"
 #include "ui/xp_button.h"
+
+namespace names = bexil::mainwin::names;
 
 using namespace bexil;
 
@@ -104,7 +107,7 @@ core::AppContext openContext(const QString& folder)
     return ctx;
 }
 
-// button: "XPButton1" prints all, "XPButton23" the current record (the first: the refreshed
+// button: names::kPrintAll prints all, names::kPrintCurrent the current record (the first: the refreshed
 // list makes row 1 current).
 int print(const QString& folder, const QString& queue, const QStringList& items, const char* button)
 {
@@ -119,7 +122,7 @@ int print(const QString& folder, const QString& queue, const QStringList& items,
         ctx.database().execute("insert into 打印数据 (货号, 品名, 零售价, 打印数量) values (?, ?, ?, ?)",
                                {items[i], "衬衫", "12.5", double(i + 1)});
     window.records().RefreshPrintDataList();
-    auto* combo = window.findChild<QComboBox*>("Combo1");
+    auto* combo = window.findChild<QComboBox*>(names::kFormatList);
     combo->setCurrentIndex(3);
     emit combo->activated(3);
     emit window.findChild<ui::XPButton*>(button)->Click();
@@ -152,9 +155,9 @@ int main(int argc, char** argv)
         if (command == "start")
             return start(args.value(2));
         if (command == "print-all")
-            return print(args.value(2), args.value(3), args.mid(4), "XPButton1");
+            return print(args.value(2), args.value(3), args.mid(4), names::kPrintAll);
         if (command == "print-current")
-            return print(args.value(2), args.value(3), args.mid(4), "XPButton23");
+            return print(args.value(2), args.value(3), args.mid(4), names::kPrintCurrent);
         if (command == "log")
             return log(args.value(2));
         if (command == "save")

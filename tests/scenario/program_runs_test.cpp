@@ -15,6 +15,7 @@
 
 #include "core/app_context.h"
 #include "imports/workbook_chooser.h"
+#include "main/control_names.h"
 #include "main/main_window.h"
 #include "main/record_list.h"
 #include "printers/current_printer.h"
@@ -26,6 +27,8 @@
 #include "support/recording_prompts.h"
 #include "support/test_printer.h"
 #include "support/window_driver.h"
+
+namespace names = bexil::mainwin::names;
 
 using namespace bexil;
 using test::click;
@@ -42,7 +45,7 @@ const QString kFormat2 = QStringLiteral("标签2-47*110");
 // Picks a format from Combo1 with the arrow keys, as an operator without a mouse would.
 void chooseFormat(QWidget* window, int index)
 {
-    auto* combo = control<QComboBox>(window, "Combo1");
+    auto* combo = control<QComboBox>(window, names::kFormatList);
     for (int i = 0; i < 10 && combo->currentIndex() != index; ++i)
         QTest::keyClick(combo, combo->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
     ASSERT_EQ(combo->currentIndex(), index);
@@ -82,7 +85,7 @@ public:
             QTimer::singleShot(0, window, [&, window] {
                 work(*window);
                 if (!workEndsProgram)
-                    click(window, "XPButton19");
+                    click(window, names::kExit);
             });
             return window;
         };
@@ -185,19 +188,19 @@ TEST(ProgramRuns, QueueLogReportExportAndUsersAgreeFromSetUpToInitialisation)
         ASSERT_TRUE(printers::selectPrinter(labelQueue));
         EXPECT_EQ(w.records().gridRowCount(), 1);
         chooseFormat(&w, 1);
-        EXPECT_EQ(control<QGroupBox>(&w, "Frame1")->title(), kFormat2);
+        EXPECT_EQ(control<QGroupBox>(&w, names::kCommandPanel)->title(), kFormat2);
         chosen = workbook;
-        click(&w, "XPButton14");
+        click(&w, names::kImportRecords);
         EXPECT_EQ(rec.count("无商品货号，忽略！"), 1);
         ASSERT_EQ(w.records().gridRowCount(), 20);
 
-        click(&w, "XPButton3");
-        click(&w, "Text1_6");
-        EXPECT_EQ(control<QGroupBox>(&w, "Frame2")->title(), "零售价");
-        type(&w, "Text3", "300");
-        type(&w, "Text12", "1800");
-        click(&w, "XPButton4");
-        click(&w, "XPButton3");
+        click(&w, names::kLabelSettings);
+        click(&w, names::recordBox(6));
+        EXPECT_EQ(control<QGroupBox>(&w, names::kLabelPanel)->title(), "零售价");
+        type(&w, names::kLabelLeft, "300");
+        type(&w, names::kLabelWidth, "1800");
+        click(&w, names::kSaveLabelSetting);
+        click(&w, names::kLabelSettings);
         const data::Rows price = w.context().database().query("select 左, 宽度 from rptset where 格式 = ? and 字段 = ?",
                                                               {kFormat2, "零售价"});
         ASSERT_EQ(price.size(), 1);
@@ -205,7 +208,7 @@ TEST(ProgramRuns, QueueLogReportExportAndUsersAgreeFromSetUpToInitialisation)
         EXPECT_EQ(price.rows[0][1].toInt(), 1800);
 
         rec.recorded.clear();
-        click(&w, "XPButton1");
+        click(&w, names::kPrintAll);
         EXPECT_EQ(rec.recorded.last().text, "打印完毕");
         const data::Rows log = w.context().database().query("select 识别代码, 标签格式, 打印数量 from detail");
         EXPECT_EQ(log.size(), 18);
@@ -219,8 +222,8 @@ TEST(ProgramRuns, QueueLogReportExportAndUsersAgreeFromSetUpToInitialisation)
 
         ASSERT_TRUE(printers::selectPrinter(tp.officeQueue()));
         day.reportTitle = TestPrinter::uniqueTitle("rpt1");
-        click(&w, "XPButton5");
-        click(&w, "XPButton6");
+        click(&w, names::kReport);
+        click(&w, names::kPrintReport);
         const QString report = reportText(tp, day.reportTitle);
         EXPECT_EQ(report.count(QRegularExpression("代码: ?\\d+ 打印总数")), 1) << report.toStdString();
         EXPECT_TRUE(report.contains(groupLine(kAdmin, adminTotal))) << report.toStdString();
@@ -228,26 +231,26 @@ TEST(ProgramRuns, QueueLogReportExportAndUsersAgreeFromSetUpToInitialisation)
         for (const QString name : {"today.xls", "today-2.xlsx"}) {
             const QString path = files.filePath(name);
             stats::statsCommands(w)->chooseExportFile = [&](const QString&) { return path; };
-            click(&w, "XPButton5");
-            click(&w, "XPButton12");
+            click(&w, names::kReport);
+            click(&w, names::kExportReport);
             const auto book = sheets::openWorkbook(path);
             ASSERT_EQ(book->lastRow(), 2) << name.toStdString();
             EXPECT_EQ(book->cell(2, 1).text(), kAdmin);
             EXPECT_EQ(book->cell(2, 6).number(), adminTotal);
         }
 
-        click(&w, "XPButton7");
-        type(&w, "Text8", "100001");
-        type(&w, "Text9", "张三");
-        type(&w, "Text10", "clerk-pw");
-        click(&w, "XPButton8");
+        click(&w, names::kUserAdmin);
+        type(&w, names::kUserCode, "100001");
+        type(&w, names::kUserName, "张三");
+        type(&w, names::kUserPassword, "clerk-pw");
+        click(&w, names::kSaveUser);
         EXPECT_EQ(gridColumn(w, 1), QStringList({"100001"}));
-        click(&w, "XPButton10");
+        click(&w, names::kCloseUserPanel);
 
-        click(&w, "XPButton20");
-        type(&w, "Text11", "admin-pw");
-        click(&w, "XPButton22");
-        EXPECT_TRUE(control(&w, "Frame5")->isHidden());
+        click(&w, names::kChangePassword);
+        type(&w, names::kNewPassword, "admin-pw");
+        click(&w, names::kApplyPassword);
+        EXPECT_TRUE(control(&w, names::kPasswordPanel)->isHidden());
     }));
 
     // The queue got one job per printed record, each label a page of it, and the log one row each.
@@ -277,14 +280,14 @@ TEST(ProgramRuns, QueueLogReportExportAndUsersAgreeFromSetUpToInitialisation)
     ASSERT_TRUE(day.run("100001", "clerk-pw", [&](mainwin::MainWindow& w) {
         ASSERT_TRUE(printers::selectPrinter(labelQueue));
         EXPECT_EQ(w.records().gridRowCount(), 1);
-        for (const char* adminOnly : {"XPButton3", "XPButton5", "XPButton7", "XPButton18"})
+        for (const char* adminOnly : {names::kLabelSettings, names::kReport, names::kUserAdmin, names::kInitialise})
             EXPECT_TRUE(control(&w, adminOnly)->isHidden()) << adminOnly;
         chooseFormat(&w, 1);
-        type(&w, "Text1_0", clerkItem);
-        type(&w, "Text1_1", "羊毛围巾");
-        type(&w, "Text1_6", "35");
-        type(&w, "Text2", "4");
-        click(&w, "XPButton23");
+        type(&w, names::recordBox(0), clerkItem);
+        type(&w, names::recordBox(1), "羊毛围巾");
+        type(&w, names::recordBox(6), "35");
+        type(&w, names::kQuantity, "4");
+        click(&w, names::kPrintCurrent);
     }));
     const auto clerkJob = tp.waitForJob(labelQueue, "bq2 " + clerkItem);
     ASSERT_TRUE(clerkJob);
@@ -298,14 +301,14 @@ TEST(ProgramRuns, QueueLogReportExportAndUsersAgreeFromSetUpToInitialisation)
         [&](mainwin::MainWindow& w) {
             ASSERT_TRUE(printers::selectPrinter(tp.officeQueue()));
             day.reportTitle = TestPrinter::uniqueTitle("rpt1");
-            click(&w, "XPButton5");
-            click(&w, "XPButton6");
+            click(&w, names::kReport);
+            click(&w, names::kPrintReport);
             const QString report = reportText(tp, day.reportTitle);
             EXPECT_EQ(report.count(QRegularExpression("代码: ?\\d+ 打印总数")), 2) << report.toStdString();
             EXPECT_TRUE(report.contains(groupLine(kAdmin, adminTotal))) << report.toStdString();
             EXPECT_TRUE(report.contains(groupLine("100001", 4))) << report.toStdString();
             rec.recorded.clear();
-            click(&w, "XPButton18");
+            click(&w, names::kInitialise);
             EXPECT_EQ(rec.texts(), QStringList({"初始化完毕！请重新运行程序。"}));
         },
         true));
@@ -315,7 +318,7 @@ TEST(ProgramRuns, QueueLogReportExportAndUsersAgreeFromSetUpToInitialisation)
     QStringList users;
     ASSERT_TRUE(day.run(kAdmin, kBootstrap, [&](mainwin::MainWindow& w) {
         EXPECT_EQ(w.records().gridRowCount(), 1);
-        click(&w, "XPButton7");
+        click(&w, names::kUserAdmin);
         users = gridColumn(w, 1);
     }));
     EXPECT_EQ(users, QStringList({kAdmin}));

@@ -8,6 +8,7 @@
 #include "labels/label_fields.h"
 #include "labels/label_templates.h"
 #include "labels_ui/label_commands.h"
+#include "main/control_names.h"
 #include "main/main_window.h"
 #include "main/record_list.h"
 #include "printers/current_printer.h"
@@ -21,6 +22,8 @@
 #include "support/temp_deployment.h"
 #include "support/test_printer.h"
 #include "support/window_driver.h"
+
+namespace names = bexil::mainwin::names;
 
 using namespace bexil;
 using test::TestPrinter;
@@ -37,10 +40,10 @@ void printAs(test::TempDeployment& dep, const QString& user, const QList<std::pa
         dep.db().execute("insert into 打印数据 (货号, 品名, 零售价, 打印数量) values (?, '衬衫', '10', ?)",
                          {item, quantity});
     w.records().RefreshPrintDataList();
-    auto* combo = w.findChild<QComboBox*>("Combo1");
+    auto* combo = w.findChild<QComboBox*>(names::kFormatList);
     combo->setCurrentIndex(3);
     emit combo->activated(3);
-    test::click(&w, "XPButton1");
+    test::click(&w, names::kPrintAll);
 }
 
 }  // namespace
@@ -78,8 +81,8 @@ TEST(ReportPerUser, ReportAndExportShowWhatEachUserPrinted)
                 preview->reject();
             }
         });
-        test::click(&w, "XPButton5");
-        test::click(&w, "XPButton6");
+        test::click(&w, names::kReport);
+        test::click(&w, names::kPrintReport);
     }
     const auto job = tp.waitForJob(tp.officeQueue(), title);
     ASSERT_TRUE(job);
@@ -93,8 +96,8 @@ TEST(ReportPerUser, ReportAndExportShowWhatEachUserPrinted)
     QTemporaryDir out;
     const QString path = out.filePath("today.xls");
     stats::statsCommands(w)->chooseExportFile = [&](const QString&) { return path; };
-    test::click(&w, "XPButton5");
-    test::click(&w, "XPButton12");
+    test::click(&w, names::kReport);
+    test::click(&w, names::kExportReport);
     auto book = sheets::openWorkbook(path);
     EXPECT_EQ(book->sheetNames(), QStringList({"标签打印合计", "标签打印明细"}));
     ASSERT_EQ(book->activeSheet(), 0);

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "main/control_names.h"
 #include "main/main_window.h"
 #include "report_ui/pages_view.h"
 #include "report_ui/report_preview.h"
@@ -24,6 +25,8 @@
 #include "support/window_driver.h"
 #include "ui/progress_bar.h"
 #include "ui/xp_button.h"
+
+namespace names = bexil::mainwin::names;
 
 using namespace bexil;
 
@@ -57,8 +60,8 @@ protected:
     void click(const char* button) { emit find<ui::XPButton>(button)->Click(); }
     void setPeriod(const QString& start, const QString& end)
     {
-        find<QLineEdit>("Text6")->setText(start);
-        find<QLineEdit>("Text7")->setText(end);
+        find<QLineEdit>(names::kStartDate)->setText(start);
+        find<QLineEdit>(names::kEndDate)->setText(end);
     }
     void focus(const char* box)
     {
@@ -82,10 +85,10 @@ TEST_F(StatsCommandsTest, ReportButtonTogglesThePanelAndResetsBothDates)
 {
     const QString today = QDate::currentDate().toString("yyyy/M/d");
     setPeriod("2014/6/1", "2014/6/30");
-    click("XPButton5");
-    EXPECT_FALSE(find("Frame3")->isHidden());
-    EXPECT_EQ(find<QLineEdit>("Text6")->text(), today);
-    EXPECT_EQ(find<QCalendarWidget>("Calendar2")->selectedDate(), QDate::currentDate());
+    click(names::kReport);
+    EXPECT_FALSE(find(names::kDatePanel)->isHidden());
+    EXPECT_EQ(find<QLineEdit>(names::kStartDate)->text(), today);
+    EXPECT_EQ(find<QCalendarWidget>(names::kEndCalendar)->selectedDate(), QDate::currentDate());
     ASSERT_EQ(rec.recorded.size(), 1);
     EXPECT_EQ(rec.recorded[0].heading, "你目前选择的打印机为:");
     EXPECT_EQ(rec.recorded[0].text, "Office");
@@ -93,35 +96,35 @@ TEST_F(StatsCommandsTest, ReportButtonTogglesThePanelAndResetsBothDates)
     EXPECT_EQ(rec.recorded[0].intervalMs, 2000);
 
     setPeriod("2014/6/1", "2014/6/30");
-    click("XPButton5");
-    EXPECT_TRUE(find("Frame3")->isHidden());
-    EXPECT_EQ(find<QLineEdit>("Text6")->text(), today);
-    EXPECT_EQ(find<QLineEdit>("Text7")->text(), today);
+    click(names::kReport);
+    EXPECT_TRUE(find(names::kDatePanel)->isHidden());
+    EXPECT_EQ(find<QLineEdit>(names::kStartDate)->text(), today);
+    EXPECT_EQ(find<QLineEdit>(names::kEndDate)->text(), today);
     EXPECT_EQ(rec.recorded.size(), 1);
 }
 
 TEST_F(StatsCommandsTest, CalendarsFollowTheFocusAndWriteTheChosenDay)
 {
-    click("XPButton5");
-    auto* c1 = find<QCalendarWidget>("Calendar1");
-    auto* c2 = find<QCalendarWidget>("Calendar2");
-    focus("Text6");
+    click(names::kReport);
+    auto* c1 = find<QCalendarWidget>(names::kStartCalendar);
+    auto* c2 = find<QCalendarWidget>(names::kEndCalendar);
+    focus(names::kStartDate);
     EXPECT_FALSE(c1->isHidden());
     EXPECT_TRUE(c2->isHidden());
     emit c1->clicked(QDate(2014, 6, 1));
-    EXPECT_EQ(find<QLineEdit>("Text6")->text(), "2014/6/1");
+    EXPECT_EQ(find<QLineEdit>(names::kStartDate)->text(), "2014/6/1");
     EXPECT_TRUE(c1->isHidden());
-    focus("Text7");
+    focus(names::kEndDate);
     EXPECT_TRUE(c1->isHidden());
     EXPECT_FALSE(c2->isHidden());
     emit c2->clicked(QDate(2014, 6, 30));
-    EXPECT_EQ(find<QLineEdit>("Text7")->text(), "2014/6/30");
+    EXPECT_EQ(find<QLineEdit>(names::kEndDate)->text(), "2014/6/30");
     EXPECT_TRUE(c2->isHidden());
 }
 
 TEST_F(StatsCommandsTest, PrintShowsTheModalPreviewOfThePeriod)
 {
-    click("XPButton5");
+    click(names::kReport);
     rec.recorded.clear();
     setPeriod("2014/6/1", "2014/6/30");
     QString title;
@@ -140,14 +143,14 @@ TEST_F(StatsCommandsTest, PrintShowsTheModalPreviewOfThePeriod)
         }
     });
     poll.start(20);
-    click("XPButton6");
+    click(names::kPrintReport);
     poll.stop();
     EXPECT_EQ(title, "DataReport1");
     EXPECT_TRUE(modal);
     EXPECT_EQ(pages, kA4Twips.width());
     EXPECT_EQ(zoom, report::PagesView::FitToWidth);
     EXPECT_TRUE(rec.recorded.isEmpty()) << rec.texts().join('|').toStdString();
-    EXPECT_TRUE(find("Frame3")->isHidden());
+    EXPECT_TRUE(find(names::kDatePanel)->isHidden());
     EXPECT_EQ(commands->rpt1().control("Label2")->caption, "打印期间:2014/6/1--2014/6/30");
     EXPECT_EQ(dep.db().scalar("select count(*) from detailtmp").toInt(), 4);
 }
@@ -172,7 +175,7 @@ TEST_F(StatsCommandsTest, PrintRefusesEmptyPeriodsNarrowPaperAndBadDates)
         rec.recorded.clear();
         page = c.paper;
         setPeriod(c.start, c.end);
-        click("XPButton6");
+        click(names::kPrintReport);
         ASSERT_EQ(rec.recorded.size(), 1) << c.heading.toStdString();
         EXPECT_EQ(rec.recorded[0].heading, c.heading);
         EXPECT_EQ(rec.recorded[0].text, c.message);
@@ -185,7 +188,7 @@ TEST_F(StatsCommandsTest, PrintRefusesEmptyPeriodsNarrowPaperAndBadDates)
     // Equal dates report that one day.
     page = kA4Twips;
     setPeriod("2014/6/30", "2014/6/30");
-    click("XPButton6");
+    click(names::kPrintReport);
     EXPECT_EQ(previews, 1);
     EXPECT_EQ(dep.db().scalar("select count(*) from detailtmp").toInt(), 1);
 }
@@ -194,7 +197,7 @@ TEST_F(StatsCommandsTest, ExportWritesTheChosenWorkbookWithProgressAndNotice)
 {
     setPeriod("2014/6/1", "2014/6/30");
     chosenPath = out.filePath("june.xlsx");
-    click("XPButton12");
+    click(names::kExportReport);
     EXPECT_EQ(proposedPaths,
               QStringList({QDir(dep.context().paths.programFolder).filePath("打印区间统计(201461_2014630).xls")}));
     auto book = sheets::openWorkbook(chosenPath);
@@ -204,11 +207,11 @@ TEST_F(StatsCommandsTest, ExportWritesTheChosenWorkbookWithProgressAndNotice)
     EXPECT_EQ(rec.recorded[0].heading, chosenPath);
     EXPECT_EQ(rec.recorded[0].text, "导出完毕！");
     EXPECT_EQ(rec.recorded[0].intervalMs, 2000);
-    auto* progress = find<ui::ProgressBar>("ProgressBar1");
+    auto* progress = find<ui::ProgressBar>(names::kProgress);
     EXPECT_TRUE(progress->isHidden());
     EXPECT_EQ(progress->value(), 100);
     EXPECT_EQ(progress->text(), "june.xlsx");
-    EXPECT_TRUE(find("Frame3")->isHidden());
+    EXPECT_TRUE(find(names::kDatePanel)->isHidden());
 }
 
 // The bar shows the file's name, not its folder; one too long for the bar loses its middle,
@@ -218,9 +221,9 @@ TEST_F(StatsCommandsTest, ExportProgressShowsTheFileNameElidedInTheMiddle)
     setPeriod("2014/6/1", "2014/6/30");
     const QString name = "打印区间统计(2014年6月1日至2014年6月30日)第一门店第二仓库.xlsx";
     chosenPath = out.filePath(name);
-    click("XPButton12");
+    click(names::kExportReport);
     ASSERT_TRUE(QFile::exists(chosenPath));
-    auto* progress = find<ui::ProgressBar>("ProgressBar1");
+    auto* progress = find<ui::ProgressBar>(names::kProgress);
     const QString shown = progress->text();
     EXPECT_TRUE(shown.startsWith("打印区间统计")) << shown.toStdString();
     EXPECT_TRUE(shown.endsWith(".xlsx")) << shown.toStdString();
@@ -265,14 +268,14 @@ TEST_F(StatsCommandsTest, ExportCancelEmptyPeriodAndFailure)
     // Cancel: nothing written, nothing said.
     setPeriod("2014/6/1", "2014/6/30");
     chosenPath.clear();
-    click("XPButton12");
+    click(names::kExportReport);
     EXPECT_TRUE(rec.recorded.isEmpty());
     EXPECT_EQ(proposedPaths.size(), 1);
-    EXPECT_TRUE(find("ProgressBar1")->isHidden());
+    EXPECT_TRUE(find(names::kProgress)->isHidden());
 
     // No rows: the notice, and no dialog.
     setPeriod("2015-6-1", "2015-6-30");
-    click("XPButton12");
+    click(names::kExportReport);
     ASSERT_EQ(rec.recorded.size(), 1);
     EXPECT_EQ(rec.recorded[0].heading, "2015-6-1--2015-6-30");
     EXPECT_EQ(rec.recorded[0].text, "此期间无打印记录");
@@ -282,13 +285,13 @@ TEST_F(StatsCommandsTest, ExportCancelEmptyPeriodAndFailure)
     rec.recorded.clear();
     setPeriod("2014/6/1", "2014/6/30");
     chosenPath = out.filePath("missing/june.xls");
-    click("XPButton12");
+    click(names::kExportReport);
     ASSERT_EQ(rec.recorded.size(), 1);
     EXPECT_EQ(rec.recorded[0].kind, test::Prompt::Message);
     EXPECT_TRUE(rec.recorded[0].text.startsWith("未知错误！ \r\n\r\n"));
     EXPECT_EQ(rec.recorded[0].title, dep.context().applicationTitle);
     EXPECT_FALSE(QFile::exists(chosenPath));
-    EXPECT_TRUE(find("ProgressBar1")->isHidden());
+    EXPECT_TRUE(find(names::kProgress)->isHidden());
 }
 
 // A detail longer than an .xls sheet holds: the error is the last word, no "导出完毕！"
@@ -300,20 +303,20 @@ TEST_F(StatsCommandsTest, ExportTooLongForXlsEndsWithItsErrorAlone)
                      "select '100001', '标签1-45*109', '2014-06-20', '12:00:00', 1 from n");
     setPeriod("2014/6/1", "2014/6/30");
     chosenPath = out.filePath("june.xls");
-    click("XPButton12");
+    click(names::kExportReport);
     ASSERT_EQ(rec.recorded.size(), 1) << rec.texts().join("|").toStdString();
     EXPECT_EQ(rec.recorded[0].kind, test::Prompt::Message);
     EXPECT_TRUE(rec.recorded[0].text.startsWith("未知错误！ \r\n\r\n1004:")) << rec.recorded[0].text.toStdString();
     EXPECT_TRUE(rec.recorded[0].text.contains("超过此格式的上限 65536 行")) << rec.recorded[0].text.toStdString();
     EXPECT_FALSE(QFile::exists(chosenPath));
-    EXPECT_TRUE(find("ProgressBar1")->isHidden());
+    EXPECT_TRUE(find(names::kProgress)->isHidden());
 }
 
 TEST_F(StatsCommandsTest, DatabaseFailureIsReportedNotSwallowed)
 {
     dep.db().execute("drop table detail");
     setPeriod("2014/6/1", "2014/6/30");
-    for (const char* button : {"XPButton6", "XPButton12"}) {
+    for (const char* button : {names::kPrintReport, names::kExportReport}) {
         rec.recorded.clear();
         click(button);
         ASSERT_EQ(rec.recorded.size(), 1) << button;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "main/control_names.h"
 #include "main/main_window.h"
 #include "printers/current_printer.h"
 #include "report_ui/report_preview.h"
@@ -14,6 +15,8 @@
 #include "support/temp_deployment.h"
 #include "support/test_printer.h"
 #include "ui/xp_button.h"
+
+namespace names = bexil::mainwin::names;
 
 using namespace bexil;
 using test::TestPrinter;
@@ -30,8 +33,8 @@ protected:
         dep.db().execute("update 公司信息 set cuuser = '888888'");
         window = std::make_unique<mainwin::MainWindow>(dep.context());
         stats::attachStatsCommands(*window);
-        window->findChild<QLineEdit*>("Text6")->setText("2014/6/1");
-        window->findChild<QLineEdit*>("Text7")->setText("2014/6/30");
+        window->findChild<QLineEdit*>(names::kStartDate)->setText("2014/6/1");
+        window->findChild<QLineEdit*>(names::kEndDate)->setText("2014/6/30");
         poll.setInterval(20);
         QObject::connect(&poll, &QTimer::timeout, [this] {
             auto* preview = qobject_cast<report::ReportPreview*>(QApplication::activeModalWidget());
@@ -46,7 +49,7 @@ protected:
         });
         poll.start();
     }
-    void print() { emit window->findChild<ui::XPButton*>("XPButton6")->Click(); }
+    void print() { emit window->findChild<ui::XPButton*>(names::kPrintReport)->Click(); }
 
     TestPrinter& tp = TestPrinter::instance();
     test::TempDeployment dep;

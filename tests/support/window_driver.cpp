@@ -1,8 +1,11 @@
 #include "support/window_driver.h"
+#include "app/login_names.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+
+namespace login_names = bexil::app::login_names;
 
 namespace bexil::test {
 
@@ -26,13 +29,13 @@ bool answerLoginOnce(QWidget* modal, const QString& code, const QString& passwor
     if (modal->objectName() != "frmlogin")
         return false;
     if (tried) {
-        click(modal, "XPButton2");
+        click(modal, login_names::kQuit);
         return true;
     }
     tried = true;
-    type(modal, "Text1", code);
-    type(modal, "Text2", password);
-    click(modal, "XPButton1");
+    type(modal, login_names::kCode, code);
+    type(modal, login_names::kPassword, password);
+    click(modal, login_names::kOk);
     return true;
 }
 
