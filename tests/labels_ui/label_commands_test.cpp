@@ -38,7 +38,7 @@ protected:
         combo->setCurrentIndex(index);
         emit combo->activated(index);
     }
-    QString text(const char* name) { return find<QLineEdit>(name)->text(); }
+    QString text(const QString& name) { return find<QLineEdit>(name)->text(); }
     QString ini(const QString& key) { return core::ReadIni(dep.paths().iniPath(), "格式", key); }
     QString panelCaption() { return find<QGroupBox>(names::kLabelPanel)->title(); }
     bool sizeAndWidthShown()

@@ -51,7 +51,7 @@ TEST_F(MainWindowFixture, LoadsWithItsControlsInPlace)
 
     // Places in twips / 15 of a few controls from each part of the window.
     struct Place {
-        const char* name;
+        QString name;
         QRect rect;
     };
     const Place places[] = {
@@ -64,7 +64,7 @@ TEST_F(MainWindowFixture, LoadsWithItsControlsInPlace)
         {names::kDescription, {536, 432, 241, 21}},
     };
     for (const Place& p : places)
-        EXPECT_EQ(find(p.name)->geometry(), p.rect) << p.name;
+        EXPECT_EQ(find(p.name)->geometry(), p.rect) << p.name.toStdString();
 
     // Nothing typed before this start survives it.
     EXPECT_EQ(dep.db().scalar("select count(*) from 打印数据").toInt(), 0);
@@ -125,17 +125,16 @@ TEST_F(MainWindowFixture, EveryControlHasAnAccessibleName)
             EXPECT_FALSE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty())
                 << w->objectName().toStdString();
     }
-    const std::pair<const char*, const char*> names[] = {
+    const std::pair<QString, QString> accessibleNames[] = {
         {names::kSaveRecord, "保存"},   {names::kExit, "退出"},
         {names::recordBox(0), "货号"},  {names::recordBox(6), "零售价"},
         {names::kQuantity, "打印数量"}, {names::kLabelWidth, "宽度"},
         {names::kUserPassword, "密码"}, {names::kFormatList, "选择标签格式"},
         {names::kCommandPanel, "功能"}, {names::kStartCalendar, "开始日期日历"},
     };
-    for (const auto& [name, accessible] : names)
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(find(name))->text(QAccessible::Name),
-                  QString::fromUtf8(accessible))
-            << name;
+    for (const auto& [name, accessible] : accessibleNames)
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(find(name))->text(QAccessible::Name), accessible)
+            << name.toStdString();
 }
 
 // A panel lies over whole buttons of the window or clear of them, never over part of one:
