@@ -65,21 +65,26 @@ void BM_PrepareAndRenderToImage(benchmark::State& state)
 }
 BENCHMARK(BM_PrepareAndRenderToImage)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
+// The PDF document the job of a prepared label sends.
+QByteArray jobDocumentOf(const report::Report& label, QSize page)
+{
+    printers::PrintJobRequest job;
+    job.title = "bench";
+    job.paper = printers::Paper{"80x110mm", "Custom.80x110mm", 257, 800, 1100};
+    return printers::jobDocument(job, [&](QPainter& painter, const report::PageDevice& device) {
+        report::renderAllPages(painter, device, label, report::ReportData::singleRow(), page);
+    });
+}
+
 // The row of the table: one label prepared and the PDF document its job sends.
 void BM_PrepareAndJobDocument(benchmark::State& state)
 {
     Fixture& f = fixture();
     labels::LabelRun run{f.dep.db, f.dep.db, f.dep.paths.iniPath(), f.templates, f.printer, ui::prompts()};
     const QSize page = f.printer.pageTwips();
-    printers::PrintJobRequest job;
-    job.title = "bench";
-    job.paper = printers::Paper{"80x110mm", "Custom.80x110mm", 257, 800, 1100};
     for (auto _ : state) {
         report::Report& label = labels::prepareLabel(run, requestFor(int(state.range(0))), page);
-        const QByteArray pdf = printers::jobDocument(job, [&](QPainter& painter, const report::PageDevice& device) {
-            report::renderAllPages(painter, device, label, report::ReportData::singleRow(), page);
-        });
-        benchmark::DoNotOptimize(pdf.size());
+        benchmark::DoNotOptimize(jobDocumentOf(label, page).size());
     }
 }
 BENCHMARK(BM_PrepareAndJobDocument)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
@@ -91,9 +96,6 @@ void BM_PrepareAndJobDocumentNewText(benchmark::State& state)
     Fixture& f = fixture();
     labels::LabelRun run{f.dep.db, f.dep.db, f.dep.paths.iniPath(), f.templates, f.printer, ui::prompts()};
     const QSize page = f.printer.pageTwips();
-    printers::PrintJobRequest job;
-    job.title = "bench";
-    job.paper = printers::Paper{"80x110mm", "Custom.80x110mm", 257, 800, 1100};
     labels::LabelRequest request = requestFor(int(state.range(0)));
     static quint32 next = 1;  // never the same six characters again in this process
     for (auto _ : state) {
@@ -104,10 +106,7 @@ void BM_PrepareAndJobDocumentNewText(benchmark::State& state)
         }
         request.record.fields[1] = name;
         report::Report& label = labels::prepareLabel(run, request, page);
-        const QByteArray pdf = printers::jobDocument(job, [&](QPainter& painter, const report::PageDevice& device) {
-            report::renderAllPages(painter, device, label, report::ReportData::singleRow(), page);
-        });
-        benchmark::DoNotOptimize(pdf.size());
+        benchmark::DoNotOptimize(jobDocumentOf(label, page).size());
     }
 }
 BENCHMARK(BM_PrepareAndJobDocumentNewText)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
@@ -119,16 +118,10 @@ void BM_RunLabelAndJobDocument(benchmark::State& state)
     Fixture& f = fixture();
     labels::LabelRun run{f.dep.db, f.dep.db, f.dep.paths.iniPath(), f.templates, f.printer, ui::prompts()};
     const QSize page = f.printer.pageTwips();
-    printers::PrintJobRequest job;
-    job.title = "bench";
-    job.paper = printers::Paper{"80x110mm", "Custom.80x110mm", 257, 800, 1100};
     labels::RunPreparation prepared(run);
     for (auto _ : state) {
         report::Report& label = prepared.prepare(requestFor(int(state.range(0))), page);
-        const QByteArray pdf = printers::jobDocument(job, [&](QPainter& painter, const report::PageDevice& device) {
-            report::renderAllPages(painter, device, label, report::ReportData::singleRow(), page);
-        });
-        benchmark::DoNotOptimize(pdf.size());
+        benchmark::DoNotOptimize(jobDocumentOf(label, page).size());
     }
 }
 BENCHMARK(BM_RunLabelAndJobDocument)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
