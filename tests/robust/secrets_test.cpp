@@ -1,6 +1,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QWidget>
 #include <cstdio>
@@ -151,7 +152,10 @@ TEST_F(Secrets, NoPasswordHashOrKeyLeavesItsPlace)
         for (const QString& s : secrets)
             EXPECT_FALSE(bytes.contains(s.toUtf8())) << s.toStdString() << " in " << where.toStdString();
     };
-    expectAbsent(captured, passwords + outsideDeployment, "the output");
+    // "1234" as a word of its own: a temporary folder's random name may hold those digits.
+    const QString text = QString::fromUtf8(captured);
+    EXPECT_FALSE(text.contains(QRegularExpression("(?<![0-9A-Za-z])1234(?![0-9A-Za-z])"))) << "1234 in the output";
+    expectAbsent(captured, everywhere + outsideDeployment, "the output");
     QDirIterator files(dep.folder(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString file = files.next();
