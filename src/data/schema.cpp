@@ -85,13 +85,18 @@ const QStringList kServerTables{QStringLiteral("company"), QStringLiteral("detai
 void createPeriodViews(Database& db, const QString& create)
 {
     db.execute(create + " ttprn as select 识别代码, 标签格式, 打印数量, 打印日期, 打印时间 from detailtmp");
-    db.execute(create
-               + " ttprn1 as select t.识别代码 as 识别代码, c.名称 as 名称, t.打印日期 as 打印日期, "
-                 "t.打印时间 as 打印时间, t.标签格式 as 标签格式, t.打印数量 as 打印数量 "
-                 "from detailtmp t left join company c on c.识别代码 = t.识别代码");
+    db.execute(create + " ttprn1 as " + periodDetailSql(QStringLiteral("detailtmp")));
 }
 
 }  // namespace
+
+QString periodDetailSql(const QString& rows)
+{
+    return QStringLiteral("select t.识别代码 as 识别代码, c.名称 as 名称, t.打印日期 as 打印日期, "
+                          "t.打印时间 as 打印时间, t.标签格式 as 标签格式, t.打印数量 as 打印数量 "
+                          "from %1 t left join company c on c.识别代码 = t.识别代码")
+        .arg(rows);
+}
 
 QString detailTmpColumnsSql() { return QStringLiteral("create table detailtmp ") + logTableColumns(false); }
 

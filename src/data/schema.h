@@ -32,6 +32,9 @@ void upgradeServerSchema(Database& server);
 QString detailTmpColumnsSql();
 // The print log's columns, key first, as the database holds them (id, 识别代码, ...).
 QStringList logColumnNames(const Database& db);
+// The encrypted file's ttprn1 over `rows` (a table, or a select in brackets, of the print
+// log's columns): each row with its user's name.
+QString periodDetailSql(const QString& rows);
 // Makes the working copy of the print log when it is missing. The period goes to a
 // temporary table detailtmp of the session, with temporary views ttprn and ttprn1 over
 // it, on a server and in the encrypted file (where they hide the file's own of those names).

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <algorithm>
 
+#include "data/schema.h"
+#include "stats/detail_tmp.h"
 #include "stats/print_groups.h"
 
 namespace bexil::stats {
@@ -24,6 +26,34 @@ QVariant timesTotal(const QVariant& total, qsizetype times)
                                                  : QVariant(total.toDouble() * double(times));
 }
 
+// The summary of the file's groups: each code with its names joined after it was summed.
+data::Rows summaryOfGroups(data::Database& db, const QList<PrintGroup>& groups)
+{
+    QHash<QString, QList<QVariant>> namesOfCode;
+    for (const data::Values& user :
+         db.query(QStringLiteral("select 识别代码, 名称 from company where 识别代码 is not null")).rows)
+        namesOfCode[user.value(0).toString()].append(user.value(1));
+    data::Rows summary{{QStringLiteral("识别代码"), QStringLiteral("名称"), QStringLiteral("打印日期"),
+                        QStringLiteral("打印时间"), QStringLiteral("标签格式"), QStringLiteral("打印数量合计")},
+                       {}};
+    const QString empty = QStringLiteral("");
+    for (const PrintGroup& group : groups) {
+        QList<QVariant> names = group.code.isNull() ? QList<QVariant>() : namesOfCode.value(group.code.toString());
+        if (names.isEmpty())
+            names.append(QVariant());
+        std::sort(names.begin(), names.end(), nameBefore);
+        for (qsizetype i = 0, same = 1; i < names.size(); i += same) {
+            same = 1;
+            while (i + same < names.size() && !nameBefore(names[i], names[i + same]))
+                ++same;
+            summary.rows.append({group.code, names[i], empty, empty, empty, timesTotal(group.qty, same)});
+        }
+    }
+    return summary;
+}
+
+const QString kDetailSql = QStringLiteral("select * from ttprn1");
+
 }  // namespace
 
 data::Rows readExportSummary(data::Database& db)
@@ -40,36 +70,45 @@ data::Rows readExportSummary(data::Database& db)
             "order by t.识别代码 is null desc, t.识别代码, c.名称 is null desc, c.名称"));
     // The file sums each code's rows as it reads them (readPrintGroups): a group by would
     // sort the whole period in memory first.
-    QHash<QString, QList<QVariant>> namesOfCode;
-    for (const data::Values& user :
-         db.query(QStringLiteral("select 识别代码, 名称 from company where 识别代码 is not null")).rows)
-        namesOfCode[user.value(0).toString()].append(user.value(1));
-    data::Rows summary{{QStringLiteral("识别代码"), QStringLiteral("名称"), QStringLiteral("打印日期"),
-                        QStringLiteral("打印时间"), QStringLiteral("标签格式"), QStringLiteral("打印数量合计")},
-                       {}};
-    const QString empty = QStringLiteral("");
-    for (const PrintGroup& group : readPrintGroups(db)) {
-        QList<QVariant> names = group.code.isNull() ? QList<QVariant>() : namesOfCode.value(group.code.toString());
-        if (names.isEmpty())
-            names.append(QVariant());
-        std::sort(names.begin(), names.end(), nameBefore);
-        for (qsizetype i = 0, same = 1; i < names.size(); i += same) {
-            same = 1;
-            while (i + same < names.size() && !nameBefore(names[i], names[i + same]))
-                ++same;
-            summary.rows.append({group.code, names[i], empty, empty, empty, timesTotal(group.qty, same)});
-        }
-    }
-    return summary;
+    return summaryOfGroups(db, readPrintGroups(db));
 }
-
-namespace {
-const QString kDetailSql = QStringLiteral("select * from ttprn1");
-}  // namespace
 
 data::Rows readExportDetail(data::Database& db) { return db.query(kDetailSql); }
 data::QueryCursor openExportDetail(data::Database& db) { return db.openCursor(kDetailSql); }
 int countExportDetail(data::Database& db) { return db.scalar(QStringLiteral("select count(*) from ttprn1")).toInt(); }
+
+ExportPeriod openExportPeriod(data::Database& db, const QDate& from, const QDate& to)
+{
+    ExportPeriod out;
+    if (db.dialect().copiesPeriodAtOnce) {
+        FillDetailTmp(db, from, to);
+        out.summary = readExportSummary(db);
+        if (!out.summary.isEmpty()) {
+            out.detailRows = countExportDetail(db);
+            out.detail = openExportDetail(db);
+        }
+        return out;
+    }
+    // No other period is left there to be taken for this one's.
+    data::ensureDetailTmp(db);
+    db.execute(QStringLiteral("delete from detailtmp"));
+    // The log's rows up to its last id now, so that both reads see the same rows.
+    const QString rows = QStringLiteral("detail where id <= ? and ") + periodCondition();
+    data::Values values{db.scalar(QStringLiteral("select coalesce(max(id), 0) from detail"))};
+    values << periodValues(from, to);
+    data::QueryCursor sums = db.openCursor(QStringLiteral("select 识别代码, 打印数量 from ") + rows, values);
+    QList<PrintGroup> groups = groupPrintLog(sums);
+    std::sort(groups.begin(), groups.end(), codeBefore);
+    out.summary = summaryOfGroups(db, groups);
+    if (out.summary.isEmpty())
+        return out;
+    for (const PrintGroup& group : groups)
+        out.detailRows += int(group.rows);
+    out.detail = db.openCursor(data::periodDetailSql(QStringLiteral("(select * from ") + rows + QStringLiteral(")"))
+                                   + " order by t.id",
+                               values);
+    return out;
+}
 
 QString proposedExportFileName(const QString& startText, const QString& endText)
 {

@@ -17,7 +17,6 @@
 #include "printers/printer_services.h"
 #include "report/report_renderer.h"
 #include "report_ui/report_preview.h"
-#include "stats/detail_tmp.h"
 #include "stats/export_queries.h"
 #include "stats/period_report.h"
 #include "stats/print_groups.h"
@@ -223,21 +222,14 @@ void StatsCommands::exportPeriod()
     if (!period)
         return;
     data::Database& db = window_.context().shared();
-    data::Rows summary;
-    int detailRows = 0;
-    std::optional<data::QueryCursor> detail;
+    ExportPeriod read;
     try {
-        FillDetailTmp(db, period->start, period->end);
-        summary = readExportSummary(db);
-        if (!summary.isEmpty()) {
-            detailRows = countExportDetail(db);
-            detail = openExportDetail(db);
-        }
+        read = openExportPeriod(db, period->start, period->end);
     } catch (const data::DatabaseError& e) {
         reportFailure(e.code(), e.description());
         return;
     }
-    if (summary.isEmpty()) {
+    if (read.summary.isEmpty()) {
         ui::prompts().showNotice(period->heading(), QStringLiteral("此期间无打印记录"), true, 3000);
         return;
     }
@@ -250,13 +242,13 @@ void StatsCommands::exportPeriod()
     progress_->setText(ui::fileNameToFit(*progress_, path));
     progress_->show();
     // After a failure its message box is the last word: no closing notice that reads as success.
-    const bool saved =
-        SaveAsExcel(ExportRows{detail->columns(), detailRows, [&](data::Values& row) { return detail->next(row); }},
-                    summary, path, QStringLiteral("标签打印明细"), QStringLiteral("标签打印合计"), false,
-                    window_.context().applicationTitle, [this](int percent) {
-                        progress_->setValue(percent);
-                        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                    });
+    const bool saved = SaveAsExcel(
+        ExportRows{read.detail->columns(), read.detailRows, [&](data::Values& row) { return read.detail->next(row); }},
+        read.summary, path, QStringLiteral("标签打印明细"), QStringLiteral("标签打印合计"), false,
+        window_.context().applicationTitle, [this](int percent) {
+            progress_->setValue(percent);
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
     if (saved)
         ui::prompts().showNotice(path, QStringLiteral("导出完毕！"), true, 2000);
     progress_->hide();

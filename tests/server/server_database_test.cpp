@@ -72,6 +72,20 @@ QString rowsText(const data::Rows& rows, int columns)
     return out;
 }
 
+// What the export command writes of a period: the summary, the detail's count and its rows.
+QString commandExportText(Database& db, const QDate& from, const QDate& to)
+{
+    stats::ExportPeriod read = stats::openExportPeriod(db, from, to);
+    QString out = rowsText(read.summary, 6) + QString::number(read.detailRows) + '\n';
+    if (read.detail) {
+        data::Rows detail{read.detail->columns(), {}};
+        for (data::Values row; read.detail->next(row);)
+            detail.rows.append(row);
+        out += rowsText(detail, 6);
+    }
+    return out;
+}
+
 void addStoreDay(Database& db)
 {
     test::addJuneLog(db);
@@ -131,6 +145,11 @@ TEST(ServerDatabase, ReportAndExportGiveTheSameAnswersAsTheEncryptedFile)
         const data::Rows fileDetail = stats::readExportDetail(file.shared());
         const data::Rows serverDetail = stats::readExportDetail(onServer.shared());
         EXPECT_EQ(rowsText(serverDetail, 6), rowsText(fileDetail, 6));
+        // The command's own reading: the file reads the log itself.
+        const QString fileExport = rowsText(stats::readExportSummary(file.shared()), 6)
+            + QString::number(fileDetail.size()) + '\n' + (fileDetail.isEmpty() ? QString() : rowsText(fileDetail, 6));
+        EXPECT_EQ(commandExportText(file.shared(), p.from, p.to), fileExport);
+        EXPECT_EQ(commandExportText(onServer.shared(), p.from, p.to), fileExport);
         // The server's detail names the workstation in a last column.
         ASSERT_EQ(serverDetail.columns.size(), 7);
         EXPECT_EQ(serverDetail.columns.last(), "工作站");
