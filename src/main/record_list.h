@@ -96,6 +96,8 @@ protected:
 
 private:
     void connectControls();
+    // Sets the column widths of the rows the model now holds, clears the marks and makes row 1 current.
+    void showModelRows(GridContent content, const QMap<int, int>& columnWidthsTwips);
     data::LabelRecord recordOfGridRow(int gridRow) const;
 
     MainWindow& window_;
