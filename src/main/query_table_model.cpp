@@ -19,16 +19,72 @@ QString gridText(const QString& text)
 void QueryTableModel::setRows(data::Rows rows)
 {
     beginResetModel();
-    rows_ = std::move(rows);
+    columns_ = std::move(rows.columns);
+    rows_ = std::move(rows.rows);
+    keys_.clear();
+    read_ = nullptr;
+    blocks_.clear();
+    recentBlocks_.clear();
     marks_ = QList<bool>(rows_.size(), false);
     endResetModel();
 }
 
+void QueryTableModel::setKeyedRows(QStringList columns, QList<qint64> keys, ReadKeyRange read)
+{
+    beginResetModel();
+    columns_ = std::move(columns);
+    rows_.clear();
+    keys_ = std::move(keys);
+    read_ = std::move(read);
+    blocks_.clear();
+    recentBlocks_.clear();
+    marks_ = QList<bool>(keys_.size(), false);
+    endResetModel();
+}
+
+const QList<data::Values>& QueryTableModel::block(int index) const
+{
+    recentBlocks_.removeOne(index);
+    recentBlocks_.append(index);
+    auto found = blocks_.find(index);
+    if (found != blocks_.end())
+        return *found;
+    if (recentBlocks_.size() > kBlocksKept)
+        blocks_.remove(recentBlocks_.takeFirst());
+    const int first = index * kBlockRows;
+    const int count = int(std::min<qsizetype>(kBlockRows, keys_.size() - first));
+    QList<data::Values> rows(count);
+    // Rows deleted since the keys were read stay empty.
+    qsizetype at = 0;
+    for (data::Values& values : read_(keys_[first], keys_[first + count - 1])) {
+        const qint64 key = values.value(0).toLongLong();
+        while (at < count && keys_[first + at] < key)
+            ++at;
+        if (at < count && keys_[first + at] == key)
+            rows[at++] = std::move(values);
+    }
+    return *blocks_.insert(index, std::move(rows));
+}
+
+const data::Values* QueryTableModel::rowValues(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return nullptr;
+    if (!read_)
+        return &rows_[row];
+    return &block(row / kBlockRows)[row % kBlockRows];
+}
+
+data::Values QueryTableModel::row(int row) const
+{
+    const data::Values* values = rowValues(row);
+    return values ? *values : data::Values();
+}
+
 QVariant QueryTableModel::value(int row, int column) const
 {
-    if (row < 0 || row >= rows_.size() || column < 0 || column >= rows_.rows[row].size())
-        return {};
-    return rows_.rows[row][column];
+    const data::Values* values = rowValues(row);
+    return values ? values->value(column) : QVariant();
 }
 
 QString QueryTableModel::text(int row, int column) const { return data::valueText(value(row, column)); }
@@ -43,11 +99,14 @@ void QueryTableModel::setMarked(int row, bool marked)
     emit dataChanged(index(row, 0), index(row, columnCount() - 1), {Qt::BackgroundRole, MarkedRole});
 }
 
-int QueryTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_.size(); }
+int QueryTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(read_ ? keys_.size() : rows_.size());
+}
 
 int QueryTableModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(rows_.columns.size());
+    return parent.isValid() ? 0 : int(columns_.size());
 }
 
 QVariant QueryTableModel::data(const QModelIndex& index, int role) const
@@ -70,7 +129,7 @@ QVariant QueryTableModel::headerData(int section, Qt::Orientation orientation, i
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal)
-        return section >= 0 && section < rows_.columns.size() ? rows_.columns[section] : QVariant();
+        return section >= 0 && section < columns_.size() ? columns_[section] : QVariant();
     return section + 1;
 }
 

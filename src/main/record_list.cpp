@@ -59,8 +59,13 @@ void RecordList::connectControls()
 
 void RecordList::showRows(const data::Rows& rows, GridContent content, const QMap<int, int>& columnWidthsTwips)
 {
-    content_ = content;
     model_->setRows(rows);
+    showModelRows(content, columnWidthsTwips);
+}
+
+void RecordList::showModelRows(GridContent content, const QMap<int, int>& columnWidthsTwips)
+{
+    content_ = content;
     const int columns = model_->columnCount();
     for (int c = 0; c < columns; ++c) {
         const auto width = columnWidthsTwips.find(c);
@@ -77,13 +82,32 @@ void RecordList::showRows(const data::Rows& rows, GridContent content, const QMa
 
 void RecordList::RefreshPrintDataList()
 {
-    data::Rows rows;
+    QStringList columns;
+    QList<qint64> keys;
     try {
-        rows = window_.context().database().query(QStringLiteral("select * from 打印数据 order by 编号"));
+        data::Database& db = window_.context().database();
+        columns = db.query(QStringLiteral("select * from 打印数据 where 编号 is null")).columns;
+        data::QueryCursor cursor = db.openCursor(QStringLiteral("select 编号 from 打印数据 order by 编号"));
+        data::RawValues key;
+        while (cursor.nextRaw(key))
+            keys.append(key.value(0).integer);
     } catch (const data::DatabaseError&) {
         // The grid then shows no records.
+        keys.clear();
     }
-    showRows(rows, GridContent::Records, {{0, 0}});
+    // The grid reads the rows it shows by key range as they are asked for.
+    auto read = [this](qint64 first, qint64 last) {
+        try {
+            return window_.context()
+                .database()
+                .query(QStringLiteral("select * from 打印数据 where 编号 between ? and ? order by 编号"), {first, last})
+                .rows;
+        } catch (const data::DatabaseError&) {
+            return QList<data::Values>();
+        }
+    };
+    model_->setKeyedRows(columns, keys, read);
+    showModelRows(GridContent::Records, {{0, 0}});
     ShowCurrentRow();
 }
 
@@ -112,10 +136,7 @@ data::LabelRecord RecordList::recordShownFor(int gridRow) const
     return window_.controls().userPanel->isHidden() ? recordOfGridRow(gridRow) : recordInBoxes();
 }
 
-data::LabelRecord RecordList::recordOfGridRow(int gridRow) const
-{
-    return data::recordOfRow(model_->rows().rows.value(gridRow - 1));
-}
+data::LabelRecord RecordList::recordOfGridRow(int gridRow) const { return data::recordOfRow(model_->row(gridRow - 1)); }
 
 QList<bool> RecordList::RowMarks() const
 {

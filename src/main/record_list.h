@@ -32,7 +32,8 @@ public:
 
     // Shared grid operations.
     // Refills the grid from 打印数据 (column 0, 编号, hidden), clears the marks,
-    // makes row 1 current and runs ShowCurrentRow.
+    // makes row 1 current and runs ShowCurrentRow. The grid keeps the keys and reads
+    // the rows it shows from the database as they are asked for.
     void RefreshPrintDataList();
     // Copies the current grid row into the record boxes (or, while Frame4 is open,
     // column 1 into Text8, column 2 into Text9 and empties Text10); shows
@@ -96,6 +97,8 @@ protected:
 
 private:
     void connectControls();
+    // Sets the column widths of the rows the model now holds, clears the marks and makes row 1 current.
+    void showModelRows(GridContent content, const QMap<int, int>& columnWidthsTwips);
     data::LabelRecord recordOfGridRow(int gridRow) const;
 
     MainWindow& window_;

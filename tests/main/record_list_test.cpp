@@ -278,6 +278,27 @@ TEST_F(RecordListTest, DeleteRemovesOnlyTheMarkedRows)
     EXPECT_TRUE(rec.recorded.isEmpty());
 }
 
+TEST_F(RecordListTest, AListOfManyBlocksShowsEveryRecordInKeyOrderAndDeletesTheMarkedOnes)
+{
+    dep.db().execute("with recursive n(i) as (select 1 union all select i + 1 from n where i < 1000) "
+                     "insert into 打印数据 (货号, 打印数量) select 'A' || i, 1 from n");
+    dep.db().execute("delete from 打印数据 where 货号 in ('A2', 'A500')");
+    records().RefreshPrintDataList();
+    ASSERT_EQ(records().gridRowCount(), 999);
+    EXPECT_EQ(records().cellText(2, 1), "A3");
+    EXPECT_EQ(records().cellText(998, 1), "A1000");
+    EXPECT_EQ(records().recordShownFor(600).text(data::kRecordFields[0]), "A602");
+
+    find<QLineEdit>("Text13")->setText("997-998");
+    click("XPButton24");
+    records().setCurrentRow(1);
+    EXPECT_EQ(records().cellText(1, 1), "A1");
+    click("XPButton15");
+    EXPECT_EQ(dep.db().scalar("select count(*) from 打印数据").toInt(), 996);
+    EXPECT_EQ(records().gridRowCount(), 997);
+    EXPECT_EQ(records().cellText(996, 1), "A998");
+}
+
 TEST_F(RecordListTest, EmptyListClearsTableAndGrid)
 {
     addThree();
