@@ -15,6 +15,9 @@ namespace {
 
 const QString kWriteAction = QStringLiteral("无法写入");
 
+// Pieces waiting to be deflated before write() waits for the thread.
+constexpr size_t kMaxPending = 4;
+
 std::unique_ptr<TemporaryFile> temporaryFile(const QString& folder, const QString& name, const QString& shownPath)
 {
     try {
@@ -34,12 +37,72 @@ DeflateSpool::DeflateSpool(const QString& folder, const QString& name, const QSt
     fd_ = ::open(QFile::encodeName(file_->path()).constData(), O_RDWR | O_CLOEXEC);
     if (fd_ < 0)
         fail(errno);
+    thread_ = std::thread([this] { deflatePieces(); });
 }
 
 DeflateSpool::~DeflateSpool()
 {
-    if (fd_ >= 0)
-        ::close(fd_);
+    try {
+        end();
+    } catch (...) {
+        // The entry is given up already: what failed was thrown to its writer or is of no use.
+    }
+    ::close(fd_);
+}
+
+void DeflateSpool::write(std::string_view data)
+{
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return pending_.size() < kMaxPending || error_; });
+    if (error_)
+        std::rethrow_exception(error_);
+    pending_.emplace_back(data);
+    changed_.notify_all();
+}
+
+void DeflateSpool::deflatePieces()
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return !pending_.empty() || ended_; });
+        if (pending_.empty())
+            break;
+        std::string piece = std::move(pending_.front());
+        pending_.pop_front();
+        changed_.notify_all();
+        lock.unlock();
+        try {
+            deflate_.write(piece);
+        } catch (...) {
+            lock.lock();
+            error_ = std::current_exception();
+            pending_.clear();
+            changed_.notify_all();
+            return;
+        }
+        lock.lock();
+    }
+    lock.unlock();
+    try {
+        deflate_.syncFlush();
+    } catch (...) {
+        lock.lock();
+        error_ = std::current_exception();
+    }
+}
+
+void DeflateSpool::end()
+{
+    if (!thread_.joinable())
+        return;
+    {
+        std::lock_guard lock(mutex_);
+        ended_ = true;
+        changed_.notify_all();
+    }
+    thread_.join();
+    if (error_)
+        std::rethrow_exception(error_);
 }
 
 void DeflateSpool::fail(int number) const
@@ -62,7 +125,7 @@ void DeflateSpool::store(const char* data, qsizetype size)
 
 void DeflateSpool::finishInto(const RawDeflate::Sink& out)
 {
-    deflate_.syncFlush();
+    end();
     if (::lseek(fd_, 0, SEEK_SET) != 0)
         fail(errno);
     std::vector<char> buffer(1 << 18);

@@ -88,6 +88,7 @@ public:
             widths.add(row);
         });
         spool_.write(xml_);
+        spool_.end();
         assemble(widths.fitted());
     }
 
