@@ -11,9 +11,11 @@
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
+#include <sys/resource.h>
 
 namespace bexil::sheets {
 namespace {
@@ -342,6 +344,35 @@ TEST(WorkbookWriter, FailureAfterWritingRemovesTheTemporaryFile)
         }
         EXPECT_EQ(folderEntries(dir.path()), QStringList({name}));
     }
+}
+
+// The rows are deflated on a thread of their own: a write failing there reaches the caller.
+TEST(WorkbookWriter, FileSizeLimitWhileRowsAreWrittenIsReported)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("big.xlsx");
+    WorkbookWriter book;
+    SheetTable& sheet = book.addSheet("日志", {"编号"});
+    sheet.feed = [n = 0](QList<CellValue>& row) mutable {
+        row = {CellValue(double(++n) * 7.123)};
+        return n <= 200'000;
+    };
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 256 << 10;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    std::optional<int> number;
+    try {
+        book.save(path);
+    } catch (const WorkbookError& e) {
+        number = e.number();
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(number, EFBIG);
+    EXPECT_EQ(folderEntries(dir.path()), QStringList());
 }
 
 TEST(WorkbookWriter, ReplacesAnExistingFile)
