@@ -68,8 +68,9 @@ protected:
     QRectF printedPrice()
     {
         click(names::kPrintCurrent);
-        const auto job = tp.waitForJob(queue, "bq4 " + item);
-        EXPECT_TRUE(job);
+        // The test printer's device takes the jobs of every test in turn: a long wait when busy.
+        const auto job = tp.waitForJob(queue, "bq4 " + item, 90000);
+        EXPECT_TRUE(job) << rec.texts().join('|').toStdString();
         if (!job)
             return {};
         const QList<QRectF> boxes = job->wordBoxes("12");
